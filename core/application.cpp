@@ -1,0 +1,53 @@
+#include "core/application.h"
+
+#include "core/frmMeter.h"
+
+#include <QApplication>
+
+namespace ampelle {
+
+Application::Application(Platform platform)
+    : m_platform(std::move(platform))
+    , m_globals(m_platform)
+    , m_main([this] { return new frmMeter(m_globals); })
+{
+    connect(m_platform.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
+}
+
+Application::~Application()
+{
+    // Windows deleted from here on are not the program ending.
+    disconnect(m_platform.windows.get(), nullptr, this, nullptr);
+}
+
+void Application::start()
+{
+    m_started = true;
+    m_main.get();
+}
+
+frmMeter *Application::mainWindow()
+{
+    return m_main.existing();
+}
+
+void Application::windowGone()
+{
+    if (m_started && !m_main.exists() && m_platform.windows->windowCount() == 0)
+        m_platform.endProgram(0);
+}
+
+int runApplication(int argc, char **argv)
+{
+    preferX11();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ampelle"));
+    // The program decides itself when it ends: most of the time none of its
+    // windows is on screen at all.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application ampelle(Platform::system());
+    ampelle.start();
+    return QApplication::exec();
+}
+
+} // namespace ampelle

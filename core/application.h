@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/globals.h"
+#include "platform/form_holder.h"
+#include "platform/platform.h"
+
+#include <QObject>
+
+namespace ampelle {
+
+class frmMeter;
+
+// Owns the platform services, the shared state and the start-up window.
+// The program ends when the start-up window has been unloaded and no other
+// window of it is still loaded.
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Application(Platform platform);
+    ~Application() override;
+
+    // Loads the start-up window, which starts everything else.
+    void start();
+
+    Platform &platform() { return m_platform; }
+    Globals &globals() { return m_globals; }
+    frmMeter *mainWindow();
+
+private:
+    void windowGone();
+
+    Platform m_platform;
+    Globals m_globals;
+    FormHolder<frmMeter> m_main;
+    bool m_started = false;
+};
+
+// Runs the program with the machine's own platform services.
+int runApplication(int argc, char **argv);
+
+} // namespace ampelle

@@ -1,0 +1,116 @@
+#include "core/frmMeter.h"
+
+#include "core/device_icon.h"
+#include "core/globals.h"
+#include "meter/clsAlphaBlend.h"
+#include "meter/frmMeter1.h"
+#include "notify/frmMsg.h"
+#include "settings/frmConfig.h"
+#include "splash/frmSplash.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPixmap>
+
+namespace ampelle {
+
+frmMeter::frmMeter(Globals &globals)
+    : Form(*globals.platform.windows, QStringLiteral("frmMeter"))
+    , m_frmMeter1([this] { return new frmMeter1(g); })
+    , m_frmSplash([this] { return new frmSplash(g); })
+    , m_frmMsg([this] { return new frmMsg(g); })
+    , m_frmConfig([this] { return new frmConfig(g); })
+    , g(globals)
+{
+    // A small fixed tool window: title bar and close box, no taskbar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Laptop Power"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setGeometryTwips({9030, 3645, 4380, 2775});
+
+    m_icon = QIcon(QPixmap::fromImage(drawDeviceIcon()));
+    setWindowIcon(m_icon);
+    m_iconHandle = windows().registerIcon(m_icon);
+
+    const float tops[] = {120, 480, 840};
+    Label **labels[] = {&Label1, &Label2, &Label3};
+    for (int i = 0; i < 3; ++i) {
+        *labels[i] = new Label(this, QStringLiteral("Label%1").arg(i + 1));
+        (*labels[i])->setTransparent(true);
+        (*labels[i])->setGeometryTwips({120, tops[i], 3855, 255});
+    }
+
+    mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
+    mPopSettings = mPopupSys->addAction(QStringLiteral("&Settings"), this, &frmMeter::mPopSettings_Click);
+    mPopAbout = mPopupSys->addAction(QStringLiteral("About"), this, &frmMeter::mPopAbout_Click);
+    mPopLineGraph = mPopupSys->addAction(QStringLiteral("Show Line Graph"));
+    mPopLineGraph->setCheckable(true);
+    // A checkable action flips its own mark before it reports the click; the
+    // handler decides from the mark as it stood, so undo the flip first.
+    connect(mPopLineGraph, &QAction::triggered, this, [this] {
+        mPopLineGraph->setChecked(!mPopLineGraph->isChecked());
+        mPopLineGraph_Click();
+    });
+    mPopSep = mPopupSys->addSeparator();
+    mPopExit = mPopupSys->addAction(QStringLiteral("E&xit"), this, &frmMeter::mPopExit_Click);
+    mPopDebugPct = mPopupSys->addAction(QStringLiteral("Debug - Set Percentage"), this, &frmMeter::mPopDebugPct_Click);
+}
+
+frmMeter::~frmMeter() = default;
+
+void frmMeter::Form_Load()
+{
+    // 1. The status at start-up is the first "previous" status, so the first
+    //    tick announces only a change made after start-up. A source that
+    //    cannot be read counts as unknown.
+    try {
+        iLastACStatus = g.platform.power->ACStatus();
+    } catch (const Error &) {
+        iLastACStatus = PowerSource::kUnknown;
+    }
+
+    // 2. The splash reads bAboutMode when it is activated in step 3.
+    g.bMeterFaded = false;
+    iDebugPercent = -1;
+    bTrayIconAdded = false;
+    g.bAboutMode = false;
+
+    // 3. The start-up splash.
+    frmSplash *splash = m_frmSplash.get();
+    splash->Show();
+    splash->tm_fadein.setInterval(17);
+
+    // 4. The meter window, loaded but not displayed.
+    m_frmMeter1.get()->Hide();
+
+    // 5. The monitor; its first tick comes two seconds from now.
+    tim_check_system2.setInterval(2000);
+    tim_check_system2.setEnabled(true);
+
+    // 6.
+    g.oAlphaBlend = std::make_unique<clsAlphaBlend>(*g.platform.windows);
+
+    // 7.
+    LoadSettings();
+}
+
+void frmMeter::Form_Unload()
+{
+    if (frmMeter1 *meter = m_frmMeter1.existing())
+        meter->Unload();
+    // Removes the icon added with this record; an all-zero record (no tick
+    // has run yet) is refused, which is not noticed.
+    g.platform.tray->Shell_NotifyIconA(NIM_DELETE, g.nidTray.toAnsi());
+}
+
+void frmMeter::mPopExit_Click()
+{
+    Unload();
+    g.platform.endProgram(0);
+}
+
+} // namespace ampelle

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/form_holder.h"
+#include "platform/label.h"
+#include "platform/timer.h"
+
+#include <QIcon>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+namespace ampelle {
+
+struct Globals;
+class frmMeter1;
+class frmMsg;
+class frmSplash;
+class frmConfig;
+
+// The program's start-up window and its controller. It stays hidden, owns
+// the monitor timer, the power status source, the settings copies and the
+// tray icon with its menu, and shows itself as a small status window when
+// the tray icon is clicked.
+class frmMeter : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmMeter(Globals &g);
+    ~frmMeter() override;
+
+    // Controls
+    Label *Label1 = nullptr;
+    Label *Label2 = nullptr;
+    Label *Label3 = nullptr;
+    Timer tim_check_system2{this, &frmMeter::tim_check_system2_Timer};
+    QMenu *mPopupSys = nullptr;
+    QAction *mPopSettings = nullptr;
+    QAction *mPopAbout = nullptr;
+    QAction *mPopLineGraph = nullptr;
+    QAction *mPopSep = nullptr;
+    QAction *mPopExit = nullptr;
+    QAction *mPopDebugPct = nullptr;
+
+    // State shared between the handlers
+    qint16 iLastACStatus = 0;
+    qint16 iDebugPercent = 0;
+    bool bTrayIconAdded = false;
+    bool bLowBatteryWarned = false;
+
+    // In-memory copies of the settings, named after their keys
+    qint16 DisplaySwitch = 0;
+    qint16 DisplayCritical = 0;
+    QString DisplayDuration;
+    QString BatteryFull;
+    QString BatteryCritical;
+    QString ColourDrainBackground;
+    QString ColourDrainOutline;
+    QString ColourDrainFill;
+    QString ColourDrainText;
+    QString ColourChargeBackground;
+    QString ColourChargeOutline;
+    QString ColourChargeFill;
+    QString ColourChargeText;
+    qint16 DisableTransparency = 0;
+
+    // The other windows: the meter lives for the whole run, the others are
+    // created afresh for each showing.
+    FormHolder<frmMeter1> m_frmMeter1;
+    FormHolder<frmSplash> m_frmSplash;
+    FormHolder<frmMsg> m_frmMsg;
+    FormHolder<frmConfig> m_frmConfig;
+
+    QIcon Icon() const { return m_icon; }
+    HICON iconHandle() const { return m_iconHandle; }
+
+    // Start-up, shutdown and settings
+    void Form_Load() override;
+    void Form_Unload() override;
+    void mPopExit_Click();
+    void LoadSettings();
+    void mPopLineGraph_Click();
+
+    // Status
+    void UpdatePowerStatus();
+
+    // Meter colours
+    void ApplyMeterColours(bool bCharging);
+    static QString SwapColourBytes(const QString &sColour);
+
+    // Messages
+    void ShowMessage(const QString &text, const qint16 &seconds);
+
+    // Monitor
+    void tim_check_system2_Timer();
+
+    // Tray icon messages and menu
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    void mPopSettings_Click();
+    void mPopAbout_Click();
+    void mPopDebugPct_Click();
+
+private:
+    Globals &g;
+    QIcon m_icon;
+    HICON m_iconHandle = 0;
+};
+
+} // namespace ampelle

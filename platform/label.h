@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/colour.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+
+namespace ampelle {
+
+// A text label placed in twips, with a text colour and a background colour
+// given as stored colour values, and an opaque or transparent background.
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent, const QString &name = {});
+
+    void setGeometryTwips(const TwipsRect &twips);
+    float Left() const { return m_twips.left; }
+    float Top() const { return m_twips.top; }
+    float Width() const { return m_twips.width; }
+    float Height() const { return m_twips.height; }
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+
+    OleColour ForeColor() const { return m_foreColour; }
+    void setForeColor(OleColour colour);
+    OleColour BackColor() const { return m_backColour; }
+    void setBackColor(OleColour colour);
+    bool isTransparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+
+private:
+    void applyColours();
+
+    TwipsRect m_twips;
+    OleColour m_foreColour = kSysButtonText;
+    OleColour m_backColour = kSysButtonFace;
+    bool m_transparent = false;
+};
+
+} // namespace ampelle

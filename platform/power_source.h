@@ -1,0 +1,35 @@
+#pragma once
+
+// Kept free of Qt so the Windows backend compiles with the plain system headers.
+
+#include "platform/error.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ampelle {
+
+// The power status as three values, read afresh on every call. Any read may
+// raise Error when the status cannot be had.
+class PowerSource {
+public:
+    static constexpr std::int16_t kAcBattery = 0;
+    static constexpr std::int16_t kAcMains = 1;
+    static constexpr std::int16_t kUnknown = 255;
+    static constexpr std::int32_t kUnknownTime = -1;
+
+    virtual ~PowerSource() = default;
+
+    // 0 on battery, 1 on mains, 255 unknown.
+    virtual std::int16_t ACStatus() = 0;
+    // Charge left in percent, 0..100; 255 unknown.
+    virtual std::int16_t BatteryLifePercent() = 0;
+    // Battery time left in seconds; -1 unknown (also while charging).
+    virtual std::int32_t BatteryLifeTime() = 0;
+};
+
+// The machine's own power status: the kernel's power-supply class on Linux,
+// the system power status on Windows.
+std::unique_ptr<PowerSource> createSystemPowerSource();
+
+} // namespace ampelle

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/power_source.h"
+
+namespace ampelle {
+
+// A power source that returns the values it is given, or fails on demand,
+// one switch per property. Tests and demonstrations drive it directly.
+class ScriptedPowerSource : public PowerSource {
+public:
+    std::int16_t acStatus = kAcMains;
+    std::int16_t percent = kUnknown;
+    std::int32_t lifeTime = kUnknownTime;
+
+    bool failAcStatus = false;
+    bool failPercent = false;
+    bool failLifeTime = false;
+
+    int acReads = 0;
+    int percentReads = 0;
+    int lifeTimeReads = 0;
+
+    void set(std::int16_t ac, std::int16_t pct, std::int32_t seconds)
+    {
+        acStatus = ac;
+        percent = pct;
+        lifeTime = seconds;
+    }
+
+    std::int16_t ACStatus() override
+    {
+        ++acReads;
+        if (failAcStatus)
+            throw Error(kErrDeviceUnavailable, "Device unavailable");
+        return acStatus;
+    }
+
+    std::int16_t BatteryLifePercent() override
+    {
+        ++percentReads;
+        if (failPercent)
+            throw Error(kErrDeviceUnavailable, "Device unavailable");
+        return percent;
+    }
+
+    std::int32_t BatteryLifeTime() override
+    {
+        ++lifeTimeReads;
+        if (failLifeTime)
+            throw Error(kErrDeviceUnavailable, "Device unavailable");
+        return lifeTime;
+    }
+};
+
+} // namespace ampelle
