@@ -1,8 +1,123 @@
 #include "core/frmMeter.h"
 
+#include "core/globals.h"
+#include "meter/Module1.h"
+#include "meter/frmMeter1.h"
+#include "platform/convert.h"
+#include "settings/settings_keys.h"
+#include "splash/frmSplash.h"
+
 namespace ampelle {
 
-// TODO(monitor): the two-second tick.
-void frmMeter::tim_check_system2_Timer() {}
+namespace {
+
+// A level or duration as stored. Only a hand-edited store can hold text that
+// is not a number here; such a use takes the key's default, so a bad value
+// never stops the monitor.
+double levelOrDefault(const QString &text, Setting id)
+{
+    try {
+        return toReal(text);
+    } catch (const Error &) {
+        return toReal(QString::fromLatin1(settingSpec(id).defaultText));
+    }
+}
+
+qint16 durationOrDefault(const QString &text)
+{
+    try {
+        return toInt16(text);
+    } catch (const Error &) {
+        return toInt16(QString::fromLatin1(settingSpec(Setting::DisplayDuration).defaultText));
+    }
+}
+
+} // namespace
+
+void frmMeter::tim_check_system2_Timer()
+{
+    // 1. Status texts, the meter's texts and bar, and iPercent.
+    UpdatePowerStatus();
+
+    // 2. The start-up splash closes; the same window as About stays.
+    if (frmSplash *splash = m_frmSplash.existing(); splash && splash->Visible() && !g.bAboutMode)
+        splash->Unload();
+
+    // 3. The tray icon, added once; the result of the call is not looked at.
+    if (!bTrayIconAdded) {
+        NotifyIconData &nid = g.nidTray;
+        nid.cbSize = NotifyIconData::kByteSize;
+        nid.hWnd = hWnd();
+        nid.uID = 1;
+        nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+        // Clicks on the icon come back as pointer movement of this window.
+        nid.uCallbackMessage = WM_MOUSEMOVE;
+        nid.hIcon = iconHandle();
+        QByteArray tip("Ampelle");
+        tip.append('\0');
+        tip.append(QByteArray(NotifyIconData::kTipLength - tip.size(), ' '));
+        nid.setTip(tip);
+        g.platform.tray->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
+        bTrayIconAdded = true;
+    }
+
+    // 4. The status this tick decides on. When it cannot be read the tick
+    //    ends here and changes nothing, so a passing fault is never
+    //    announced as a switch.
+    qint16 S = 0;
+    try {
+        S = g.platform.power->ACStatus();
+    } catch (const Error &) {
+        return;
+    }
+
+    frmMeter1 *meter = m_frmMeter1.get();
+
+    // 5. Opaque mode: the meter always shown and fully opaque.
+    if (DisableTransparency == 1) {
+        if (!meter->Visible() && !g.bMeterFaded) {
+            meter->Show();
+            SetTopmost(g, *meter);
+        }
+        qint16 opaque = 255;
+        SetFormOpacity(g, *meter, opaque, false);
+    }
+
+    // 6. The power state. A level equal to the percentage already counts as
+    //    low or as full.
+    const double full = levelOrDefault(BatteryFull, Setting::BatteryFull);
+    if (S == PowerSource::kAcBattery) {
+        if (DisableTransparency == 0)
+            ApplyMeterColours(false);
+        const double critical = levelOrDefault(BatteryCritical, Setting::BatteryCritical);
+        if (critical >= g.iPercent && DisplayCritical > 0 && !bLowBatteryWarned) {
+            bLowBatteryWarned = true;
+            ShowMessage(QStringLiteral("Warning: Low Battery (") + decimalText(g.iPercent)
+                    + QStringLiteral("% remaining)"),
+                durationOrDefault(DisplayDuration));
+        }
+    } else if (S == PowerSource::kAcMains) {
+        if (full > g.iPercent)
+            ApplyMeterColours(true);
+        else if (DisableTransparency == 0)
+            meter->Hide();
+    }
+
+    // 7. Announcements. Only an announced switch to battery re-arms the
+    //    low-battery warning.
+    if (S != iLastACStatus && DisplaySwitch > 0) {
+        if (S == PowerSource::kAcBattery) {
+            bLowBatteryWarned = false;
+            ShowMessage(QStringLiteral("Switched to Battery Power"), durationOrDefault(DisplayDuration));
+        }
+        if (S == PowerSource::kAcMains && full > g.iPercent)
+            ShowMessage(QStringLiteral("Charging Battery..."), durationOrDefault(DisplayDuration));
+        if (S == PowerSource::kAcMains && !(full > g.iPercent))
+            ShowMessage(QStringLiteral("Switched to Mains Power"), durationOrDefault(DisplayDuration));
+    }
+
+    // 8.
+    iLastACStatus = S;
+}
 
 } // namespace ampelle
