@@ -1,0 +1,373 @@
+# Helpers for driving the real ampelle program on a private X server.
+# Sourced by run_e2e.sh and scripts/screenshots; needs bash 4, Xvfb, trayer,
+# xdotool, xwininfo, xprop and ImageMagick (import, convert).
+#
+# Everything started here is recorded and ended by e2e_cleanup, which the
+# caller installs as its EXIT trap. Every wait polls with short sleeps up to
+# a limit; none waits a fixed long time.
+
+E2E_PIDS=()          # every process started, ended in reverse order
+E2E_TMP=""           # scratch folder of the run
+E2E_APP_PID=""       # the running ampelle, if any
+E2E_APP_LOG=""
+E2E_TRAY_PID=""
+E2E_SEEN=""          # what the last failing check observed, for the report
+E2E_POWER=""         # power-supply folder the program reads
+E2E_CONFIG=""        # settings file of the program
+
+SCREEN_W=1280
+SCREEN_H=800
+# Where the pointer rests between steps: over nothing of the program's.
+PARK_X=1000
+PARK_Y=300
+
+e2e_note() { printf 'e2e: %s\n' "$*"; }
+
+now_ms() { date +%s%3N; }
+
+# Seconds (decimals allowed) to milliseconds.
+to_ms() { awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }'; }
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# fails when it has not succeeded within SECONDS.
+wait_until() {
+  local deadline=$(($(now_ms) + $(to_ms "$1")))
+  shift
+  until "$@"; do
+    (($(now_ms) >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
+# holds_for SECONDS COMMAND...: COMMAND keeps succeeding for SECONDS.
+holds_for() {
+  local deadline=$(($(now_ms) + $(to_ms "$1")))
+  shift
+  while (($(now_ms) < deadline)); do
+    "$@" || return 1
+    sleep 0.2
+  done
+}
+
+# ---------------------------------------------------------------- processes
+
+e2e_start_bg() { # LOG COMMAND...: starts COMMAND in the background; pid in E2E_LAST_PID
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+e2e_stop_pid() { # PID: TERM, then KILL after a second
+  local pid=$1 i
+  [[ -n "$pid" ]] || return 0
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  kill -TERM "$pid" 2>/dev/null
+  for ((i = 0; i < 20; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+e2e_cleanup() {
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    e2e_stop_pid "${E2E_PIDS[i]}"
+  done
+  E2E_PIDS=()
+  if [[ -n "$E2E_TMP" && -d "$E2E_TMP" && -z "${E2E_KEEP:-}" ]]; then
+    rm -rf "$E2E_TMP"
+  fi
+}
+
+e2e_init() { # creates the scratch folder and a clean environment for X clients
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ampelle-e2e.XXXXXX")
+  mkdir -p "$E2E_TMP/runtime"
+  chmod 700 "$E2E_TMP/runtime"
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  # No session bus: the tray icon must dock through the X tray protocol, and
+  # nothing may start a bus daemon on the side.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
+  unset DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY XDG_SESSION_TYPE
+  export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
+  export QT_QPA_PLATFORM=xcb
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+  unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+}
+
+# Starts Xvfb on a free display (it picks the number itself) and a system
+# tray host along the top edge at the right.
+e2e_start_display() {
+  local numfile="$E2E_TMP/display-number" n=""
+  : >"$numfile"
+  e2e_start_bg "$E2E_TMP/xvfb.log" Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" \
+    -dpi 96 -nolisten tcp -noreset 3>"$numfile"
+  local xvfb=$E2E_LAST_PID
+  if ! wait_until 15 grep -q '^[0-9][0-9]*$' "$numfile" || ! kill -0 "$xvfb" 2>/dev/null; then
+    e2e_note "Xvfb did not start:"
+    cat "$E2E_TMP/xvfb.log" >&2
+    return 1
+  fi
+  n=$(cat "$numfile")
+  export DISPLAY=":$n"
+  e2e_note "X server on $DISPLAY"
+
+  mkdir -p "$E2E_TMP/tray-home"
+  e2e_start_bg "$E2E_TMP/trayer.log" env HOME="$E2E_TMP/tray-home" \
+    trayer --edge top --align right --widthtype request --height 24 \
+    --SetDockType true --transparent false --tint 0x808080
+  E2E_TRAY_PID=$E2E_LAST_PID
+  if ! wait_until 10 tray_panel >/dev/null; then
+    e2e_note "the tray host did not come up:"
+    cat "$E2E_TMP/trayer.log" >&2
+    return 1
+  fi
+  park_pointer
+}
+
+# Window id of the tray host's panel.
+tray_panel() {
+  xdotool search --onlyvisible --pid "$E2E_TRAY_PID" --name '^panel$' 2>/dev/null | head -n1 | grep .
+}
+
+park_pointer() { move_pointer "$PARK_X" "$PARK_Y"; }
+
+# move_pointer X Y: moves the pointer and waits until it is there (xdotool's
+# --sync waits for a motion event, which never comes when it is there already).
+move_pointer() {
+  local X Y
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^(X|Y)=')"
+  [[ "${X:-}" == "$1" && "${Y:-}" == "$2" ]] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
+# ------------------------------------------------------- power and settings
+
+# A folder shaped like /sys/class/power_supply with one mains adapter and one
+# battery of 50 Wh that draws or takes 10 W.
+power_init() {
+  E2E_POWER="$1"
+  mkdir -p "$E2E_POWER/AC" "$E2E_POWER/BAT0"
+  echo Mains >"$E2E_POWER/AC/type"
+  echo Battery >"$E2E_POWER/BAT0/type"
+  echo 1 >"$E2E_POWER/BAT0/present"
+  echo 50000000 >"$E2E_POWER/BAT0/energy_full"
+  echo 10000000 >"$E2E_POWER/BAT0/power_now"
+}
+
+power_write() { # FILE VALUE: replaces the file at once, so no reader sees it half written
+  printf '%s\n' "$2" >"$1.new" && mv -f "$1.new" "$1"
+}
+
+# power_set AC PERCENT STATUS: AC 1 on mains, 0 on battery; STATUS is
+# Discharging, Charging or Full.
+power_set() {
+  local ac=$1 pct=$2 status=$3
+  power_write "$E2E_POWER/BAT0/capacity" "$pct"
+  power_write "$E2E_POWER/BAT0/energy_now" $((pct * 500000))
+  power_write "$E2E_POWER/BAT0/status" "$status"
+  power_write "$E2E_POWER/AC/online" "$ac"
+}
+
+unplug() { power_set 0 "$1" Discharging; }
+plug_in() { power_set 1 "$1" Charging; }
+
+# settings_write KEY=VALUE...: the settings file the program reads at start.
+settings_write() {
+  mkdir -p "$(dirname "$E2E_CONFIG")"
+  {
+    echo "[Options]"
+    local kv
+    for kv in "$@"; do echo "$kv"; done
+  } >"$E2E_CONFIG"
+}
+
+# setting_is KEY VALUE: the settings file holds KEY=VALUE in [Options].
+setting_is() {
+  E2E_SEEN="$(cat "$E2E_CONFIG" 2>/dev/null)"
+  awk -v key="$1" -v value="$2" '
+    /^\[/ { group = $0; next }
+    group == "[Options]" && index($0, key "=") == 1 && substr($0, length(key) + 2) == value { found = 1 }
+    END { exit !found }' "$E2E_CONFIG" 2>/dev/null
+}
+
+# ---------------------------------------------------------------- program
+
+# app_start NAME: a fresh home, settings folder and power tree under NAME;
+# the caller fills them (power_set, settings_write) before app_launch.
+app_prepare() {
+  local dir="$E2E_TMP/$1"
+  rm -rf "$dir"
+  mkdir -p "$dir/home" "$dir/config"
+  power_init "$dir/power_supply"
+  E2E_CONFIG="$dir/config/Ampelle/Ampelle.conf"
+  E2E_APP_DIR=$dir
+}
+
+app_launch() {
+  local dir=$E2E_APP_DIR
+  E2E_APP_LOG="$dir/ampelle.log"
+  e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
+    AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE"
+  E2E_APP_PID=$E2E_LAST_PID
+  E2E_APP_STARTED_MS=$(now_ms)
+}
+
+app_running() {
+  [[ -n "$E2E_APP_PID" ]] || return 1
+  # An ended child stays a zombie until it is reaped; that is not running.
+  local state
+  { read -r _ _ state _ <"/proc/$E2E_APP_PID/stat"; } 2>/dev/null || return 1
+  [[ -n "$state" && "$state" != Z* ]]
+}
+app_ended() { ! app_running; }
+
+app_stop() {
+  e2e_stop_pid "$E2E_APP_PID"
+  E2E_APP_PID=""
+  park_pointer
+}
+
+# ------------------------------------------------------------------ windows
+
+# Lines "id x y width height" for each window of the program that is on
+# screen (mapped, with mapped parents), including a docked tray icon.
+app_windows() {
+  local id
+  [[ -n "$E2E_APP_PID" ]] || return 0
+  for id in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=')" || continue
+    echo "$id $X $Y $WIDTH $HEIGHT"
+  done
+}
+
+# The program's windows on screen, as "[WxH+X+Y] ...".
+windows_summary() {
+  echo "windows on screen: $(app_windows | awk '{ printf "[%sx%s+%s+%s] ", $4, $5, $2, $3 }')"
+}
+
+# window_sized W H: id of the program's on-screen window of that size.
+window_sized() {
+  local list out
+  list=$(app_windows)
+  out=$(awk -v w="$1" -v h="$2" '$4 == w && $5 == h { print $1; exit }' <<<"$list")
+  E2E_SEEN="windows on screen: $(awk '{ printf "[%sx%s+%s+%s] ", $4, $5, $2, $3 }' <<<"$list")"
+  [[ -n "$out" ]] && echo "$out"
+}
+window_sized_shown() { window_sized "$@" >/dev/null; }
+window_sized_gone() { ! window_sized "$@" >/dev/null; }
+
+# window_named TITLE: id of the program's on-screen window with that title.
+window_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
+    if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  E2E_SEEN="no window titled '$1' on screen"
+  return 1
+}
+window_named_shown() { window_named "$1" >/dev/null; }
+
+# geometry ID: sets GX GY GW GH (position on the screen, size).
+geometry() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=')" || return 1
+  GX=$X GY=$Y GW=$WIDTH GH=$HEIGHT
+}
+
+# near A B TOLERANCE
+near() { local d=$(($1 - $2)); ((d < 0)) && d=$((-d)); ((d <= $3)); }
+
+# window_type ID: the _NET_WM_WINDOW_TYPE names of a window, e.g. POPUP_MENU.
+window_type() {
+  xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -o '_NET_WM_WINDOW_TYPE_[A-Z_]*' | sed 's/_NET_WM_WINDOW_TYPE_//'
+}
+
+# The program's open popup menu.
+popup_menu() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
+    if window_type "$id" | grep -qx 'POPUP_MENU\|DROPDOWN_MENU'; then
+      echo "$id"
+      return 0
+    fi
+  done
+  E2E_SEEN="no popup menu on screen"
+  return 1
+}
+popup_menu_shown() { popup_menu >/dev/null; }
+popup_menu_gone() { ! popup_menu >/dev/null; }
+
+# The program's icon docked in the tray host: a window of the program that
+# lies inside the host's panel. Prints "id x y width height".
+tray_icon() {
+  local panel ids id
+  panel=$(tray_panel) || { E2E_SEEN="no tray host panel"; return 1; }
+  ids=$(xwininfo -tree -id "$panel" 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }')
+  for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
+    local hex
+    hex=$(printf '0x%x' "$id")
+    if grep -qx "$hex" <<<"$ids"; then
+      local X Y WIDTH HEIGHT
+      eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+      echo "$id $X $Y $WIDTH $HEIGHT"
+      return 0
+    fi
+  done
+  E2E_SEEN="nothing of the program docked in the tray host"
+  return 1
+}
+tray_icon_docked() { tray_icon >/dev/null; }
+tray_icon_absent() { ! tray_icon >/dev/null; }
+
+# ------------------------------------------------------------------- pixels
+
+# shot FILE: a screenshot of the whole screen.
+shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
+
+# pixels FILE X Y W H: lines "x y RRGGBB" for each pixel of the rectangle,
+# x and y relative to its corner.
+pixels() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage txt:- 2>/dev/null |
+    awk -F'[ ,:]+' '/^[0-9]/ { for (i = 3; i <= NF; i++) if ($i ~ /^#[0-9A-Fa-f]{6}/) { print $1, $2, toupper(substr($i, 2, 6)); break } }'
+}
+
+# count_colour FILE X Y W H RRGGBB: how many pixels of the rectangle have it.
+count_colour() {
+  pixels "$1" "$2" "$3" "$4" "$5" | awk -v c="${6^^}" '$3 == c { n++ } END { print n + 0 }'
+}
+
+# count_dark FILE X Y W H: pixels whose brightest channel is below 0x60,
+# the strokes of black text on a light background.
+count_dark() {
+  pixels "$1" "$2" "$3" "$4" "$5" | awk '
+    function h(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
+    { r = h(substr($3, 1, 2)); g = h(substr($3, 3, 2)); b = h(substr($3, 5, 2))
+      m = r; if (g > m) m = g; if (b > m) m = b; if (m < 96) n++ }
+    END { print n + 0 }'
+}
+
+# dark_span FILE X Y W H: "first last" column (relative) holding dark pixels.
+dark_span() {
+  pixels "$1" "$2" "$3" "$4" "$5" | awk '
+    function h(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
+    { r = h(substr($3, 1, 2)); g = h(substr($3, 3, 2)); b = h(substr($3, 5, 2))
+      m = r; if (g > m) m = g; if (b > m) m = b
+      if (m < 96) { if (first == "" || $1 < first) first = $1; if ($1 > last) last = $1 } }
+    END { if (first == "") print "-1 -1"; else print first, last + 0 }'
+}
+
+# rows_of_colour FILE X Y W H RRGGBB: "first last" row (relative) with the colour.
+rows_of_colour() {
+  pixels "$1" "$2" "$3" "$4" "$5" | awk -v c="${6^^}" '
+    $3 == c { if (first == "" || $2 < first) first = $2; if ($2 > last) last = $2 }
+    END { if (first == "") print "-1 -1"; else print first, last + 0 }'
+}

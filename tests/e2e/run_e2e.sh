@@ -1,0 +1,388 @@
+#!/usr/bin/env bash
+# End-to-end scenarios: the real ampelle on its own X server, with a system
+# tray host, a power-supply folder that the scenarios change while the
+# program runs, and a settings file of its own. What is checked is what a
+# user sees: windows, where they stand, their size, their pixels.
+#
+#   run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]
+#
+# Each scenario starts a fresh program with a fresh power folder and
+# settings, prints PASS or FAIL, and the run ends with "N passed, M failed".
+# E2E_KEEP=1 keeps the scratch folder (logs, screenshots) for a look.
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+
+AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
+shift
+[[ -x "$AMPELLE" ]] || { echo "run_e2e.sh: not an executable: $AMPELLE" >&2; exit 2; }
+AMPELLE=$(cd "$(dirname "$AMPELLE")" && pwd)/$(basename "$AMPELLE")
+
+# Geometry the program gives its windows at 15 twips per pixel on a
+# 1280 × 800 screen.
+METER_W=23 METER_H=201
+METER_LEFT=25                                    # 375 twips
+METER_RIGHT_LEFT=$(((SCREEN_W * 15 - 800) / 15)) # 1226.67 px: 1226 or 1227
+METER_BOTTOM_GAP=67                              # 1000 twips
+SPLASH_W=278 SPLASH_H=103
+MSG_W=647 MSG_H=45
+
+STEP=""
+SCENARIO_STARTED=0
+stamp() { local t=$(($(now_ms) - SCENARIO_STARTED)); printf "  [%d.%01d s]" $((t / 1000)) $((t % 1000 / 100)); }
+
+# expect DESCRIPTION COMMAND...: one checked step of a scenario.
+expect() {
+  STEP=$1
+  shift
+  E2E_SEEN=""
+  if "$@"; then
+    e2e_note "  ok   $STEP$(stamp)"
+    return 0
+  fi
+  e2e_note "  FAIL $STEP$(stamp)"
+  [[ -n "$E2E_SEEN" ]] && e2e_note "       seen: $E2E_SEEN"
+  return 1
+}
+
+# --------------------------------------------------------------- the meter
+
+meter_id() { window_sized "$METER_W" "$METER_H"; }
+meter_shown() { meter_id >/dev/null; }
+meter_hidden() { ! meter_id >/dev/null; }
+
+# meter_at SIDE: the meter stands at the left or right edge, its bottom
+# 1000 twips above the bottom of the screen.
+meter_at() {
+  local id want
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  E2E_SEEN="meter at x=$GX y=$GY, ${GW}x$GH, bottom $((SCREEN_H - GY - GH)) px above the screen's bottom"
+  [[ $1 == left ]] && want=$METER_LEFT || want=$METER_RIGHT_LEFT
+  near "$GX" "$want" 1 && near $((SCREEN_H - GY - GH)) "$METER_BOTTOM_GAP" 1
+}
+
+# meter_painted OUTLINE FILL PERCENT: a screenshot of the meter shows a bar
+# outlined in OUTLINE, filled with FILL from the bottom up to PERCENT of its
+# height (within 4 points), and text above and below the bar.
+meter_painted() {
+  local outline=$1 fill=$2 pct=$3 id file out_rows fill_rows n_out top_text bottom_text
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/meter-$(now_ms).png"
+  shot "$file" || { E2E_SEEN="no screenshot"; return 1; }
+  n_out=$(count_colour "$file" "$GX" "$GY" "$GW" "$GH" "$outline")
+  # The column through the middle of the bar: outline at the top and the
+  # bottom of the bar, the fill from its level down.
+  local mid=$((GX + GW / 2))
+  read -r o_top o_bottom < <(rows_of_colour "$file" "$mid" "$GY" 1 "$GH" "$outline")
+  read -r f_top f_bottom < <(rows_of_colour "$file" "$mid" "$GY" 1 "$GH" "$fill")
+  top_text=$(count_dark "$file" "$GX" "$GY" "$GW" 16)
+  bottom_text=$(count_dark "$file" "$GX" $((GY + GH - 16)) "$GW" 16)
+  local level=-1
+  if ((o_top >= 0 && f_top >= 0 && o_bottom > o_top)); then
+    level=$(((100 * (o_bottom - f_top) + (o_bottom - o_top) / 2) / (o_bottom - o_top)))
+  fi
+  E2E_SEEN="$n_out pixels #$outline; outline rows $o_top..$o_bottom, #$fill rows $f_top..$f_bottom in the middle column (level $level %); dark text pixels: $top_text above, $bottom_text below the bar ($file)"
+  ((n_out >= 250)) && ((level >= 0)) && near "$level" "$pct" 4 && ((top_text >= 10 && bottom_text >= 10))
+}
+
+# meter_opacity ALPHA: the opacity the meter asks the compositor for, 0..255.
+meter_opacity() {
+  local id raw
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  raw=$(xprop -id "$id" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/=/ { print $2 }')
+  [[ -z "$raw" ]] && raw=4294967295 # no property: opaque
+  local alpha=$(((raw * 255 + 2147483647) / 4294967295))
+  E2E_SEEN="_NET_WM_WINDOW_OPACITY ${raw} (opacity $alpha of 255)"
+  near "$alpha" "$1" 1
+}
+
+# ------------------------------------------------------------ the messages
+
+message_id() { window_sized "$MSG_W" "$MSG_H"; }
+message_shown() { message_id >/dev/null; }
+message_gone() { ! message_id >/dev/null; }
+
+# message_centred: the strip stands in the middle of the screen and shows a
+# line of text; MSG_TEXT_SPAN is set to the width of the text in pixels.
+message_centred_with_text() {
+  local id file dark first last
+  id=$(message_id) || { E2E_SEEN="no message strip; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/message-$(now_ms).png"
+  shot "$file" || return 1
+  dark=$(count_dark "$file" "$GX" "$GY" "$GW" "$GH")
+  read -r first last < <(dark_span "$file" "$GX" "$GY" "$GW" "$GH")
+  MSG_TEXT_SPAN=$((last - first + 1))
+  E2E_SEEN="strip at x=$GX y=$GY; $dark dark pixels, text columns $first..$last ($file)"
+  near $((2 * GX + GW)) "$SCREEN_W" 2 && near $((2 * GY + GH)) "$SCREEN_H" 2 &&
+    ((dark >= 100 && first >= 0)) &&
+    # a line of text, roughly centred in the strip
+    near $((first + last)) "$GW" 60
+}
+
+# A message appears within a tick, shows text in the middle of the screen
+# and closes after about SECONDS; MSG_TEXT_SPAN holds its text's width.
+expect_message_for() {
+  local seconds=$1 t0 t1
+  expect "a message strip ${MSG_W}x$MSG_H appears within a monitor tick" wait_until 3 message_shown || return 1
+  t0=$(now_ms)
+  expect "the strip is centred on the screen and shows a line of text" message_centred_with_text || return 1
+  expect "the strip closes by itself" wait_until $((seconds + 3)) message_gone || return 1
+  t1=$(now_ms)
+  local up=$((t1 - t0)) want=$((seconds * 1000))
+  E2E_SEEN="on screen for ${up} ms, set to $seconds s"
+  expect "the strip stayed about $seconds s" test "$up" -ge $((want - 700)) -a "$up" -le $((want + 1000))
+}
+
+# ---------------------------------------------------------------- scenarios
+
+scenario_startup_on_battery() {
+  app_prepare startup
+  unplug 80
+  app_launch
+  expect "the splash appears, ${SPLASH_W}x$SPLASH_H" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  local t0 id
+  t0=$(now_ms)
+  id=$(window_sized "$SPLASH_W" "$SPLASH_H")
+  geometry "$id"
+  E2E_SEEN="splash at x=$GX y=$GY"
+  expect "the splash is centred" eval 'near $((2 * GX + GW)) $SCREEN_W 1 && near $((2 * GY + GH)) $SCREEN_H 1' || return 1
+  expect "no tray icon while the splash is up" tray_icon_absent || return 1
+  expect "  (the splash was still up)" window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  expect "the splash goes away" wait_until 5 window_sized_gone "$SPLASH_W" "$SPLASH_H" || return 1
+  local up=$(($(now_ms) - t0))
+  E2E_SEEN="splash on screen for $up ms"
+  expect "the splash stayed about two seconds" test "$up" -ge 1300 -a "$up" -le 3200 || return 1
+  expect "the tray icon is docked in the tray host" wait_until 3 tray_icon_docked || return 1
+  expect "the meter appears, ${METER_W}x$METER_H" wait_until 3 meter_shown || return 1
+  expect "the meter stands at the left edge, 1000 twips above the bottom" meter_at left || return 1
+  expect "red outline, green fill four fifths up, texts above and below" \
+    wait_until 3 meter_painted ff0000 00ff00 80 || return 1
+  expect "the meter asks for opacity 51 (80 % left)" meter_opacity 51
+}
+
+scenario_power_switch_messages() {
+  app_prepare switch
+  plug_in 60
+  settings_write DisplaySwitch=1 DisplayDuration=3
+  app_launch
+  expect "the meter appears while charging" wait_until 6 meter_shown || return 1
+  expect "charge colours: outline #404000, green fill at 60 %" wait_until 3 meter_painted 404000 00ff00 60 || return 1
+  expect "the meter asks for opacity 50 while charging" meter_opacity 50 || return 1
+  expect "no announcement without a change" message_gone || return 1
+
+  unplug 60
+  expect_message_for 3 || return 1
+  local battery_span=$MSG_TEXT_SPAN
+  expect "drain colours after unplugging: outline #ff0000" wait_until 3 meter_painted ff0000 00ff00 60 || return 1
+
+  plug_in 60
+  expect_message_for 3 || return 1
+  E2E_SEEN="text widths: $battery_span px, then $MSG_TEXT_SPAN px"
+  expect "a different, shorter text than before" test "$MSG_TEXT_SPAN" -lt $((battery_span - 20)) || return 1
+  expect "charge colours again: outline #404000" wait_until 3 meter_painted 404000 00ff00 60
+}
+
+scenario_full_battery_hides_meter() {
+  app_prepare full
+  plug_in 96
+  app_launch
+  expect "the meter appears while charging at 96 %" wait_until 6 meter_shown || return 1
+  power_set 1 100 Full
+  expect "the meter disappears once the battery is full" wait_until 3 meter_hidden || return 1
+  expect "and stays away while it is full" holds_for 4.5 meter_hidden || return 1
+  unplug 99
+  expect "the meter comes back on battery" wait_until 3 meter_shown || return 1
+  expect "in the drain colours" wait_until 3 meter_painted ff0000 00ff00 99
+}
+
+scenario_pointer_fading() {
+  app_prepare fading
+  unplug 80
+  settings_write FadeMeter=1
+  app_launch
+  expect "the meter appears" wait_until 6 meter_shown || return 1
+  local id
+  id=$(meter_id)
+  geometry "$id"
+  move_pointer $((GX + GW / 2)) $((GY + GH / 2))
+  xdotool mousemove_relative --sync 1 1
+  expect "the meter hides when the pointer touches it" wait_until 2 meter_hidden || return 1
+  expect "and stays hidden while the pointer stays on its spot" holds_for 6.5 meter_hidden || return 1
+  park_pointer
+  local t0
+  t0=$(now_ms)
+  expect "it comes back once the pointer has left" wait_until 12 meter_shown || return 1
+  E2E_SEEN="back after $(($(now_ms) - t0)) ms"
+  e2e_note "       ($E2E_SEEN)"
+  expect "back at the left edge" meter_at left || return 1
+  expect "faded in to the drain opacity 51" wait_until 3 meter_opacity 51
+}
+
+scenario_pointer_side_switch() {
+  app_prepare sides
+  unplug 80
+  settings_write FadeMeter=0
+  app_launch
+  expect "the meter appears at the left edge" wait_until 6 meter_at left || return 1
+  local id
+  id=$(meter_id)
+  geometry "$id"
+  move_pointer $((GX + GW / 2)) $((GY + GH / 2))
+  xdotool mousemove_relative --sync 1 1
+  expect "the meter jumps to the right edge when the pointer touches it" wait_until 2 meter_at right || return 1
+  expect "and stays there" holds_for 2.5 meter_at right || return 1
+  id=$(meter_id)
+  geometry "$id"
+  move_pointer $((GX + GW / 2)) $((GY + GH / 2))
+  xdotool mousemove_relative --sync 1 1
+  expect "touched at the right edge, it jumps back to the left" wait_until 2 meter_at left
+}
+
+# The three status lines of the status window: text in each of the bands
+# where the lines stand (tops 120, 480, 840 twips; 255 twips high).
+status_lines_shown() {
+  local id file n1 n2 n3
+  id=$(window_named "Laptop Power") || { E2E_SEEN="no status window; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/status-$(now_ms).png"
+  shot "$file" || return 1
+  n1=$(count_dark "$file" $((GX + 8)) $((GY + 8)) 257 17)
+  n2=$(count_dark "$file" $((GX + 8)) $((GY + 32)) 257 17)
+  n3=$(count_dark "$file" $((GX + 8)) $((GY + 56)) 257 17)
+  E2E_SEEN="status window ${GW}x$GH at x=$GX y=$GY; dark pixels per line: $n1 $n2 $n3 ($file)"
+  ((n1 >= 20 && n2 >= 20 && n3 >= 20))
+}
+
+# click_tray BUTTON: a click in the middle of the docked icon.
+click_tray() {
+  local icon
+  icon=$(tray_icon) || { E2E_SEEN="no tray icon to click"; return 1; }
+  read -r _ x y w h <<<"$icon"
+  move_pointer $((x + w / 2)) $((y + h / 2)) && xdotool click "$1"
+}
+
+window_exists() { xwininfo -id "$1" >/dev/null 2>&1; }
+tray_panel_lacks() {
+  local panel
+  panel=$(tray_panel) || return 1
+  E2E_SEEN="$(xwininfo -tree -id "$panel" 2>/dev/null | grep -c '^ *0x') windows in the panel"
+  ! xwininfo -tree -id "$panel" 2>/dev/null | awk '{ print $1 }' | grep -qx "$(printf '0x%x' "$1")"
+}
+
+scenario_tray_menu() {
+  app_prepare tray
+  unplug 80
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 1
+  expect "a click on the icon shows the status window \"Laptop Power\"" wait_until 3 window_named_shown "Laptop Power" || return 1
+  expect "with its three status lines" wait_until 3 status_lines_shown || return 1
+
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  # Settings, About, Show Line Graph: the third item.
+  xdotool key --delay 80 Down Down Down Return
+  expect "the menu closes on choosing \"Show Line Graph\"" wait_until 3 popup_menu_gone || return 1
+  expect "ShowGraph=1 is stored" wait_until 3 setting_is ShowGraph 1 || return 1
+
+  local icon_id
+  icon_id=$(tray_icon | awk '{ print $1 }')
+  click_tray 3
+  expect "the menu opens again" wait_until 3 popup_menu_shown || return 1
+  xdotool key x
+  expect "\"Exit\" ends the program" wait_until 3 app_ended || return 1
+  expect "and its icon leaves the tray" wait_until 3 tray_panel_lacks "$icon_id"
+}
+
+scenario_settings_dialog() {
+  app_prepare settings
+  plug_in 60
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  xdotool key s
+  expect "\"&Settings\" opens \"Ampelle - Settings\"" wait_until 3 window_named_shown "Ampelle - Settings" || return 1
+  local id
+  id=$(window_named "Ampelle - Settings")
+  geometry "$id"
+  E2E_SEEN="dialog ${GW}x$GH at x=$GX y=$GY"
+  expect "the dialog is centred" eval 'near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
+  # The keyboard goes to the dialog, as a window manager would give it.
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  # Focus order: the announcement check box first, then the one for the
+  # low-battery message, then the duration, the two levels and Done.
+  xdotool key --delay 60 space Tab Tab ctrl+a
+  xdotool type --delay 60 1
+  xdotool key --delay 60 Tab Tab Tab space
+  expect "Done closes the dialog" wait_until 3 eval '! window_named_shown "Ampelle - Settings"' || return 1
+  expect "DisplaySwitch=1 is stored" wait_until 3 setting_is DisplaySwitch 1 || return 1
+  expect "DisplayDuration=1 is stored" setting_is DisplayDuration 1 || return 1
+  expect "the untouched keys are stored with their values" eval 'setting_is FadeMeter 0 && setting_is ColourChargeOutline 404000 && setting_is BatteryFull 97' || return 1
+
+  unplug 60
+  expect_message_for 1
+}
+
+# ------------------------------------------------------------------- runner
+
+all_scenarios=(
+  startup_on_battery
+  power_switch_messages
+  full_battery_hides_meter
+  pointer_fading
+  pointer_side_switch
+  tray_menu
+  settings_dialog
+)
+selected=("$@")
+[[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
+
+for tool in Xvfb trayer xdotool xwininfo xprop import convert awk; do
+  command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
+done
+
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+e2e_init
+e2e_start_display || { echo "0 passed, ${#selected[@]} failed"; exit 1; }
+
+passed=0 failed=0
+run_started=$(now_ms)
+for name in "${selected[@]}"; do
+  if ! declare -F "scenario_$name" >/dev/null; then
+    e2e_note "no scenario called $name"
+    failed=$((failed + 1))
+    continue
+  fi
+  e2e_note "--- $name"
+  started=$(now_ms)
+  SCENARIO_STARTED=$started
+  if "scenario_$name"; then
+    result=PASS
+    passed=$((passed + 1))
+  else
+    result=FAIL
+    failed=$((failed + 1))
+  fi
+  if [[ $result == FAIL && -s "$E2E_APP_LOG" ]]; then
+    e2e_note "       program output (last lines):"
+    tail -n 15 "$E2E_APP_LOG" | sed 's/^/         /'
+  fi
+  app_stop
+  took=$(($(now_ms) - started))
+  if [[ $result == PASS ]]; then
+    printf '%s: %s (%d.%01d s)\n' "$result" "$name" $((took / 1000)) $((took % 1000 / 100))
+  else
+    printf '%s: %s: %s (%d.%01d s)\n' "$result" "$name" "$STEP" $((took / 1000)) $((took % 1000 / 100))
+  fi
+done
+total=$(($(now_ms) - run_started))
+e2e_note "suite took $((total / 1000)).$((total % 1000 / 100)) s"
+echo "$passed passed, $failed failed"
+((failed == 0))
