@@ -336,8 +336,8 @@ shot() { import -display "$DISPLAY" -window root "$1" 2>/dev/null; }
 # pixels FILE X Y W H: lines "x y RRGGBB" for each pixel of the rectangle,
 # x and y relative to its corner.
 pixels() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage txt:- 2>/dev/null |
-    awk -F'[ ,:]+' '/^[0-9]/ { for (i = 3; i <= NF; i++) if ($i ~ /^#[0-9A-Fa-f]{6}/) { print $1, $2, toupper(substr($i, 2, 6)); break } }'
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 -colorspace sRGB txt:- 2>/dev/null |
+    awk -F'[ ,:()]+' '/^[0-9]/ { printf "%s %s %02X%02X%02X\n", $1, $2, $3, $4, $5 }'
 }
 
 # count_colour FILE X Y W H RRGGBB: how many pixels of the rectangle have it.
