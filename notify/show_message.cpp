@@ -50,6 +50,7 @@ void frmMeter::ShowMessage(const QString &text, const qint16 &seconds)
     SetTopmost(g, *msg);
     qint16 opacity = messageOpacity(g.iMessageTransparency);
     SetFormOpacity(g, *msg, opacity, false);
+    emit messageShown(text, seconds);
 }
 
 } // namespace ampelle
