@@ -101,6 +101,10 @@ public:
     void mPopAbout_Click();
     void mPopDebugPct_Click();
 
+signals:
+    // Every message the window raises, as it raises it.
+    void messageShown(const QString &text, qint16 seconds);
+
 private:
     Globals &g;
     QIcon m_icon;

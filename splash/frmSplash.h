@@ -1,25 +1,84 @@
 #pragma once
 
+#include "platform/colour.h"
 #include "platform/form.h"
+#include "platform/form_holder.h"
 #include "platform/label.h"
 #include "platform/timer.h"
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
 
 namespace ampelle {
 
 struct Globals;
 
-// The start-up splash, which is also the About window.
+// The coloured band along the top of the splash: a rectangle with a solid
+// fill and a one-pixel border, placed in twips.
+class SplashBand : public QWidget {
+    Q_OBJECT
+
+public:
+    SplashBand(QWidget *parent, const QString &name);
+
+    void setGeometryTwips(const TwipsRect &twips);
+
+    OleColour FillColor() const { return m_fill; }
+    void setFillColor(OleColour colour);
+    OleColour BorderColor() const { return m_border; }
+    void setBorderColor(OleColour colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    OleColour m_fill = rgbColour(255, 255, 255);
+    OleColour m_border = kSysWindowText;
+};
+
+// The start-up splash, which is also the About window. It types a short
+// status text onto its band, one character per tick.
 class frmSplash : public Form {
     Q_OBJECT
 
 public:
     explicit frmSplash(Globals &g);
 
+    // Controls, from the bottom of the drawing order to the top
+    Label *lblApp = nullptr;
+    Label *Label1 = nullptr;
+    Label *Label2 = nullptr;
+    SplashBand *Shape1 = nullptr;
+    Label *lblSplashWt = nullptr;
+    Label *Label3 = nullptr;
+    Label *lblSplashBlk = nullptr;
+    QPushButton *cmdOK = nullptr;
     Timer tm_fadein{this, &frmSplash::tm_fadein_Timer};
-    void tm_fadein_Timer() {}
+
+    // The status text being typed and how many of its characters the white
+    // copy shows.
+    QString sSplashText;
+    qint16 iCharsShown = 0;
+
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void tm_fadein_Timer();
+    void cmdOK_Click();
+
+    // The OK button lies inside the client area, so it can be seen and used.
+    bool isOkReachable() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Globals &g;
 };
+
+// Opens the splash as the About window: from now on it types the About text,
+// the monitor leaves it open, and it is tall enough to show its OK button.
+void showAbout(Globals &g, FormHolder<frmSplash> &splash);
 
 } // namespace ampelle
