@@ -371,3 +371,100 @@ rows_of_colour() {
     $3 == c { if (first == "" || $2 < first) first = $2; if ($2 > last) last = $2 }
     END { if (first == "") print "-1 -1"; else print first, last + 0 }'
 }
+
+# ------------------------------------------------ what the program shows
+
+# Geometry the program gives its windows at 15 twips per pixel on a
+# 1280 × 800 screen.
+METER_W=23 METER_H=201
+METER_LEFT=25                                    # 375 twips
+METER_RIGHT_LEFT=$(((SCREEN_W * 15 - 800) / 15)) # 1226.67 px: 1226 or 1227
+METER_BOTTOM_GAP=67                              # 1000 twips
+SPLASH_W=278 SPLASH_H=103
+MSG_W=647 MSG_H=45
+
+# --------------------------------------------------------------- the meter
+
+meter_id() { window_sized "$METER_W" "$METER_H"; }
+meter_shown() { meter_id >/dev/null; }
+meter_hidden() { ! meter_id >/dev/null; }
+
+# meter_at SIDE: the meter stands at the left or right edge, its bottom
+# 1000 twips above the bottom of the screen.
+meter_at() {
+  local id want
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  E2E_SEEN="meter at x=$GX y=$GY, ${GW}x$GH, bottom $((SCREEN_H - GY - GH)) px above the screen's bottom"
+  [[ $1 == left ]] && want=$METER_LEFT || want=$METER_RIGHT_LEFT
+  near "$GX" "$want" 1 && near $((SCREEN_H - GY - GH)) "$METER_BOTTOM_GAP" 1
+}
+
+# meter_painted OUTLINE FILL PERCENT: a screenshot of the meter shows a bar
+# outlined in OUTLINE, filled with FILL from the bottom up to PERCENT of its
+# height (within 4 points), and text above and below the bar.
+meter_painted() {
+  local outline=$1 fill=$2 pct=$3 id file out_rows fill_rows n_out top_text bottom_text
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/meter-$(now_ms).png"
+  shot "$file" || { E2E_SEEN="no screenshot"; return 1; }
+  n_out=$(count_colour "$file" "$GX" "$GY" "$GW" "$GH" "$outline")
+  # The column through the middle of the bar: outline at the top and the
+  # bottom of the bar, the fill from its level down.
+  local mid=$((GX + GW / 2))
+  read -r o_top o_bottom < <(rows_of_colour "$file" "$mid" "$GY" 1 "$GH" "$outline")
+  read -r f_top f_bottom < <(rows_of_colour "$file" "$mid" "$GY" 1 "$GH" "$fill")
+  top_text=$(count_dark "$file" "$GX" "$GY" "$GW" 16)
+  bottom_text=$(count_dark "$file" "$GX" $((GY + GH - 16)) "$GW" 16)
+  local level=-1
+  if ((o_top >= 0 && f_top >= 0 && o_bottom > o_top)); then
+    level=$(((100 * (o_bottom - f_top) + (o_bottom - o_top) / 2) / (o_bottom - o_top)))
+  fi
+  E2E_SEEN="$n_out pixels #$outline; outline rows $o_top..$o_bottom, #$fill rows $f_top..$f_bottom in the middle column (level $level %); dark text pixels: $top_text above, $bottom_text below the bar ($file)"
+  ((n_out >= 250)) && ((level >= 0)) && near "$level" "$pct" 4 && ((top_text >= 10 && bottom_text >= 10))
+}
+
+# meter_opacity ALPHA: the opacity the meter asks the compositor for, 0..255.
+meter_opacity() {
+  local id raw
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  raw=$(xprop -id "$id" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/=/ { print $2 }')
+  [[ -z "$raw" ]] && raw=4294967295 # no property: opaque
+  local alpha=$(((raw * 255 + 2147483647) / 4294967295))
+  E2E_SEEN="_NET_WM_WINDOW_OPACITY ${raw} (opacity $alpha of 255)"
+  near "$alpha" "$1" 1
+}
+
+# ------------------------------------------------------------ the messages
+
+message_id() { window_sized "$MSG_W" "$MSG_H"; }
+message_shown() { message_id >/dev/null; }
+message_gone() { ! message_id >/dev/null; }
+
+# message_centred: the strip stands in the middle of the screen and shows a
+# line of text; MSG_TEXT_SPAN is set to the width of the text in pixels.
+message_centred_with_text() {
+  local id file dark first last
+  id=$(message_id) || { E2E_SEEN="no message strip; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/message-$(now_ms).png"
+  shot "$file" || return 1
+  dark=$(count_dark "$file" "$GX" "$GY" "$GW" "$GH")
+  read -r first last < <(dark_span "$file" "$GX" "$GY" "$GW" "$GH")
+  MSG_TEXT_SPAN=$((last - first + 1))
+  E2E_SEEN="strip at x=$GX y=$GY; $dark dark pixels, text columns $first..$last ($file)"
+  near $((2 * GX + GW)) "$SCREEN_W" 2 && near $((2 * GY + GH)) "$SCREEN_H" 2 &&
+    ((dark >= 100 && first >= 0)) &&
+    # a line of text, roughly centred in the strip
+    near $((first + last)) "$GW" 60
+}
+
+
+# click_tray BUTTON: a click in the middle of the docked icon.
+click_tray() {
+  local icon
+  icon=$(tray_icon) || { E2E_SEEN="no tray icon to click"; return 1; }
+  read -r _ x y w h <<<"$icon"
+  move_pointer $((x + w / 2)) $((y + h / 2)) && xdotool click "$1"
+}

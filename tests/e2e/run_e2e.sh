@@ -20,15 +20,6 @@ shift
 [[ -x "$AMPELLE" ]] || { echo "run_e2e.sh: not an executable: $AMPELLE" >&2; exit 2; }
 AMPELLE=$(cd "$(dirname "$AMPELLE")" && pwd)/$(basename "$AMPELLE")
 
-# Geometry the program gives its windows at 15 twips per pixel on a
-# 1280 × 800 screen.
-METER_W=23 METER_H=201
-METER_LEFT=25                                    # 375 twips
-METER_RIGHT_LEFT=$(((SCREEN_W * 15 - 800) / 15)) # 1226.67 px: 1226 or 1227
-METER_BOTTOM_GAP=67                              # 1000 twips
-SPLASH_W=278 SPLASH_H=103
-MSG_W=647 MSG_H=45
-
 STEP=""
 SCENARIO_STARTED=0
 stamp() { local t=$(($(now_ms) - SCENARIO_STARTED)); printf "  [%d.%01d s]" $((t / 1000)) $((t % 1000 / 100)); }
@@ -45,83 +36,6 @@ expect() {
   e2e_note "  FAIL $STEP$(stamp)"
   [[ -n "$E2E_SEEN" ]] && e2e_note "       seen: $E2E_SEEN"
   return 1
-}
-
-# --------------------------------------------------------------- the meter
-
-meter_id() { window_sized "$METER_W" "$METER_H"; }
-meter_shown() { meter_id >/dev/null; }
-meter_hidden() { ! meter_id >/dev/null; }
-
-# meter_at SIDE: the meter stands at the left or right edge, its bottom
-# 1000 twips above the bottom of the screen.
-meter_at() {
-  local id want
-  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
-  geometry "$id" || return 1
-  E2E_SEEN="meter at x=$GX y=$GY, ${GW}x$GH, bottom $((SCREEN_H - GY - GH)) px above the screen's bottom"
-  [[ $1 == left ]] && want=$METER_LEFT || want=$METER_RIGHT_LEFT
-  near "$GX" "$want" 1 && near $((SCREEN_H - GY - GH)) "$METER_BOTTOM_GAP" 1
-}
-
-# meter_painted OUTLINE FILL PERCENT: a screenshot of the meter shows a bar
-# outlined in OUTLINE, filled with FILL from the bottom up to PERCENT of its
-# height (within 4 points), and text above and below the bar.
-meter_painted() {
-  local outline=$1 fill=$2 pct=$3 id file out_rows fill_rows n_out top_text bottom_text
-  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
-  geometry "$id" || return 1
-  file="$E2E_TMP/meter-$(now_ms).png"
-  shot "$file" || { E2E_SEEN="no screenshot"; return 1; }
-  n_out=$(count_colour "$file" "$GX" "$GY" "$GW" "$GH" "$outline")
-  # The column through the middle of the bar: outline at the top and the
-  # bottom of the bar, the fill from its level down.
-  local mid=$((GX + GW / 2))
-  read -r o_top o_bottom < <(rows_of_colour "$file" "$mid" "$GY" 1 "$GH" "$outline")
-  read -r f_top f_bottom < <(rows_of_colour "$file" "$mid" "$GY" 1 "$GH" "$fill")
-  top_text=$(count_dark "$file" "$GX" "$GY" "$GW" 16)
-  bottom_text=$(count_dark "$file" "$GX" $((GY + GH - 16)) "$GW" 16)
-  local level=-1
-  if ((o_top >= 0 && f_top >= 0 && o_bottom > o_top)); then
-    level=$(((100 * (o_bottom - f_top) + (o_bottom - o_top) / 2) / (o_bottom - o_top)))
-  fi
-  E2E_SEEN="$n_out pixels #$outline; outline rows $o_top..$o_bottom, #$fill rows $f_top..$f_bottom in the middle column (level $level %); dark text pixels: $top_text above, $bottom_text below the bar ($file)"
-  ((n_out >= 250)) && ((level >= 0)) && near "$level" "$pct" 4 && ((top_text >= 10 && bottom_text >= 10))
-}
-
-# meter_opacity ALPHA: the opacity the meter asks the compositor for, 0..255.
-meter_opacity() {
-  local id raw
-  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
-  raw=$(xprop -id "$id" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/=/ { print $2 }')
-  [[ -z "$raw" ]] && raw=4294967295 # no property: opaque
-  local alpha=$(((raw * 255 + 2147483647) / 4294967295))
-  E2E_SEEN="_NET_WM_WINDOW_OPACITY ${raw} (opacity $alpha of 255)"
-  near "$alpha" "$1" 1
-}
-
-# ------------------------------------------------------------ the messages
-
-message_id() { window_sized "$MSG_W" "$MSG_H"; }
-message_shown() { message_id >/dev/null; }
-message_gone() { ! message_id >/dev/null; }
-
-# message_centred: the strip stands in the middle of the screen and shows a
-# line of text; MSG_TEXT_SPAN is set to the width of the text in pixels.
-message_centred_with_text() {
-  local id file dark first last
-  id=$(message_id) || { E2E_SEEN="no message strip; $(windows_summary)"; return 1; }
-  geometry "$id" || return 1
-  file="$E2E_TMP/message-$(now_ms).png"
-  shot "$file" || return 1
-  dark=$(count_dark "$file" "$GX" "$GY" "$GW" "$GH")
-  read -r first last < <(dark_span "$file" "$GX" "$GY" "$GW" "$GH")
-  MSG_TEXT_SPAN=$((last - first + 1))
-  E2E_SEEN="strip at x=$GX y=$GY; $dark dark pixels, text columns $first..$last ($file)"
-  near $((2 * GX + GW)) "$SCREEN_W" 2 && near $((2 * GY + GH)) "$SCREEN_H" 2 &&
-    ((dark >= 100 && first >= 0)) &&
-    # a line of text, roughly centred in the strip
-    near $((first + last)) "$GW" 60
 }
 
 # A message appears within a tick, shows text in the middle of the screen
@@ -170,9 +84,8 @@ scenario_power_switch_messages() {
   plug_in 60
   settings_write DisplaySwitch=1 DisplayDuration=3
   app_launch
-  expect "the meter appears while charging" wait_until 6 meter_shown || return 1
-  expect "charge colours: outline #404000, green fill at 60 %" wait_until 3 meter_painted 404000 00ff00 60 || return 1
-  expect "the meter asks for opacity 50 while charging" meter_opacity 50 || return 1
+  # The icon comes with the first tick, which would announce a change.
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
   expect "no announcement without a change" message_gone || return 1
 
   unplug 60
@@ -184,7 +97,8 @@ scenario_power_switch_messages() {
   expect_message_for 3 || return 1
   E2E_SEEN="text widths: $battery_span px, then $MSG_TEXT_SPAN px"
   expect "a different, shorter text than before" test "$MSG_TEXT_SPAN" -lt $((battery_span - 20)) || return 1
-  expect "charge colours again: outline #404000" wait_until 3 meter_painted 404000 00ff00 60
+  expect "charge colours: outline #404000, green fill at 60 %" wait_until 3 meter_painted 404000 00ff00 60 || return 1
+  expect "the meter asks for opacity 50 while charging" meter_opacity 50
 }
 
 scenario_full_battery_hides_meter() {
@@ -258,13 +172,6 @@ status_lines_shown() {
   ((n1 >= 20 && n2 >= 20 && n3 >= 20))
 }
 
-# click_tray BUTTON: a click in the middle of the docked icon.
-click_tray() {
-  local icon
-  icon=$(tray_icon) || { E2E_SEEN="no tray icon to click"; return 1; }
-  read -r _ x y w h <<<"$icon"
-  move_pointer $((x + w / 2)) $((y + h / 2)) && xdotool click "$1"
-}
 
 window_exists() { xwininfo -id "$1" >/dev/null 2>&1; }
 tray_panel_lacks() {
