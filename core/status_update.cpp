@@ -67,8 +67,7 @@ void frmMeter::UpdatePowerStatus()
 
         // 7.
         g.iPercent = toInt16(sPercent);
-    } catch (const Error &) {
-    }
+    } catch (const Error &) {}
 }
 
 } // namespace ampelle

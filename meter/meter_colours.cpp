@@ -52,8 +52,7 @@ void frmMeter::ApplyMeterColours(bool bCharging)
             }
             SetFormOpacity(g, *meter, iOpacity, false);
         }
-    } catch (const Error &) {
-    }
+    } catch (const Error &) {}
 }
 
 QString frmMeter::SwapColourBytes(const QString &sColour)
