@@ -1,8 +1,73 @@
 #include "core/frmMeter.h"
 
+#include "core/globals.h"
+#include "meter/frmMeter1.h"
+#include "platform/convert.h"
+
 namespace ampelle {
 
-// TODO(meter): the status update.
-void frmMeter::UpdatePowerStatus() {}
+void frmMeter::UpdatePowerStatus()
+{
+    // Any failure ends the update at the step where it happens; what the
+    // earlier steps wrote stays. An unknown percentage ends it at the fill.
+    try {
+        PowerSource &power = *g.platform.power;
+        frmMeter1 *meter = m_frmMeter1.get();
+
+        // 1. AC line text; any other status keeps the previous text.
+        switch (power.ACStatus()) {
+        case PowerSource::kAcBattery:
+            Label1->setCaption(QStringLiteral("Not using AC power"));
+            break;
+        case PowerSource::kAcMains:
+            Label1->setCaption(QStringLiteral("Using AC power"));
+            break;
+        case PowerSource::kUnknown:
+            Label1->setCaption(QStringLiteral("Unknown AC power status"));
+            break;
+        default:
+            break;
+        }
+
+        // 2. Percentage text, empty while the charge is unknown.
+        QString sPercent;
+        if (power.BatteryLifePercent() != PowerSource::kUnknown) {
+            sPercent = decimalText(power.BatteryLifePercent());
+            if (iDebugPercent >= 0)
+                sPercent = decimalText(iDebugPercent);
+            Label2->setCaption(sPercent + u'%');
+        } else {
+            Label2->setCaption(QStringLiteral("Battery charge status not known"));
+        }
+
+        // 3. Time texts.
+        if (power.BatteryLifeTime() != PowerSource::kUnknownTime) {
+            Label3->setCaption(hoursMinutes(power.BatteryLifeTime()));
+            meter->lblTime->setCaption(hoursMinutes(power.BatteryLifeTime()));
+        } else {
+            Label3->setCaption(QStringLiteral("Cannot determine remaining battery time"));
+            meter->lblTime->setCaption(QStringLiteral("Chg"));
+        }
+
+        // 4.
+        meter->lblPercent->setCaption(sPercent + u'%');
+
+        // 5. Fill height in proportion to the outline.
+        const double percent = toReal(sPercent);
+        meter->shpPercent->setHeight(static_cast<float>(percent / 100.0 * meter->shpOutline->Height()));
+
+        // 6. The fill grows upwards from the bottom of the outline. Its
+        //    bottom edge is placed 10 twips (less than a pixel) below the
+        //    outline's, not on it; the height is read back as the fill
+        //    reports it.
+        const double outlineHeight = meter->shpOutline->Height();
+        const double fillHeight = meter->shpPercent->Height();
+        const double outlineTop = meter->shpOutline->Top();
+        meter->shpPercent->setTop(static_cast<float>(outlineHeight - fillHeight + outlineTop + 10.0));
+
+        // 7.
+        g.iPercent = toInt16(sPercent);
+    } catch (const Error &) {}
+}
 
 } // namespace ampelle

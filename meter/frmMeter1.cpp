@@ -2,7 +2,42 @@
 
 #include "core/globals.h"
 
+#include <QFont>
+
 namespace ampelle {
+
+namespace {
+
+// Left positions at the two edges, and the distance between the meter's
+// bottom and the bottom of the screen, in twips.
+constexpr float kRightEdgeInset = 800;
+constexpr float kLeftEdgeLeft = 375;
+constexpr float kBottomGap = 1000;
+
+QFont labelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+Label *makeLabel(QWidget *parent, const QString &name, const TwipsRect &twips, const QString &caption)
+{
+    auto *label = new Label(parent, name);
+    label->setGeometryTwips(twips);
+    label->setCaption(caption);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(labelFont());
+    label->setBackColor(rgbColour(0xff, 0xff, 0xff));
+    label->setTransparent(false);
+    // Pointer movement over a label is movement over the window.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
 
 frmMeter1::frmMeter1(Globals &globals)
     : Form(*globals.platform.windows, QStringLiteral("frmMeter1"))
@@ -10,7 +45,71 @@ frmMeter1::frmMeter1(Globals &globals)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setBackColor(rgbColour(0xff, 0xff, 0xff));
     setGeometryTwips({0, 0, 345, 3015});
+
+    // Created from the lowest to the topmost, so each control is drawn over
+    // the ones before it: the outline over the labels over the bar.
+    shpPercent = new Shape(this, QStringLiteral("shpPercent"));
+    shpPercent->setGeometryTwips({40, 600, 255, 1695});
+    shpPercent->setFillStyle(Shape::Fill::Solid);
+    shpPercent->setFillColor(rgbColour(0x00, 0xff, 0x00));
+
+    // The labels are wider than the window and start left of it, so their
+    // centred texts are centred on the window.
+    lblPercent = makeLabel(this, QStringLiteral("lblPercent"), {-65, 0, 495, 255}, QStringLiteral("80%"));
+    lblPercent->setForeColor(rgbColour(0, 0, 0));
+    lblTime = makeLabel(this, QStringLiteral("lblTime"), {-65, 2760, 495, 255}, QStringLiteral("3:58"));
+    lblTime->setForeColor(kSysButtonText);
+
+    shpOutline = new Shape(this, QStringLiteral("shpOutline"));
+    shpOutline->setGeometryTwips({40, 280, 255, 2415});
+    shpOutline->setBorderColor(rgbColour(0, 0, 0));
+    shpOutline->setFillStyle(Shape::Fill::Transparent);
+
+    // Both timers stay stopped until the pointer fading starts them; the
+    // design interval of tm_faded is replaced each time it is started.
+    tm_faded.setInterval(10000);
+}
+
+void frmMeter1::setBackColor(OleColour colour)
+{
+    m_backColour = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    setPalette(p);
+}
+
+void frmMeter1::Form_Activate()
+{
+    // Every activation puts the meter back at the configured edge.
+    if (g.iMeterRight == 1)
+        setLeft(screenWidthTwips() - kRightEdgeInset);
+    else
+        setLeft(kLeftEdgeLeft);
+    iMeterSide = g.iMeterRight;
+    setTop(screenHeightTwips() - Height() - kBottomGap);
+}
+
+void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
+{
+    Q_UNUSED(button);
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    if (g.iFadeMeter != 0) {
+        fadeOnPointer();
+        return;
+    }
+    // Jump to the other edge, away from the pointer.
+    if (iMeterSide == 0) {
+        setLeft(screenWidthTwips() - kRightEdgeInset);
+        iMeterSide = 1;
+    } else {
+        setLeft(kLeftEdgeLeft);
+        iMeterSide = 0;
+    }
 }
 
 } // namespace ampelle

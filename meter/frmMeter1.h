@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/colour.h"
 #include "platform/form.h"
 #include "platform/label.h"
+#include "platform/shape.h"
 #include "platform/timer.h"
 
 namespace ampelle {
@@ -9,15 +11,45 @@ namespace ampelle {
 struct Globals;
 
 // The meter: a slim borderless bar-graph window near the bottom of the
-// screen at its left or right edge.
+// screen at its left or right edge. From top to bottom it shows the
+// percentage, a bar filled in proportion to it and the time left.
 class frmMeter1 : public Form {
     Q_OBJECT
 
 public:
     explicit frmMeter1(Globals &g);
 
+    // Controls, from the topmost in drawing order to the lowest.
+    Shape *shpOutline = nullptr;
+    Label *lblTime = nullptr;
+    Label *lblPercent = nullptr;
+    Shape *shpPercent = nullptr;
+    Timer tm_fade{this, &frmMeter1::tm_fade_Timer};
+    Timer tm_faded{this, &frmMeter1::tm_faded_Timer};
+
+    // The edge the window stands at now: 0 left, any other value right.
+    qint16 iMeterSide = 0;
+    // The opacity reached by the fade-in after the pointer has left.
+    qint16 iFadeLevel = 0;
+
+    OleColour BackColor() const { return m_backColour; }
+    void setBackColor(OleColour colour);
+
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    void tm_fade_Timer();
+    void tm_faded_Timer();
+
+protected:
+    void Form_Activate() override;
+    // Activation places the window, and every showing activates it.
+    void placeBeforeFirstShow() override {}
+
 private:
+    // Gets the meter out of the pointer's way while pointer fading is on.
+    void fadeOnPointer();
+
     Globals &g;
+    OleColour m_backColour = rgbColour(0xff, 0xff, 0xff);
 };
 
 } // namespace ampelle

@@ -1,0 +1,274 @@
+#include "core/frmMeter.h"
+#include "core/globals.h"
+#include "meter/frmMeter1.h"
+#include "notify/frmMsg.h"
+#include "splash/frmSplash.h"
+#include "support/test_platform.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ampelle;
+
+namespace {
+
+// The main window after start-up, over a scripted power source, with every
+// message it raises recorded in order.
+struct Rig {
+    test::TestEnvironment env;
+    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+    std::unique_ptr<QSignalSpy> messages;
+
+    Rig(qint16 ac, qint16 percent, const QList<QPair<QString, QString>> &settings = {})
+    {
+        env.power.set(ac, percent, 3600);
+        for (const auto &[key, text] : settings)
+            env.store(key, text);
+        main.get();
+        messages = std::make_unique<QSignalSpy>(main.existing(), &frmMeter::messageShown);
+    }
+
+    frmMeter1 *meter() { return main->m_frmMeter1.get(); }
+    Globals &g() { return env.g; }
+
+    // Runs one monitor tick with the given status and returns the texts of
+    // the messages it raised.
+    QStringList tick(qint16 ac, qint16 percent)
+    {
+        env.power.acStatus = ac;
+        env.power.percent = percent;
+        const qsizetype before = messages->size();
+        main->tim_check_system2_Timer();
+        QStringList raised;
+        for (qsizetype i = before; i < messages->size(); ++i)
+            raised << messages->at(i).at(0).toString();
+        return raised;
+    }
+
+    std::optional<quint8> meterAlpha() { return env.windows.layeredAlpha(meter()->hWnd()); }
+};
+
+const QString kBattery = QStringLiteral("Switched to Battery Power");
+const QString kCharging = QStringLiteral("Charging Battery...");
+const QString kMains = QStringLiteral("Switched to Mains Power");
+
+QString warning(int percent)
+{
+    return QStringLiteral("Warning: Low Battery (%1% remaining)").arg(percent);
+}
+
+const QList<QPair<QString, QString>> kAnnounceAll = {
+    {"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"BatteryCritical", "10"}};
+
+} // namespace
+
+class TestMonitor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstTickAddsTheIconClosesTheSplashAndAnnouncesNothing()
+    {
+        Rig rig(1, 60, kAnnounceAll);
+        QVERIFY(rig.main->m_frmSplash.existing());
+        QVERIFY(rig.tick(1, 60).isEmpty());
+        QVERIFY(!rig.main->m_frmSplash.existing());
+        QVERIFY(rig.main->bTrayIconAdded);
+
+        QCOMPARE(rig.env.tray.calls.size(), 1);
+        const NotifyIconData &nid = rig.g().nidTray;
+        QCOMPARE(rig.env.tray.calls.first().message, NIM_ADD);
+        QCOMPARE(rig.env.tray.calls.first().record, nid.toAnsi());
+        QCOMPARE(nid.cbSize, 88u);
+        QCOMPARE(nid.hWnd, rig.main->hWnd());
+        QCOMPARE(nid.uID, 1u);
+        QCOMPARE(nid.uFlags, 7u);
+        QCOMPARE(nid.uCallbackMessage, 512u);
+        QCOMPARE(nid.hIcon, rig.main->iconHandle());
+        QByteArray tip("Ampelle");
+        tip.append('\0');
+        tip.append(QByteArray(64 - 8, ' '));
+        QCOMPARE(QByteArray(nid.szTip.data(), 64), tip);
+
+        // Never added again.
+        rig.tick(1, 60);
+        QCOMPARE(rig.env.tray.calls.size(), 1);
+    }
+
+    void iconIsTakenAsAddedEvenWhenTheShellRefuses()
+    {
+        Rig rig(1, 60);
+        rig.env.tray.icons.append({rig.main->hWnd(), 1u}); // the add will fail
+        rig.tick(1, 60);
+        QVERIFY(!rig.env.tray.calls.first().result);
+        QVERIFY(rig.main->bTrayIconAdded);
+        rig.tick(1, 60);
+        QCOMPARE(rig.env.tray.calls.size(), 1);
+    }
+
+    void aboutWindowIsLeftOpen()
+    {
+        Rig rig(1, 60);
+        rig.g().bAboutMode = true;
+        rig.tick(1, 60);
+        QVERIFY(rig.main->m_frmSplash.existing());
+    }
+
+    void changeDuringStartIsAnnouncedOnTheFirstTick()
+    {
+        Rig rig(1, 60, kAnnounceAll);
+        QCOMPARE(rig.tick(0, 60), QStringList{kBattery});
+    }
+
+    void unplugAt50ThenTheWarningOnceAt10()
+    {
+        Rig rig(1, 50, kAnnounceAll);
+        QVERIFY(rig.tick(1, 50).isEmpty());
+        QCOMPARE(rig.tick(0, 50), QStringList{kBattery});
+        QVERIFY(rig.tick(0, 11).isEmpty());
+        QCOMPARE(rig.tick(0, 10), QStringList{warning(10)});
+        QVERIFY(rig.tick(0, 9).isEmpty());
+        QVERIFY(rig.tick(0, 8).isEmpty());
+        // The message stays up for the configured seconds.
+        QCOMPARE(rig.messages->at(1).at(1).value<qint16>(), qint16(3));
+    }
+
+    void unplugAt5AfterAnEarlierWarning()
+    {
+        Rig rig(0, 5, kAnnounceAll);
+        QCOMPARE(rig.tick(0, 5), QStringList{warning(5)});
+        QCOMPARE(rig.tick(1, 5), QStringList{kCharging});
+        // The switch re-arms the warning after the low test has run.
+        QCOMPARE(rig.tick(0, 5), QStringList{kBattery});
+        QCOMPARE(rig.tick(0, 5), QStringList{warning(5)});
+        QVERIFY(rig.tick(0, 5).isEmpty());
+    }
+
+    void unplugAt5WithNoWarningYet()
+    {
+        Rig rig(1, 5, kAnnounceAll);
+        QVERIFY(rig.tick(1, 5).isEmpty());
+        QCOMPARE(rig.tick(0, 5), (QStringList{warning(5), kBattery}));
+        QCOMPARE(rig.tick(0, 5), QStringList{warning(5)});
+        QVERIFY(rig.tick(0, 5).isEmpty());
+    }
+
+    void withoutAnnouncementsTheWarningComesOncePerRun()
+    {
+        Rig rig(1, 5, {{"DisplaySwitch", "0"}, {"DisplayCritical", "1"}, {"BatteryCritical", "10"}});
+        QVERIFY(rig.tick(1, 5).isEmpty());
+        QCOMPARE(rig.tick(0, 5), QStringList{warning(5)});
+        QVERIFY(rig.tick(0, 5).isEmpty());
+        QVERIFY(rig.tick(1, 5).isEmpty());
+        QVERIFY(rig.tick(0, 5).isEmpty());
+        QVERIFY(rig.tick(0, 4).isEmpty());
+    }
+
+    void plugInAtTheFullLevelHidesTheMeter()
+    {
+        Rig rig(0, 97, {{"DisplaySwitch", "1"}, {"BatteryFull", "97"}});
+        rig.tick(0, 97);
+        QVERIFY(rig.meter()->Visible());
+        QCOMPARE(rig.tick(1, 97), QStringList{kMains});
+        QVERIFY(!rig.meter()->Visible());
+        rig.meter()->Show();
+        rig.tick(1, 98);
+        QVERIFY2(!rig.meter()->Visible(), "hidden on every tick while full on mains");
+    }
+
+    void plugInBelowTheFullLevelCharges()
+    {
+        Rig rig(0, 96, {{"DisplaySwitch", "1"}, {"BatteryFull", "97"}});
+        rig.tick(0, 96);
+        QCOMPARE(rig.tick(1, 96), QStringList{kCharging});
+        QVERIFY(rig.meter()->Visible());
+        QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x004040));
+        QCOMPARE(rig.meterAlpha(), std::optional<quint8>(50));
+    }
+
+    void fractionalLevelsCompareAsReals()
+    {
+        Rig rig(1, 97, {{"BatteryFull", "97.5"}});
+        rig.tick(1, 97);
+        QVERIFY2(rig.meter()->Visible(), "97 is below 97.5, so still charging");
+    }
+
+    void unknownStatusBetweenTwoMainsIsAnnouncedAgain()
+    {
+        Rig rig(1, 50, kAnnounceAll);
+        QVERIFY(rig.tick(1, 50).isEmpty());
+        QVERIFY(rig.tick(255, 50).isEmpty());
+        QCOMPARE(rig.main->iLastACStatus, qint16(255));
+        QCOMPARE(rig.tick(1, 50), QStringList{kCharging});
+    }
+
+    void opaqueModeOnBatteryKeepsTheColours()
+    {
+        Rig rig(1, 40, {{"DisableTransparency", "1"}, {"BatteryFull", "97"}});
+        rig.tick(1, 40);
+        QVERIFY(rig.meter()->Visible());
+        QCOMPARE(rig.meterAlpha(), std::optional<quint8>(255));
+        QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x004040));
+
+        rig.tick(0, 40);
+        QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x004040));
+        QCOMPARE(rig.meterAlpha(), std::optional<quint8>(255));
+        QVERIFY(rig.env.windows.isTopmost(rig.meter()->hWnd()));
+
+        // Full on mains: still shown, and opaque.
+        rig.tick(1, 100);
+        QVERIFY(rig.meter()->Visible());
+        QCOMPARE(rig.meterAlpha(), std::optional<quint8>(255));
+    }
+
+    void unexpectedTransparencyValueNeverShowsTheMeter()
+    {
+        Rig rig(0, 40, {{"DisableTransparency", "2"}});
+        rig.tick(0, 40);
+        rig.tick(1, 40);
+        rig.tick(1, 100);
+        QVERIFY(!rig.meter()->Visible());
+    }
+
+    void drainingFollowsTheLevel()
+    {
+        Rig rig(0, 80);
+        rig.tick(0, 80);
+        QVERIFY(rig.meter()->Visible());
+        QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x0000ff));
+        QCOMPARE(rig.meterAlpha(), std::optional<quint8>(51));
+        rig.tick(0, 20);
+        QCOMPARE(rig.meterAlpha(), std::optional<quint8>(204));
+    }
+
+    void unreadableStatusEndsTheTickQuietly()
+    {
+        Rig rig(1, 50, kAnnounceAll);
+        rig.tick(1, 50);
+        rig.env.power.failAcStatus = true;
+        rig.env.power.set(0, 40, 600);
+        QVERIFY(rig.tick(0, 40).isEmpty());
+        QCOMPARE(rig.main->iLastACStatus, qint16(1));
+        // The status update reads the same property first and ended there.
+        QCOMPARE(rig.g().iPercent, qint16(50));
+        // Still in the charge colours: the battery branch did not run.
+        QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x004040));
+
+        // The next good read is compared with the last good one.
+        rig.env.power.failAcStatus = false;
+        QCOMPARE(rig.tick(0, 40), QStringList{kBattery});
+    }
+
+    void storedTextsThatAreNoNumbersTakeTheDefaults()
+    {
+        Rig rig(1, 10,
+            {{"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"DisplayDuration", "long"},
+                {"BatteryCritical", "low"}, {"BatteryFull", "full"}});
+        QVERIFY(rig.tick(1, 10).isEmpty());
+        QVERIFY2(rig.meter()->Visible(), "10 is below the default full level 97");
+        QCOMPARE(rig.tick(0, 10), (QStringList{warning(10), kBattery}));
+        QCOMPARE(rig.messages->last().at(1).value<qint16>(), qint16(3));
+    }
+};
+
+QTEST_MAIN(TestMonitor)
+#include "tst_monitor.moc"

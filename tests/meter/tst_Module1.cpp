@@ -1,0 +1,140 @@
+#include "meter/Module1.h"
+#include "meter/clsAlphaBlend.h"
+#include "support/test_platform.h"
+
+#include "platform/form.h"
+
+#include <QTest>
+
+using namespace ampelle;
+using ampelle::test::TestEnvironment;
+
+namespace {
+
+// An opacity no request in these tests asks for.
+constexpr qint16 kUnrecorded = 77;
+
+} // namespace
+
+class TestModule1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setFormOpacity_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("faded");
+        QTest::addColumn<bool>("fadeStep");
+        QTest::addColumn<int>("opacity");
+        // -1: nothing applied, the alpha the window had stays.
+        QTest::addColumn<int>("applied");
+        QTest::addColumn<int>("callerAfter");
+        QTest::addColumn<int>("recorded");
+
+        const int none = -1;
+        const int unrecorded = kUnrecorded;
+        QTest::newRow("above range") << "frmMsg" << false << false << 300 << 255 << 255 << unrecorded;
+        QTest::newRow("below range") << "frmMsg" << false << false << -5 << 0 << 0 << unrecorded;
+        QTest::newRow("in range") << "frmMsg" << false << false << 129 << 129 << 129 << unrecorded;
+        QTest::newRow("meter records before clamping") << "frmMeter1" << false << false << 300 << 255 << 255 << 300;
+        QTest::newRow("meter records a negative target") << "frmMeter1" << false << false << -128 << 0 << 0 << -128;
+        QTest::newRow("meter held back while out of the way")
+            << "frmMeter1" << true << false << 120 << none << 120 << 120;
+        QTest::newRow("meter held back, not clamped") << "frmMeter1" << true << false << 300 << none << 300 << 300;
+        QTest::newRow("meter fade step while out of the way")
+            << "frmMeter1" << true << true << 40 << 40 << 40 << unrecorded;
+        QTest::newRow("meter fade step capped") << "frmMeter1" << true << true << 275 << 255 << 255 << unrecorded;
+        QTest::newRow("meter fade step while shown") << "frmMeter1" << false << true << 60 << 60 << 60 << unrecorded;
+        QTest::newRow("message while the meter is out of the way")
+            << "frmMsg" << true << false << 129 << 129 << 129 << unrecorded;
+        QTest::newRow("meter name compared case-sensitively")
+            << "FRMMETER1" << true << false << 120 << 120 << 120 << unrecorded;
+    }
+
+    void setFormOpacity()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, faded);
+        QFETCH(bool, fadeStep);
+        QFETCH(int, opacity);
+        QFETCH(int, applied);
+        TestEnvironment env;
+        env.g.oAlphaBlend = std::make_unique<clsAlphaBlend>(env.windows);
+        env.g.bMeterFaded = faded;
+        env.g.iMeterOpacity = kUnrecorded;
+        Form form(env.windows, name);
+        form.Show();
+        // The window is already translucent at 200.
+        env.windows.SetWindowLongA(form.hWnd(), GWL_EXSTYLE, WS_EX_LAYERED);
+        env.windows.SetLayeredWindowAttributes(form.hWnd(), 0, 200, LWA_ALPHA);
+
+        qint16 iOpacity = static_cast<qint16>(opacity);
+        SetFormOpacity(env.g, form, iOpacity, fadeStep);
+
+        QTEST(int(iOpacity), "callerAfter");
+        QTEST(int(env.g.iMeterOpacity), "recorded");
+        const quint8 alpha = static_cast<quint8>(applied < 0 ? 200 : applied);
+        QCOMPARE(env.windows.layeredAlpha(form.hWnd()), std::optional<quint8>(alpha));
+        QVERIFY(form.Visible());
+    }
+
+    void opacityMakesTheWindowLayered()
+    {
+        TestEnvironment env;
+        env.g.oAlphaBlend = std::make_unique<clsAlphaBlend>(env.windows);
+        Form form(env.windows, QStringLiteral("frmMsg"));
+        form.Show();
+        // Other extended style bits are kept.
+        constexpr qint32 otherBit = 0x8;
+        env.windows.SetWindowLongA(form.hWnd(), GWL_EXSTYLE, otherBit);
+
+        qint16 iOpacity = 0;
+        SetFormOpacity(env.g, form, iOpacity, false);
+        QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED);
+        QCOMPARE(env.windows.layeredAlpha(form.hWnd()), std::optional<quint8>(0));
+        // Fully transparent still counts as shown.
+        QVERIFY(form.Visible());
+
+        iOpacity = 180;
+        SetFormOpacity(env.g, form, iOpacity, false);
+        QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED);
+        QCOMPARE(env.windows.layeredAlpha(form.hWnd()), std::optional<quint8>(180));
+    }
+
+    void oneHelperServesEveryWindow()
+    {
+        TestEnvironment env;
+        env.g.oAlphaBlend = std::make_unique<clsAlphaBlend>(env.windows);
+        Form meter(env.windows, QStringLiteral("frmMeter1"));
+        Form message(env.windows, QStringLiteral("frmMsg"));
+        qint16 a = 90;
+        qint16 b = 30;
+        SetFormOpacity(env.g, meter, a, false);
+        SetFormOpacity(env.g, message, b, false);
+        QCOMPARE(env.windows.layeredAlpha(meter.hWnd()), std::optional<quint8>(90));
+        QCOMPARE(env.windows.layeredAlpha(message.hWnd()), std::optional<quint8>(30));
+    }
+
+    void setTopmost()
+    {
+        TestEnvironment env;
+        Form form(env.windows, QStringLiteral("frmMsg"));
+        form.setGeometryTwips({1500, 1500, 3000, 600});
+        form.Show();
+        const QRect before = form.geometry();
+
+        SetTopmost(env.g, form);
+        QVERIFY(env.windows.isTopmost(form.hWnd()));
+        SetTopmost(env.g, form, false);
+        QVERIFY(!env.windows.isTopmost(form.hWnd()));
+        SetTopmost(env.g, form, true);
+        QVERIFY(env.windows.isTopmost(form.hWnd()));
+
+        // Neither moved nor resized, and still shown.
+        QCOMPARE(form.geometry(), before);
+        QVERIFY(form.Visible());
+    }
+};
+
+QTEST_MAIN(TestModule1)
+#include "tst_Module1.moc"

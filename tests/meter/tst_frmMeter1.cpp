@@ -1,0 +1,238 @@
+#include "core/frmMeter.h"
+#include "meter/frmMeter1.h"
+#include "support/test_platform.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ampelle;
+using ampelle::test::TestEnvironment;
+
+namespace {
+
+// The left positions at the two edges, from the screen the test runs on.
+float rightEdgeLeft()
+{
+    return screenWidthTwips() - 800;
+}
+
+constexpr float kLeftEdgeLeft = 375;
+
+// Moves the pointer to a point of the meter (in pixels) the way the window
+// system reports it, so the event reaches whichever control lies there.
+void movePointerOver(frmMeter1 *meter, QPoint point)
+{
+    QWindow *window = meter->windowHandle();
+    QVERIFY(window);
+    QTest::mouseMove(window, point);
+}
+
+} // namespace
+
+class TestMeterWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void design()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
+        frmMeter1 *m = meter.get();
+
+        QVERIFY(!m->Visible());
+        QCOMPARE(m->Width(), 345.0f);
+        QCOMPARE(m->Height(), 3015.0f);
+        QCOMPARE(m->size(), QSize(23, 201));
+        QVERIFY(m->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(m->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!m->tm_fade.Enabled());
+        QVERIFY(!m->tm_faded.Enabled());
+        QCOMPARE(m->lblPercent->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(m->lblPercent->font().pointSizeF(), 8.25);
+        QCOMPARE(m->lblTime->font().pointSizeF(), 8.25);
+        QVERIFY(m->lblPercent->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(m->lblTime->alignment().testFlag(Qt::AlignHCenter));
+        QCOMPARE(m->shpOutline->FillStyle(), Shape::Fill::Transparent);
+        QCOMPARE(m->shpPercent->FillStyle(), Shape::Fill::Solid);
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<int>("meterRight");
+        QTest::addColumn<float>("left");
+
+        QTest::newRow("left edge") << 0 << kLeftEdgeLeft;
+        QTest::newRow("right edge") << 1 << rightEdgeLeft();
+        QTest::newRow("other value stands at the left") << 2 << kLeftEdgeLeft;
+        QTest::newRow("negative value stands at the left") << -1 << kLeftEdgeLeft;
+    }
+
+    void placement()
+    {
+        QFETCH(int, meterRight);
+        QFETCH(float, left);
+        TestEnvironment env;
+        env.g.iMeterRight = static_cast<qint16>(meterRight);
+        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
+        frmMeter1 *m = meter.get();
+        m->Show();
+
+        QVERIFY(m->Visible());
+        QCOMPARE(m->Left(), left);
+        QCOMPARE(m->iMeterSide, qint16(meterRight));
+        // The bottom stands 1000 twips above the bottom of the screen.
+        QCOMPARE(m->Top() + m->Height(), screenHeightTwips() - 1000);
+        QCOMPARE(m->pos(), toPixels({left, screenHeightTwips() - 4015, 345, 3015}).topLeft());
+        if (meterRight == 1)
+            QCOMPARE(screenWidthTwips() - (m->Left() + m->Width()), 455.0f);
+    }
+
+    void sideSwitch_data()
+    {
+        QTest::addColumn<int>("meterRight");
+        QTest::addColumn<QList<float>>("lefts");
+        QTest::addColumn<QList<int>>("sides");
+
+        const float r = rightEdgeLeft();
+        const float l = kLeftEdgeLeft;
+        QTest::newRow("from the left") << 0 << QList<float>{r, l, r} << QList<int>{1, 0, 1};
+        QTest::newRow("from the right") << 1 << QList<float>{l, r, l} << QList<int>{0, 1, 0};
+        // Treated as right by the switch: the first contact "moves" it to
+        // the left where it already stands.
+        QTest::newRow("other value") << 2 << QList<float>{l, r, l} << QList<int>{0, 1, 0};
+    }
+
+    void sideSwitch()
+    {
+        QFETCH(int, meterRight);
+        QFETCH(QList<float>, lefts);
+        QFETCH(QList<int>, sides);
+        TestEnvironment env;
+        env.g.iMeterRight = static_cast<qint16>(meterRight);
+        env.g.iFadeMeter = 0;
+        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
+        frmMeter1 *m = meter.get();
+        m->Show();
+        const float configuredLeft = m->Left();
+        const float top = m->Top();
+
+        // Over the percentage label, the bar and the bare background.
+        const QPoint points[] = {QPoint(11, 8), QPoint(11, 150), QPoint(1, 100)};
+        for (int i = 0; i < lefts.size(); ++i) {
+            movePointerOver(m, points[i]);
+            QCOMPARE(m->Left(), lefts[i]);
+            QCOMPARE(int(m->iMeterSide), sides[i]);
+            QCOMPARE(m->Top(), top);
+            QCOMPARE(m->x(), toPixels({lefts[i], 0, 345, 0}).left());
+        }
+
+        // Showing it again puts it back at the configured edge.
+        m->Hide();
+        m->Show();
+        QCOMPARE(m->Left(), configuredLeft);
+        QCOMPARE(int(m->iMeterSide), meterRight);
+    }
+
+    void noSideSwitchWhileFading()
+    {
+        TestEnvironment env;
+        env.g.iMeterRight = 1;
+        env.g.iFadeMeter = 1;
+        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
+        frmMeter1 *m = meter.get();
+        m->Show();
+        movePointerOver(m, QPoint(11, 100));
+        movePointerOver(m, QPoint(12, 101));
+        QCOMPARE(m->Left(), rightEdgeLeft());
+        QCOMPARE(m->iMeterSide, qint16(1));
+    }
+
+    void picture_data()
+    {
+        QTest::addColumn<bool>("charging");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("outline");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        // First pixel row of the bar: the fill's top in twips over 15,
+        // rounded (outline 280 + 2415, bar bottom 10 twips below it).
+        QTest::addColumn<int>("fillTopRow");
+
+        QTest::newRow("draining at 80%") << false << 80 << QColor(0xff, 0xff, 0xff) << QColor(0xff, 0x00, 0x00)
+                                         << QColor(0x00, 0xff, 0x00) << QColor(0x00, 0x00, 0x00) << 52;
+        QTest::newRow("charging at 40%") << true << 40 << QColor(0xff, 0xf0, 0xe0) << QColor(0x40, 0x40, 0x00)
+                                         << QColor(0x00, 0xc0, 0x20) << QColor(0x00, 0x00, 0x80) << 116;
+    }
+
+    void picture()
+    {
+        QFETCH(bool, charging);
+        QFETCH(int, percent);
+        QFETCH(QColor, background);
+        QFETCH(QColor, outline);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
+        QFETCH(int, fillTopRow);
+
+        TestEnvironment env;
+        env.power.set(charging ? 1 : 0, static_cast<std::int16_t>(percent), charging ? -1 : 7200);
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        frmMeter *f = main.get();
+        if (charging) {
+            // The charge defaults, with a background of its own and a few
+            // colours of their own, so every role shows in the picture.
+            f->ColourChargeBackground = QStringLiteral("fff0e0");
+            f->ColourChargeFill = QStringLiteral("00c020");
+            f->ColourChargeText = QStringLiteral("000080");
+        }
+        f->UpdatePowerStatus();
+        f->ApplyMeterColours(charging);
+        frmMeter1 *m = f->m_frmMeter1.get();
+        QVERIFY(m->Visible());
+
+        const QImage image = m->grab().toImage();
+        QCOMPARE(image.size(), QSize(23, 201));
+        const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+
+        // Window background beside the outline (it spans pixel columns 3..19
+        // and rows 19..179).
+        QCOMPARE(at(1, 100), background);
+        QCOMPARE(at(21, 100), background);
+        QCOMPARE(at(11, 185), background);
+        // The outline's border, drawn over the bar where they meet.
+        QCOMPARE(at(3, 30), outline);
+        QCOMPARE(at(19, 30), outline);
+        QCOMPARE(at(11, 19), outline);
+        QCOMPARE(at(3, 170), outline);
+        QCOMPARE(at(19, 170), outline);
+        QCOMPARE(at(11, 179), outline);
+        // Inside the outline: background above the bar, fill from its top.
+        QCOMPARE(at(11, 25), background);
+        QCOMPARE(at(11, fillTopRow - 1), background);
+        QCOMPARE(at(11, fillTopRow), fill);
+        QCOMPARE(at(4, fillTopRow + 1), fill);
+        QCOMPARE(at(11, 178), fill);
+
+        // The percentage label: its background at the corner, and its text
+        // in the text colour. The text is smoothed, so its darkest stroke
+        // lies close to the text colour rather than on it.
+        QCOMPARE(at(0, 0), background);
+        const auto distance = [](QColor a, QColor b) {
+            return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+        };
+        double nearest = distance(background, text);
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 23; ++x)
+                nearest = std::min(nearest, distance(at(x, y), text));
+        QVERIFY2(nearest < 0.25 * distance(background, text),
+            qPrintable(QStringLiteral("nearest pixel to the text colour is %1 away").arg(nearest)));
+    }
+};
+
+QTEST_MAIN(TestMeterWindow)
+#include "tst_frmMeter1.moc"
