@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 
@@ -97,6 +99,14 @@ public:
 
     // Tray icon messages and menu
     void Form_MouseMove(int button, int shift, float x, float y) override;
+    // The tray message number carried in a pointer position: the position
+    // itself in a pixel scale, otherwise twips divided by the twips per pixel;
+    // rounded to the nearest whole number, halves to even.
+    static long TrayMessageNumber(float x, bool scaleIsPixels);
+    // Pops up a menu at the pointer and returns once it has closed, after the
+    // chosen item's handler has run. Tests replace it, so that no modal menu
+    // waits for them; left empty, the menu's own exec() runs.
+    std::function<void(QMenu *menu)> popupMenu;
     void mPopSettings_Click();
     void mPopAbout_Click();
     void mPopDebugPct_Click();

@@ -1,18 +1,85 @@
 #include "core/frmMeter.h"
 
+#include "core/globals.h"
+#include "platform/convert.h"
+#include "platform/error.h"
+#include "platform/tray_shell.h"
+#include "settings/frmConfig.h"
+#include "splash/frmSplash.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <cmath>
+
 namespace ampelle {
 
-// TODO(tray): decoding of the tray messages and the menu commands.
+long frmMeter::TrayMessageNumber(float x, bool scaleIsPixels)
+{
+    const double position = scaleIsPixels ? double(x) : double(x) / kTwipsPerPixelX;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double n = std::nearbyint(position);
+    // No message has a number this far out; such a position means nothing.
+    if (!(std::fabs(n) < 2147483647.0))
+        return 0;
+    return static_cast<long>(n);
+}
+
 void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
 {
     Q_UNUSED(button);
     Q_UNUSED(shift);
-    Q_UNUSED(x);
     Q_UNUSED(y);
+
+    // The tray icon's messages arrive as pointer movement whose horizontal
+    // position carries the message number; this window measures in twips.
+    switch (TrayMessageNumber(x, false)) {
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        setWindowState(Qt::WindowNoState);
+        g.platform.windows->SetForegroundWindow(hWnd());
+        Show();
+        break;
+    case WM_RBUTTONUP:
+        g.platform.windows->SetForegroundWindow(hWnd());
+        if (popupMenu)
+            popupMenu(mPopupSys);
+        else
+            mPopupSys->exec(QCursor::pos());
+        break;
+    default:
+        break;
+    }
 }
 
-void frmMeter::mPopSettings_Click() {}
-void frmMeter::mPopAbout_Click() {}
-void frmMeter::mPopDebugPct_Click() {}
+void frmMeter::mPopSettings_Click()
+{
+    // Returns once the dialog has closed, however it was closed.
+    m_frmConfig.get()->Show(Form::Modality::Modal);
+    LoadSettings();
+}
+
+void frmMeter::mPopAbout_Click()
+{
+    g.bAboutMode = true;
+    // Tall enough to show the window's OK button.
+    m_frmSplash.get()->setHeight(2055);
+    m_frmSplash.get()->Show();
+}
+
+void frmMeter::mPopDebugPct_Click()
+{
+    const qint16 proposed = iDebugPercent != -1 ? iDebugPercent : g.iPercent;
+    const std::optional<QString> answer = g.platform.dialogs->InputBox(
+        QStringLiteral("Enter percent remaining"), QStringLiteral("Debug Percentage"), decimalText(proposed));
+    // A cancelled box, or an answer that is no number in the 16-bit range,
+    // keeps the test percentage as it was.
+    if (!answer)
+        return;
+    try {
+        iDebugPercent = toInt16(*answer);
+    } catch (const Error &) {
+    }
+}
 
 } // namespace ampelle

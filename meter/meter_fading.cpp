@@ -1,22 +1,74 @@
 #include "meter/frmMeter1.h"
 
 #include "core/globals.h"
+#include "meter/Module1.h"
+#include "platform/twips.h"
 
 namespace ampelle {
 
+namespace {
+
+// How the meter gets out of the pointer's way and comes back.
+constexpr int kPointerCheckInterval = 5000; // ms between looks for the pointer
+constexpr int kFadeStepInterval = 100;      // ms between fade-in steps
+constexpr qint16 kFadeStep = 20;            // opacity added per step
+
+} // namespace
+
 void frmMeter1::fadeOnPointer()
 {
-    // Filled in with the pointer fading.
+    if (Visible()) {
+        g.bMeterFaded = true;
+        Hide();
+        tm_faded.setInterval(kPointerCheckInterval);
+        tm_faded.setEnabled(true);
+    } else {
+        // A move that arrives after the window was hidden: the pointer is
+        // still about, so the wait starts over.
+        tm_faded.setEnabled(false);
+        tm_faded.setInterval(0);
+        tm_faded.setEnabled(true);
+        tm_faded.setInterval(kPointerCheckInterval);
+    }
+    // Last, so a fade-in still running ends at its next step.
+    iFadeLevel = 255;
 }
 
 void frmMeter1::tm_faded_Timer()
 {
-    // Filled in with the pointer fading.
+    QPoint pointer;
+    g.platform.windows->GetCursorPos(pointer);
+    const double left = static_cast<double>(Left()) / kTwipsPerPixelX;
+    const double top = static_cast<double>(Top()) / kTwipsPerPixelY;
+    const double width = static_cast<double>(Width()) / kTwipsPerPixelX;
+    const double height = static_cast<double>(Height()) / kTwipsPerPixelY;
+    const bool inside
+        = left < pointer.x() && pointer.x() < left + width && top < pointer.y() && pointer.y() < top + height;
+    if (inside)
+        return;
+
+    // Shown fully transparent first, then faded in.
+    iFadeLevel = 0;
+    SetFormOpacity(g, *this, iFadeLevel, true);
+    Show();
+    tm_faded.setEnabled(false);
+    tm_fade.setInterval(kFadeStepInterval);
+    tm_fade.setEnabled(true);
 }
 
 void frmMeter1::tm_fade_Timer()
 {
-    // Filled in with the pointer fading.
+    if (!g.bMeterFaded)
+        return;
+    // Compared before the step, so the last step may pass the target by up
+    // to 19; the next ordinary request applies the target itself.
+    if (iFadeLevel < g.iMeterOpacity) {
+        iFadeLevel += kFadeStep;
+        SetFormOpacity(g, *this, iFadeLevel, true);
+    } else {
+        tm_fade.setEnabled(false);
+        g.bMeterFaded = false;
+    }
 }
 
 } // namespace ampelle

@@ -1,15 +1,404 @@
 #include "settings/frmConfig.h"
 
 #include "core/globals.h"
+#include "core/links.h"
+#include "platform/convert.h"
+#include "platform/error.h"
+#include "platform/shell.h"
+#include "version.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QRegularExpression>
 
 namespace ampelle {
+
+namespace {
+
+// The caption of the dialog's message boxes: the application's title.
+const QString kAppTitle = QStringLiteral("Ampelle");
+
+// ShellExecuteA's show command for a normal window.
+constexpr int kShowNormal = 1;
+
+QString settingsApp()
+{
+    return QString::fromLatin1(kSettingsApp);
+}
+
+QString settingsSection()
+{
+    return QString::fromLatin1(kSettingsSection);
+}
+
+// A check box shows a stored "1" (or a number that rounds to 1) checked;
+// "0", any other number and text that is no number show it unchecked.
+qint16 checkState(const QString &stored)
+{
+    try {
+        return toInt16(stored);
+    } catch (const Error &) {
+        return 0;
+    }
+}
+
+bool isColourText(const QString &text)
+{
+    static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    return sixHexDigits.match(text).hasMatch();
+}
+
+} // namespace
 
 frmConfig::frmConfig(Globals &globals)
     : Form(*globals.platform.windows, QStringLiteral("frmConfig"))
     , g(globals)
 {
+    // A fixed tool window with a title bar but no close box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Ampelle - Settings"));
     setGeometryTwips({0, 0, 9855, 5640});
+    // The design's text size in the desktop's default typeface; the layout
+    // leaves no room for larger text.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
+    buildControls();
+    setFocusOrder();
+}
+
+void frmConfig::buildControls()
+{
+    const auto label = [](QWidget *parent, const char *name, const QString &caption, const TwipsRect &twips) {
+        auto *l = new Label(parent, QString::fromLatin1(name));
+        // Every label here is one line high: a caption too long for it is cut
+        // at the edge rather than wrapped out of sight.
+        l->setWordWrap(false);
+        l->setCaption(caption);
+        l->setGeometryTwips(twips);
+        return l;
+    };
+    const auto check = [](QWidget *parent, const char *name, const QString &caption, const TwipsRect &twips) {
+        auto *c = new CheckBox(parent, QString::fromLatin1(name), caption);
+        c->setGeometryTwips(twips);
+        return c;
+    };
+    // A text box is drawn over a label that reaches under it.
+    const auto text = [](QWidget *parent, const char *name, const TwipsRect &twips) {
+        auto *t = new TextBox(parent, QString::fromLatin1(name));
+        t->setGeometryTwips(twips);
+        t->raise();
+        return t;
+    };
+    QFont colourFont(QStringLiteral("Courier New"));
+    colourFont.setPointSizeF(8.25);
+    const auto colour = [&](QWidget *parent, const char *name, const TwipsRect &twips) {
+        TextBox *t = text(parent, name, twips);
+        t->setFont(colourFont);
+        return t;
+    };
+    const auto frame = [](QWidget *parent, const char *name, const QString &caption, const TwipsRect &twips) {
+        auto *f = new Frame(parent, QString::fromLatin1(name), caption);
+        f->setGeometryTwips(twips);
+        return f;
+    };
+
+    Label10 = label(this, "Label10", QStringLiteral("Configure Ampelle to do your bidding!"), {120, 120, 4215, 255});
+    Label10->setForeColor(rgbColour(0, 0, 192));
+    lblVersion = label(this, "lblVersion", QString(), {7680, 120, 2055, 375});
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Frame1 = frame(this, "Frame1", QStringLiteral("Messages"), {360, 480, 3615, 2655});
+    chkDisplaySwitch = check(Frame1, "chkDisplaySwitch",
+        QStringLiteral("Display message when switching from battery to mains (and vice versa)"),
+        {120, 240, 3375, 615});
+    chkDisplayCritical = check(Frame1, "chkDisplayCritical",
+        QStringLiteral("Display Critical Battery Message when level goes below the threshold"),
+        {120, 960, 3375, 495});
+    chkFlashMessage = check(Frame1, "chkFlashMessage", QStringLiteral("Flash message?"), {120, 1560, 3375, 255});
+    Label5 = label(Frame1, "Label5", QStringLiteral("Duration to display a message:"), {120, 1965, 2535, 255});
+    txtDisplayDuration = text(Frame1, "txtDisplayDuration", {2640, 1965, 375, 285});
+    Label6 = label(Frame1, "Label6", QStringLiteral("sec"), {3120, 1965, 375, 255});
+    Label19 = label(Frame1, "Label19", QStringLiteral("Message transparency:"), {120, 2280, 2415, 255});
+    txtDisplayTransparency = text(Frame1, "txtDisplayTransparency", {2640, 2280, 375, 285});
+    Label20 = label(Frame1, "Label20", QStringLiteral("%"), {3120, 2280, 135, 255});
+
+    Frame3 = frame(this, "Frame3", QStringLiteral("Colours - Battery Drain"), {4080, 480, 2775, 1935});
+    Label11 = label(Frame3, "Label11", QStringLiteral("Background:"), {120, 360, 1575, 255});
+    txtColDrainBg = colour(Frame3, "txtColDrainBg", {1680, 360, 975, 285});
+    Label12 = label(Frame3, "Label12", QStringLiteral("Graph outline:"), {120, 720, 1575, 255});
+    txtColDrainOut = colour(Frame3, "txtColDrainOut", {1680, 720, 975, 285});
+    Label13 = label(Frame3, "Label13", QStringLiteral("Graph fill:"), {120, 1080, 1935, 255});
+    txtColDrainFill = colour(Frame3, "txtColDrainFill", {1680, 1080, 975, 285});
+    Label14 = label(Frame3, "Label14", QStringLiteral("Text:"), {120, 1440, 2055, 255});
+    txtColDrainTxt = colour(Frame3, "txtColDrainTxt", {1680, 1440, 975, 285});
+
+    Frame4 = frame(this, "Frame4", QStringLiteral("Colours - Charging"), {6960, 480, 2775, 1935});
+    Label18 = label(Frame4, "Label18", QStringLiteral("Background:"), {120, 360, 1455, 255});
+    txtColChargeBg = colour(Frame4, "txtColChargeBg", {1560, 360, 1095, 285});
+    Label17 = label(Frame4, "Label17", QStringLiteral("Graph outline:"), {120, 720, 1695, 255});
+    txtColChargeOut = colour(Frame4, "txtColChargeOut", {1560, 720, 1095, 285});
+    Label16 = label(Frame4, "Label16", QStringLiteral("Graph fill:"), {120, 1080, 1815, 255});
+    txtColChargeFill = colour(Frame4, "txtColChargeFill", {1560, 1080, 1095, 285});
+    Label15 = label(Frame4, "Label15", QStringLiteral("Text:"), {120, 1440, 1935, 255});
+    txtColChargeTxt = colour(Frame4, "txtColChargeTxt", {1560, 1440, 1095, 285});
+
+    Frame5 = frame(this, "Frame5", QStringLiteral("Bar Graph Display"), {4080, 2760, 3735, 1455});
+    chkDisableTrans = check(Frame5, "chkDisableTrans", QStringLiteral("Always display meter?"), {120, 360, 3135, 195});
+    chkDisableTrans->setToolTip(QStringLiteral("This will make the meter always visible with no transparency"));
+    chkFade = check(Frame5, "chkFade", QStringLiteral("Hide meter instead of switching sides?"), {120, 680, 3375, 195});
+    chkMeterRight = check(Frame5, "chkMeterRight", QStringLiteral("Start on right hand side?"), {120, 980, 3375, 195});
+
+    Frame2 = frame(this, "Frame2", QStringLiteral("Thresholds"), {360, 3240, 3615, 975});
+    Label1 = label(Frame2, "Label1", QStringLiteral("Battery Critical Level:"), {120, 360, 2415, 255});
+    txtCriticalLevel = text(Frame2, "txtCriticalLevel", {2640, 240, 375, 285});
+    Label3 = label(Frame2, "Label3", QStringLiteral("%"), {3120, 360, 135, 255});
+    Label2 = label(Frame2, "Label2", QStringLiteral("Battery Effectively Full Above:"), {120, 600, 2415, 255});
+    Label2->setToolTip(
+        QStringLiteral("Some batteries sit at a high percentage (e.g. 98%) even when they're fully charged"));
+    txtFullLevel = text(Frame2, "txtFullLevel", {2640, 550, 375, 285});
+    Label4 = label(Frame2, "Label4", QStringLiteral("%"), {3120, 600, 135, 255});
+
+    cmdDone = new CommandButton(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
+    cmdDone->setGeometryTwips({8280, 3840, 1455, 375});
+    cmdDone->setDefault(true);
+    connect(cmdDone, &QPushButton::clicked, this, &frmConfig::cmdDone_Click);
+
+    Line1 = new Line(this, QStringLiteral("Line1"));
+    Line1->setCoordinates(0, 4320, 9720, 4320);
+    Line1->setBorderColor(rgbColour(128, 128, 128));
+
+    Label7 = label(this, "Label7",
+        QStringLiteral("Ampelle watches your laptop's battery. Written and maintained by the Ampelle developers."),
+        {120, 4440, 9375, 255});
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label7->setForeColor(rgbColour(64, 0, 0));
+
+    Label8 = label(this, "Label8", QString::fromLatin1(kProductWebSite), {3840, 4920, 2055, 255});
+    Label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label8->setForeColor(rgbColour(64, 0, 0));
+    onClick(Label8, [this] { Label8_Click(); });
+    onMouseMove(Label8, [this](int button, int shift, float x, float y) { Label8_MouseMove(button, shift, x, y); });
+
+    Image1 = new Image(this, QStringLiteral("Image1"));
+    Image1->setGeometryTwips({8520, 4560, 930, 465});
+    Image1->setPicture(QPixmap(QStringLiteral(":/settings/donate.gif")));
+    Image1->setToolTip(QStringLiteral("Click to show your support!"));
+    onClick(Image1, [this] { Image1_Click(); });
+    onMouseMove(Image1, [this](int button, int shift, float x, float y) { Image1_MouseMove(button, shift, x, y); });
+
+    // The stored options in the order they are read and saved.
+    m_fields = {
+        {Setting::DisplaySwitch, chkDisplaySwitch, nullptr},
+        {Setting::DisplayCritical, chkDisplayCritical, nullptr},
+        {Setting::DisplayDuration, nullptr, txtDisplayDuration, Accepts::Whole16, Label5},
+        {Setting::BatteryFull, nullptr, txtFullLevel, Accepts::Number, Label2},
+        {Setting::BatteryCritical, nullptr, txtCriticalLevel, Accepts::Number, Label1},
+        {Setting::FlashMessage, chkFlashMessage, nullptr},
+        {Setting::MessageTransparency, nullptr, txtDisplayTransparency, Accepts::Whole16, Label19},
+        {Setting::ColourDrainBackground, nullptr, txtColDrainBg, Accepts::Colour, Label11, Frame3},
+        {Setting::ColourDrainOutline, nullptr, txtColDrainOut, Accepts::Colour, Label12, Frame3},
+        {Setting::ColourDrainFill, nullptr, txtColDrainFill, Accepts::Colour, Label13, Frame3},
+        {Setting::ColourDrainText, nullptr, txtColDrainTxt, Accepts::Colour, Label14, Frame3},
+        {Setting::ColourChargeBackground, nullptr, txtColChargeBg, Accepts::Colour, Label18, Frame4},
+        {Setting::ColourChargeOutline, nullptr, txtColChargeOut, Accepts::Colour, Label17, Frame4},
+        {Setting::ColourChargeFill, nullptr, txtColChargeFill, Accepts::Colour, Label16, Frame4},
+        {Setting::ColourChargeText, nullptr, txtColChargeTxt, Accepts::Colour, Label15, Frame4},
+        {Setting::DisableTransparency, chkDisableTrans, nullptr},
+        {Setting::FadeMeter, chkFade, nullptr},
+        {Setting::MeterRight, chkMeterRight, nullptr},
+    };
+}
+
+void frmConfig::setFocusOrder()
+{
+    QWidget *const order[] = {chkDisplaySwitch, chkDisplayCritical, txtDisplayDuration, txtCriticalLevel,
+        txtFullLevel, cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt,
+        txtColChargeFill, txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency,
+        chkFlashMessage, chkMeterRight};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The first in the order has the focus when the dialog opens.
+    chkDisplaySwitch->setFocus();
+}
+
+frmConfig::Field &frmConfig::field(Setting id)
+{
+    for (Field &f : m_fields) {
+        if (f.id == id)
+            return f;
+    }
+    throw Error(kErrInvalidCall, "The settings dialog has no control for this setting");
+}
+
+void frmConfig::Form_Load()
+{
+    lblVersion->setCaption(QStringLiteral("Version ") + decimalText(kVersionMajor) + u'.' + decimalText(kVersionMinor)
+        + u'.' + decimalText(kVersionRevision));
+
+    SettingsStore &store = *g.platform.settings;
+    for (const SettingSpec &spec : kSettings) {
+        // The line-graph check mark belongs to the tray menu.
+        if (spec.id == Setting::ShowGraph)
+            continue;
+        const QString stored = store.GetSetting(
+            settingsApp(), settingsSection(), QString::fromLatin1(spec.key), QString::fromLatin1(spec.defaultText));
+        Field &f = field(spec.id);
+        if (f.check)
+            f.check->setValue(checkState(stored));
+        else
+            f.text->setText(stored);
+    }
+}
+
+const frmConfig::Field *frmConfig::firstRefused() const
+{
+    for (const Field &f : m_fields) {
+        if (!f.text)
+            continue;
+        const QString text = f.text->Text();
+        try {
+            switch (f.accepts) {
+            case Accepts::Whole16:
+                toInt16(text);
+                break;
+            case Accepts::Number:
+                toReal(text);
+                break;
+            case Accepts::Colour:
+                if (!isColourText(text))
+                    return &f;
+                break;
+            }
+        } catch (const Error &) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+QString frmConfig::fieldName(const Field &f) const
+{
+    QString name = f.label->Caption();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    if (f.frame)
+        name = f.frame->Caption() + QStringLiteral(": ") + name;
+    return name;
+}
+
+void frmConfig::cmdDone_Click()
+{
+    // The rest of the program converts these texts when it uses them, so
+    // nothing is saved until each one holds what its conversion takes.
+    if (const Field *refused = firstRefused()) {
+        QString expected;
+        switch (refused->accepts) {
+        case Accepts::Whole16:
+            expected = QStringLiteral("a number from -32768 to 32767");
+            break;
+        case Accepts::Number:
+            expected = QStringLiteral("a number");
+            break;
+        case Accepts::Colour:
+            expected = QStringLiteral("six hexadecimal digits, two each for red, green and blue (such as ff0000),");
+            break;
+        }
+        g.platform.dialogs->MsgBox(
+            QStringLiteral("Please enter %1 for \"%2\".").arg(expected, fieldName(*refused)), kAppTitle);
+        refused->text->setFocus(Qt::OtherFocusReason);
+        refused->text->selectAll();
+        return;
+    }
+
+    // A store that cannot take the values keeps the dialog open, so the
+    // edits are not lost.
+    const QString cannotSave = QStringLiteral(
+        "Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.");
+    SettingsStore &store = *g.platform.settings;
+    if (!store.canWrite(settingsApp())) {
+        g.platform.dialogs->MsgBox(cannotSave, kAppTitle);
+        return;
+    }
+    for (const SettingSpec &spec : kSettings) {
+        if (spec.id == Setting::ShowGraph)
+            continue;
+        const Field &f = field(spec.id);
+        const QString text = f.check ? decimalText(f.check->Value()) : f.text->Text();
+        store.SaveSetting(settingsApp(), settingsSection(), QString::fromLatin1(spec.key), text);
+    }
+    if (!store.flush(settingsApp())) {
+        g.platform.dialogs->MsgBox(cannotSave, kAppTitle);
+        return;
+    }
+
+    g.iMessageTransparency = toInt16(txtDisplayTransparency->Text());
+    g.iFlashMessage = chkFlashMessage->Value();
+    g.iFadeMeter = chkFade->Value();
+    Unload();
+}
+
+void frmConfig::Image1_Click()
+{
+    openPage(QString::fromLatin1(kDonationPage));
+}
+
+void frmConfig::Label8_Click()
+{
+    openPage(QString::fromLatin1(kProductWebSite));
+}
+
+void frmConfig::Image1_MouseMove(int button, int shift, float x, float y)
+{
+    Q_UNUSED(button);
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    setMousePointer(Image1, kPointerArrowQuestion);
+}
+
+void frmConfig::Label8_MouseMove(int button, int shift, float x, float y)
+{
+    Q_UNUSED(button);
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    setMousePointer(Label8, kPointerArrowQuestion);
+}
+
+void frmConfig::openPage(const QString &address)
+{
+    QGuiApplication::setOverrideCursor(QCursor(pointerShape(kPointerHourglass)));
+    // Back to the default pointer however the handler ends.
+    struct RestorePointer {
+        ~RestorePointer() { QGuiApplication::restoreOverrideCursor(); }
+    } restorePointer;
+    try {
+        g.platform.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
+    } catch (const Error &e) {
+        g.platform.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
+                + QString::fromStdString(e.description()) + QStringLiteral(" (Error ") + decimalText(e.number())
+                + u')',
+            kAppTitle);
+    }
+}
+
+void frmConfig::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        cmdDone_Click();
+        return;
+    case Qt::Key_Escape:
+        Unload();
+        return;
+    default:
+        Form::keyPressEvent(event);
+    }
 }
 
 } // namespace ampelle

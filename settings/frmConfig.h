@@ -1,20 +1,120 @@
 #pragma once
 
+#include "platform/dialog_controls.h"
 #include "platform/form.h"
+#include "platform/label.h"
+#include "settings/settings_keys.h"
+
+#include <vector>
 
 namespace ampelle {
 
 struct Globals;
 
-// The settings dialog.
+// The settings dialog: shows the stored options (all but the line-graph
+// check mark), saves them when Done is pressed and links to two web pages.
+// It is created afresh for each showing and discarded when it closes.
 class frmConfig : public Form {
     Q_OBJECT
 
 public:
     explicit frmConfig(Globals &g);
 
+    // Controls on the window
+    Label *Label10 = nullptr;
+    Label *lblVersion = nullptr;
+    Frame *Frame1 = nullptr;
+    Frame *Frame3 = nullptr;
+    Frame *Frame4 = nullptr;
+    Frame *Frame5 = nullptr;
+    Frame *Frame2 = nullptr;
+    CommandButton *cmdDone = nullptr;
+    Line *Line1 = nullptr;
+    Label *Label7 = nullptr;
+    Label *Label8 = nullptr;
+    Image *Image1 = nullptr;
+
+    // Frame1, "Messages"
+    CheckBox *chkDisplaySwitch = nullptr;
+    CheckBox *chkDisplayCritical = nullptr;
+    CheckBox *chkFlashMessage = nullptr;
+    Label *Label5 = nullptr;
+    TextBox *txtDisplayDuration = nullptr;
+    Label *Label6 = nullptr;
+    Label *Label19 = nullptr;
+    TextBox *txtDisplayTransparency = nullptr;
+    Label *Label20 = nullptr;
+
+    // Frame2, "Thresholds"
+    Label *Label1 = nullptr;
+    TextBox *txtCriticalLevel = nullptr;
+    Label *Label3 = nullptr;
+    Label *Label2 = nullptr;
+    TextBox *txtFullLevel = nullptr;
+    Label *Label4 = nullptr;
+
+    // Frame3, "Colours - Battery Drain"
+    Label *Label11 = nullptr;
+    TextBox *txtColDrainBg = nullptr;
+    Label *Label12 = nullptr;
+    TextBox *txtColDrainOut = nullptr;
+    Label *Label13 = nullptr;
+    TextBox *txtColDrainFill = nullptr;
+    Label *Label14 = nullptr;
+    TextBox *txtColDrainTxt = nullptr;
+
+    // Frame4, "Colours - Charging"
+    Label *Label18 = nullptr;
+    TextBox *txtColChargeBg = nullptr;
+    Label *Label17 = nullptr;
+    TextBox *txtColChargeOut = nullptr;
+    Label *Label16 = nullptr;
+    TextBox *txtColChargeFill = nullptr;
+    Label *Label15 = nullptr;
+    TextBox *txtColChargeTxt = nullptr;
+
+    // Frame5, "Bar Graph Display"
+    CheckBox *chkDisableTrans = nullptr;
+    CheckBox *chkFade = nullptr;
+    CheckBox *chkMeterRight = nullptr;
+
+    // Handlers
+    void cmdDone_Click();
+    void Image1_Click();
+    void Label8_Click();
+    void Image1_MouseMove(int button, int shift, float x, float y);
+    void Label8_MouseMove(int button, int shift, float x, float y);
+
+protected:
+    void Form_Load() override;
+    // Enter presses Done; Escape closes the dialog without saving.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    // What a text box must hold before Done saves it.
+    enum class Accepts { Whole16, Number, Colour };
+
+    // The control that edits one stored option: a check box or a text box.
+    struct Field {
+        Setting id;
+        CheckBox *check = nullptr;
+        TextBox *text = nullptr;
+        Accepts accepts = Accepts::Number;
+        // What the refusal message calls the field: its label's caption,
+        // after the frame's caption where the label alone is ambiguous.
+        Label *label = nullptr;
+        Frame *frame = nullptr;
+    };
+
+    void buildControls();
+    void setFocusOrder();
+    Field &field(Setting id);
+    const Field *firstRefused() const;
+    QString fieldName(const Field &f) const;
+    void openPage(const QString &address);
+
     Globals &g;
+    std::vector<Field> m_fields;
 };
 
 } // namespace ampelle

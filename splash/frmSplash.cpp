@@ -5,7 +5,6 @@
 #include "version.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace ampelle {
@@ -39,40 +38,6 @@ Label *makeLabel(QWidget *parent, const QString &name, const TwipsRect &twips, c
 
 } // namespace
 
-SplashBand::SplashBand(QWidget *parent, const QString &name)
-    : QWidget(parent)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void SplashBand::setGeometryTwips(const TwipsRect &twips)
-{
-    placeTwips(this, twips);
-}
-
-void SplashBand::setFillColor(OleColour colour)
-{
-    m_fill = colour;
-    update();
-}
-
-void SplashBand::setBorderColor(OleColour colour)
-{
-    m_border = colour;
-    update();
-}
-
-void SplashBand::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event);
-    QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_fill));
-    painter.setPen(QPen(toQColor(m_border), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 frmSplash::frmSplash(Globals &globals)
     : Form(*globals.platform.windows, QStringLiteral("frmSplash"))
     , g(globals)
@@ -104,8 +69,9 @@ frmSplash::frmSplash(Globals &globals)
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Only the lower edge of the band's border lies inside the window.
-    Shape1 = new SplashBand(this, QStringLiteral("Shape1"));
+    Shape1 = new Shape(this, QStringLiteral("Shape1"));
     Shape1->setGeometryTwips({-15, -15, 4215, 300});
+    Shape1->setFillStyle(Shape::Fill::Solid);
     Shape1->setFillColor(rgbColour(128, 128, 255));
     Shape1->setBorderColor(kSysWindowText);
 

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/form_holder.h"
 #include "platform/label.h"
+#include "platform/shape.h"
 #include "platform/timer.h"
 
 #include <QString>
@@ -14,29 +15,6 @@ class QPushButton;
 namespace ampelle {
 
 struct Globals;
-
-// The coloured band along the top of the splash: a rectangle with a solid
-// fill and a one-pixel border, placed in twips.
-class SplashBand : public QWidget {
-    Q_OBJECT
-
-public:
-    SplashBand(QWidget *parent, const QString &name);
-
-    void setGeometryTwips(const TwipsRect &twips);
-
-    OleColour FillColor() const { return m_fill; }
-    void setFillColor(OleColour colour);
-    OleColour BorderColor() const { return m_border; }
-    void setBorderColor(OleColour colour);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    OleColour m_fill = rgbColour(255, 255, 255);
-    OleColour m_border = kSysWindowText;
-};
 
 // The start-up splash, which is also the About window. It types a short
 // status text onto its band, one character per tick.
@@ -50,7 +28,7 @@ public:
     Label *lblApp = nullptr;
     Label *Label1 = nullptr;
     Label *Label2 = nullptr;
-    SplashBand *Shape1 = nullptr;
+    Shape *Shape1 = nullptr;
     Label *lblSplashWt = nullptr;
     Label *Label3 = nullptr;
     Label *lblSplashBlk = nullptr;

@@ -57,9 +57,14 @@ Supply readSupply(const QString &folder)
     const auto at = [&folder](const char *name) { return folder + QLatin1Char('/') + QLatin1String(name); };
     Supply s;
     s.type = readText(at("type"));
-    s.status = readText(at("status"));
     s.scope = readText(at("scope"));
-    s.online = readNumber(at("online"));
+    // Only batteries have more to tell than whether they are online; the
+    // other files are not read for adapters and other supplies.
+    if (s.type != QLatin1String("Battery")) {
+        s.online = readNumber(at("online"));
+        return s;
+    }
+    s.status = readText(at("status"));
     s.present = readNumber(at("present"));
     s.capacity = readNumber(at("capacity"));
     s.energyNow = readNumber(at("energy_now"));

@@ -1,0 +1,327 @@
+#include "core/frmMeter.h"
+#include "platform/form_holder.h"
+#include "platform/tray_shell.h"
+#include "settings/frmConfig.h"
+#include "settings/settings_keys.h"
+#include "splash/frmSplash.h"
+#include "support/test_platform.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using namespace ampelle;
+using ampelle::test::TestEnvironment;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+QString key(Setting id)
+{
+    return QString::fromLatin1(settingSpec(id).key);
+}
+
+// Every in-memory copy of the settings, as text.
+QStringList settingCopies(frmMeter &m, const Globals &g)
+{
+    const auto n = [](qint16 v) { return QString::number(v); };
+    return {m.mPopLineGraph->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"), n(m.DisplaySwitch),
+        n(m.DisplayCritical), m.DisplayDuration, m.BatteryFull, m.BatteryCritical, n(g.iFlashMessage),
+        n(g.iMessageTransparency), m.ColourDrainBackground, m.ColourDrainOutline, m.ColourDrainFill, m.ColourDrainText,
+        m.ColourChargeBackground, m.ColourChargeOutline, m.ColourChargeFill, m.ColourChargeText,
+        n(m.DisableTransparency), n(g.iFadeMeter), n(g.iMeterRight)};
+}
+
+} // namespace
+
+class TestTrayMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageNumber_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<bool>("pixels");
+        QTest::addColumn<long>("n");
+
+        QTest::newRow("twips: whole") << 7710.0f << false << 514L;
+        QTest::newRow("twips: 513.5 rounds up to even") << 7702.5f << false << 514L;
+        QTest::newRow("twips: 515.5 rounds up to even") << 7732.5f << false << 516L;
+        QTest::newRow("twips: 516.5 rounds down to even") << 7747.5f << false << 516L;
+        QTest::newRow("twips: just below a half") << 7702.4f << false << 513L;
+        QTest::newRow("pixels: whole") << 517.0f << true << 517L;
+        QTest::newRow("pixels: 514.5 rounds down to even") << 514.5f << true << 514L;
+        QTest::newRow("pixels: 515.5 rounds up to even") << 515.5f << true << 516L;
+        QTest::newRow("pixels: negative half") << -2.5f << true << -2L;
+    }
+
+    void messageNumber()
+    {
+        QFETCH(float, x);
+        QFETCH(bool, pixels);
+        QFETCH(long, n);
+        QCOMPARE(frmMeter::TrayMessageNumber(x, pixels), n);
+    }
+
+    void trayMessages_data()
+    {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<QString>("action");
+
+        const auto message = [](int n) { return float(n * kTwipsPerPixelX); };
+        QTest::newRow("512 pointer moved") << message(WM_MOUSEMOVE) << "nothing";
+        QTest::newRow("513 left pressed") << message(WM_LBUTTONDOWN) << "nothing";
+        QTest::newRow("514 left released") << message(WM_LBUTTONUP) << "show";
+        QTest::newRow("515 left double-click") << message(WM_LBUTTONDBLCLK) << "show";
+        QTest::newRow("516 right pressed") << message(WM_RBUTTONDOWN) << "nothing";
+        QTest::newRow("517 right released") << message(WM_RBUTTONUP) << "menu";
+        QTest::newRow("518 right double-click") << message(WM_RBUTTONDBLCLK) << "nothing";
+        QTest::newRow("513.5 rounds to 514") << 7702.5f << "show";
+        QTest::newRow("515.5 rounds to 516") << 7732.5f << "nothing";
+        // The status window's own pointer movement: its width is 4380 twips.
+        QTest::newRow("pointer at the status window's right edge") << 4380.0f << "nothing";
+        QTest::newRow("pointer at the status window's left edge") << 0.0f << "nothing";
+    }
+
+    void trayMessages()
+    {
+        QFETCH(float, x);
+        QFETCH(QString, action);
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        QList<QMenu *> popups;
+        main->popupMenu = [&](QMenu *menu) { popups.append(menu); };
+        main->setWindowState(Qt::WindowMinimized);
+
+        main->Form_MouseMove(0, 0, x, 300.0f);
+
+        const bool shows = action == QLatin1String("show");
+        const bool pops = action == QLatin1String("menu");
+        QCOMPARE(main->Visible(), shows);
+        QCOMPARE(main->windowState() == Qt::WindowNoState, shows);
+        QCOMPARE(env.windows.foregroundRequests(main->hWnd()), shows || pops ? 1 : 0);
+        QCOMPARE(popups, pops ? QList<QMenu *>{main->mPopupSys} : QList<QMenu *>{});
+    }
+
+    void doubleClickShowsTheWindowEachTime()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
+        QVERIFY(main->Visible());
+        QCOMPARE(env.windows.foregroundRequests(main->hWnd()), 3);
+    }
+
+    void menuOffersEveryCommand()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        QStringList captions;
+        for (QAction *action : main->mPopupSys->actions()) {
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            QVERIFY(action->isVisible());
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(captions,
+            (QStringList{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"}));
+    }
+
+    void menuDismissedRunsNothing()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        bool wasOpen = false;
+        QTimer::singleShot(0, main.get(), [&] {
+            wasOpen = main->mPopupSys->isVisible();
+            QTest::keyClick(main->mPopupSys, Qt::Key_Escape);
+            main->mPopupSys->hide();
+        });
+        main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QVERIFY(wasOpen);
+        QVERIFY(!main->mPopupSys->isVisible());
+        QVERIFY(!env.g.bAboutMode);
+        QVERIFY(env.endProgramCalls.isEmpty());
+        QVERIFY(env.dialogs.inputBoxes.isEmpty());
+    }
+
+    void menuItemChosenRunsItsHandler()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        QTimer::singleShot(0, main.get(), [&] {
+            main->mPopupSys->setActiveAction(main->mPopDebugPct);
+            QTest::keyClick(main->mPopupSys, Qt::Key_Return);
+            main->mPopupSys->hide();
+        });
+        env.dialogs.answers.push_back(QStringLiteral("12"));
+        main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QCOMPARE(env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(main->iDebugPercent, qint16(12));
+    }
+
+    void debugProposal_data()
+    {
+        QTest::addColumn<int>("debugPercent");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("proposed");
+
+        QTest::newRow("set to 37") << 37 << 80 << "37";
+        QTest::newRow("set to -5") << -5 << 80 << "-5";
+        QTest::newRow("set to 0") << 0 << 80 << "0";
+        QTest::newRow("none: the shown percentage") << -1 << 64 << "64";
+    }
+
+    void debugProposal()
+    {
+        QFETCH(int, debugPercent);
+        QFETCH(int, percent);
+        QFETCH(QString, proposed);
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main->iDebugPercent = qint16(debugPercent);
+        env.g.iPercent = qint16(percent);
+
+        main->mPopDebugPct_Click();
+
+        QCOMPARE(env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(env.dialogs.inputBoxes[0].text, QStringLiteral("Enter percent remaining"));
+        QCOMPARE(env.dialogs.inputBoxes[0].title, QStringLiteral("Debug Percentage"));
+        QCOMPARE(env.dialogs.inputBoxes[0].defaultText, proposed);
+    }
+
+    void debugAnswer_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<int>("debugPercent");
+
+        // The test percentage is 37 before each answer.
+        QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << 0;
+        QTest::newRow("2.5 rounds to even") << std::optional<QString>(QStringLiteral("2.5")) << 2;
+        QTest::newRow("-1 clears it") << std::optional<QString>(QStringLiteral("-1")) << -1;
+        QTest::newRow("150, no range check") << std::optional<QString>(QStringLiteral("150")) << 150;
+        QTest::newRow("not a number") << std::optional<QString>(QStringLiteral("abc")) << 37;
+        QTest::newRow("empty") << std::optional<QString>(QString()) << 37;
+        QTest::newRow("beyond 16 bits") << std::optional<QString>(QStringLiteral("40000")) << 37;
+        QTest::newRow("cancelled") << std::optional<QString>() << 37;
+    }
+
+    void debugAnswer()
+    {
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(int, debugPercent);
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main->iDebugPercent = 37;
+        env.dialogs.answers.push_back(answer);
+
+        main->mPopDebugPct_Click();
+
+        QCOMPARE(main->iDebugPercent, qint16(debugPercent));
+    }
+
+    void settingsDialog_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("closed with Escape") << false;
+        QTest::newRow("closed with Done") << true;
+    }
+
+    void settingsDialog()
+    {
+        QFETCH(bool, done);
+        TestEnvironment env;
+        env.store(key(Setting::ShowGraph), QStringLiteral("1"));
+        env.store(key(Setting::DisplaySwitch), QStringLiteral("1"));
+        env.store(key(Setting::BatteryFull), QStringLiteral("90"));
+        env.store(key(Setting::ColourDrainFill), QStringLiteral("123456"));
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        const QStringList before = settingCopies(*main.get(), env.g);
+
+        // The dialog runs modal; its edits are made from inside its loop.
+        bool wasModal = false;
+        bool monitorRunning = false;
+        QTimer::singleShot(0, main.get(), [&] {
+            frmConfig *dialog = main->m_frmConfig.existing();
+            if (!dialog)
+                return;
+            wasModal = dialog->isVisible() && dialog->isModal();
+            monitorRunning = main->tim_check_system2.isRunning();
+            dialog->chkDisplaySwitch->setChecked(false);
+            dialog->txtFullLevel->setText(QStringLiteral("80"));
+            QTest::keyClick(dialog->txtFullLevel, done ? Qt::Key_Return : Qt::Key_Escape);
+            dialog->Unload(); // in case the key did not close it
+        });
+        main->mPopSettings_Click();
+
+        QVERIFY(wasModal);
+        QVERIFY(monitorRunning);
+        QVERIFY(!main->m_frmConfig.exists());
+        if (done) {
+            QCOMPARE(main->DisplaySwitch, qint16(0));
+            QCOMPARE(main->BatteryFull, QStringLiteral("80"));
+            QVERIFY(main->mPopLineGraph->isChecked());
+            QCOMPARE(main->ColourDrainFill, QStringLiteral("123456"));
+        } else {
+            QCOMPARE(settingCopies(*main.get(), env.g), before);
+            QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
+            QVERIFY(!env.stored(key(Setting::DisplayDuration)));
+        }
+    }
+
+    void settingsDialogIsFreshEachTime()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        QList<QString> shown;
+        for (int i = 0; i < 2; ++i) {
+            QTimer::singleShot(0, main.get(), [&] {
+                frmConfig *dialog = main->m_frmConfig.existing();
+                if (!dialog)
+                    return;
+                shown.append(dialog->txtDisplayDuration->Text());
+                dialog->txtDisplayDuration->setText(QStringLiteral("9"));
+                dialog->Unload();
+            });
+            main->mPopSettings_Click();
+        }
+        // The unsaved edit of the first showing is gone in the second.
+        QCOMPARE(shown, (QList<QString>{main->DisplayDuration, main->DisplayDuration}));
+    }
+
+    void aboutChosenTwice()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        frmSplash *splash = main->m_frmSplash.existing();
+
+        main->mPopAbout_Click();
+        QVERIFY(env.g.bAboutMode);
+        QVERIFY(main->m_frmSplash.existing());
+        frmSplash *about = main->m_frmSplash.existing();
+        // The start-up splash, still open, becomes the About window.
+        if (splash)
+            QCOMPARE(about, splash);
+        QCOMPARE(about->Height(), 2055.0f);
+        QVERIFY(about->Visible());
+
+        main->mPopAbout_Click();
+        QVERIFY(env.g.bAboutMode);
+        QCOMPARE(main->m_frmSplash.existing(), about);
+        QCOMPARE(about->Height(), 2055.0f);
+        QVERIFY(about->Visible());
+
+        // Once closed, the next About builds the window again at that height.
+        about->Unload();
+        main->mPopAbout_Click();
+        QVERIFY(main->m_frmSplash.existing());
+        QCOMPARE(main->m_frmSplash.existing()->Height(), 2055.0f);
+        QVERIFY(main->m_frmSplash.existing()->Visible());
+        QVERIFY(env.g.bAboutMode);
+    }
+};
+
+QTEST_MAIN(TestTrayMenu)
+#include "tst_tray_menu.moc"

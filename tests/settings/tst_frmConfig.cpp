@@ -1,0 +1,634 @@
+#include "core/links.h"
+#include "platform/form_holder.h"
+#include "settings/frmConfig.h"
+#include "settings/settings_keys.h"
+#include "support/test_platform.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+using namespace ampelle;
+using ampelle::test::TestEnvironment;
+
+namespace {
+
+QString key(Setting id)
+{
+    return QString::fromLatin1(settingSpec(id).key);
+}
+
+QString defaultText(Setting id)
+{
+    return QString::fromLatin1(settingSpec(id).defaultText);
+}
+
+// The control that edits each option: exactly one of the two is set.
+struct Control {
+    CheckBox *check = nullptr;
+    TextBox *text = nullptr;
+};
+
+Control controlFor(frmConfig *c, Setting id)
+{
+    switch (id) {
+    case Setting::ShowGraph:
+        break;
+    case Setting::DisplaySwitch:
+        return {c->chkDisplaySwitch, nullptr};
+    case Setting::DisplayCritical:
+        return {c->chkDisplayCritical, nullptr};
+    case Setting::DisplayDuration:
+        return {nullptr, c->txtDisplayDuration};
+    case Setting::BatteryFull:
+        return {nullptr, c->txtFullLevel};
+    case Setting::BatteryCritical:
+        return {nullptr, c->txtCriticalLevel};
+    case Setting::FlashMessage:
+        return {c->chkFlashMessage, nullptr};
+    case Setting::MessageTransparency:
+        return {nullptr, c->txtDisplayTransparency};
+    case Setting::ColourDrainBackground:
+        return {nullptr, c->txtColDrainBg};
+    case Setting::ColourDrainOutline:
+        return {nullptr, c->txtColDrainOut};
+    case Setting::ColourDrainFill:
+        return {nullptr, c->txtColDrainFill};
+    case Setting::ColourDrainText:
+        return {nullptr, c->txtColDrainTxt};
+    case Setting::ColourChargeBackground:
+        return {nullptr, c->txtColChargeBg};
+    case Setting::ColourChargeOutline:
+        return {nullptr, c->txtColChargeOut};
+    case Setting::ColourChargeFill:
+        return {nullptr, c->txtColChargeFill};
+    case Setting::ColourChargeText:
+        return {nullptr, c->txtColChargeTxt};
+    case Setting::DisableTransparency:
+        return {c->chkDisableTrans, nullptr};
+    case Setting::FadeMeter:
+        return {c->chkFade, nullptr};
+    case Setting::MeterRight:
+        return {c->chkMeterRight, nullptr};
+    }
+    return {};
+}
+
+// The eighteen options the dialog edits.
+QList<Setting> dialogSettings()
+{
+    QList<Setting> ids;
+    for (const SettingSpec &spec : kSettings) {
+        if (spec.id != Setting::ShowGraph)
+            ids.append(spec.id);
+    }
+    return ids;
+}
+
+bool storeIsEmpty(TestEnvironment &env)
+{
+    for (const SettingSpec &spec : kSettings) {
+        if (env.stored(QString::fromLatin1(spec.key)))
+            return false;
+    }
+    return true;
+}
+
+// A store that reads through to another but refuses to write, in one of the
+// two ways a store can: before the writes or when they are flushed.
+class RefusingStore : public SettingsStore {
+public:
+    enum class Refuses { CanWrite, Flush };
+
+    RefusingStore(SettingsStore &inner, Refuses refuses)
+        : m_inner(inner)
+        , m_refuses(refuses)
+    { }
+
+    QString GetSetting(const QString &app, const QString &section, const QString &k, const QString &def) override
+    {
+        return m_inner.GetSetting(app, section, k, def);
+    }
+    void SaveSetting(const QString &, const QString &, const QString &, const QString &) override { ++saves; }
+    bool canWrite(const QString &) override { return m_refuses != Refuses::CanWrite; }
+    bool flush(const QString &) override { return m_refuses != Refuses::Flush; }
+
+    int saves = 0;
+
+private:
+    SettingsStore &m_inner;
+    Refuses m_refuses;
+};
+
+// Opens pages through another shell, noting the application-wide pointer
+// at the moment of each call.
+class PointerWatchingShell : public UrlShell {
+public:
+    explicit PointerWatchingShell(UrlShell &inner)
+        : m_inner(inner)
+    { }
+
+    bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
+        const QString &directory, int showCommand) override
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        pointers.append(cursor ? int(cursor->shape()) : -1);
+        calls.append({operation, parameters, directory, showCommand});
+        return m_inner.ShellExecuteA(hWnd, operation, file, parameters, directory, showCommand);
+    }
+
+    struct Call {
+        QString operation;
+        QString parameters;
+        QString directory;
+        int showCommand;
+    };
+    QList<int> pointers;
+    QList<Call> calls;
+
+private:
+    UrlShell &m_inner;
+};
+
+void sendMouseMove(QWidget *control)
+{
+    const QPointF pos(2, 2);
+    QMouseEvent move(QEvent::MouseMove, pos, control->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+}
+
+} // namespace
+
+class TestFrmConfig : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // A failed check must not leave the hourglass for the next test.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    void emptyStoreShowsEveryDefault()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        for (Setting id : dialogSettings()) {
+            const Control control = controlFor(cfg.get(), id);
+            if (control.check)
+                QVERIFY2(!control.check->isChecked(), qPrintable(key(id)));
+            else
+                QCOMPARE(control.text->Text(), defaultText(id));
+        }
+        // Loading reads and writes nothing else.
+        QVERIFY(storeIsEmpty(env));
+    }
+
+    void storedTextsShownExactly()
+    {
+        TestEnvironment env;
+        const QMap<Setting, QString> texts{
+            {Setting::DisplayDuration, QStringLiteral(" 5")},
+            {Setting::BatteryFull, QStringLiteral("99.5")},
+            {Setting::BatteryCritical, QStringLiteral("abc")},
+            {Setting::MessageTransparency, QString()},
+            {Setting::ColourDrainFill, QStringLiteral("ABCDEF")},
+            {Setting::ColourChargeText, QStringLiteral("#12")},
+        };
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            env.store(key(it.key()), it.value());
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            QCOMPARE(controlFor(cfg.get(), it.key()).text->Text(), it.value());
+        QCOMPARE(cfg->txtColDrainBg->Text(), defaultText(Setting::ColourDrainBackground));
+    }
+
+    void storedCheckState_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("checked");
+
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("fraction rounding to 1") << "1.4" << true;
+        QTest::newRow("2") << "2" << false;
+        QTest::newRow("-1") << "-1" << false;
+        QTest::newRow("not a number") << "yes" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("out of range") << "70000" << false;
+    }
+
+    void storedCheckState()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, checked);
+        TestEnvironment env;
+        for (Setting id : dialogSettings()) {
+            if (settingSpec(id).kind != CopyKind::Text)
+                env.store(key(id), stored);
+        }
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        for (Setting id : dialogSettings()) {
+            if (CheckBox *box = controlFor(cfg.get(), id).check)
+                QCOMPARE(box->isChecked(), checked);
+        }
+    }
+
+    void doneWritesEveryOptionButTheLineGraph()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        cfg->cmdDone_Click();
+
+        for (Setting id : dialogSettings()) {
+            const std::optional<QString> value = env.stored(key(id));
+            QVERIFY2(value.has_value(), qPrintable(key(id)));
+            QCOMPARE(*value, defaultText(id));
+        }
+        QVERIFY(!env.stored(key(Setting::ShowGraph)));
+        QVERIFY(env.dialogs.messageBoxes.isEmpty());
+        QVERIFY(!cfg.exists());
+    }
+
+    void doneSavesTextsAsTypedAndRefreshesSharedValues()
+    {
+        TestEnvironment env;
+        env.store(key(Setting::ShowGraph), QStringLiteral("1"));
+        env.g.iMessageTransparency = 99;
+        env.g.iFlashMessage = 0;
+        env.g.iFadeMeter = 0;
+        env.g.iMeterRight = 7;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+
+        cfg->chkDisplayCritical->setChecked(true);
+        cfg->chkFlashMessage->setChecked(true);
+        cfg->chkFade->setChecked(true);
+        cfg->txtDisplayDuration->setText(QStringLiteral("5.5"));
+        cfg->txtFullLevel->setText(QStringLiteral(" 5"));
+        cfg->txtCriticalLevel->setText(QStringLiteral("-2e1"));
+        cfg->txtDisplayTransparency->setText(QStringLiteral("24.5"));
+        cfg->txtColChargeOut->setText(QStringLiteral("A0b0C0"));
+        QTest::mouseClick(cfg->cmdDone, Qt::LeftButton);
+
+        QCOMPARE(env.stored(key(Setting::DisplayCritical)), QStringLiteral("1"));
+        QCOMPARE(env.stored(key(Setting::FlashMessage)), QStringLiteral("1"));
+        QCOMPARE(env.stored(key(Setting::FadeMeter)), QStringLiteral("1"));
+        QCOMPARE(env.stored(key(Setting::DisplaySwitch)), QStringLiteral("0"));
+        QCOMPARE(env.stored(key(Setting::DisplayDuration)), QStringLiteral("5.5"));
+        QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral(" 5"));
+        QCOMPARE(env.stored(key(Setting::BatteryCritical)), QStringLiteral("-2e1"));
+        QCOMPARE(env.stored(key(Setting::MessageTransparency)), QStringLiteral("24.5"));
+        QCOMPARE(env.stored(key(Setting::ColourChargeOutline)), QStringLiteral("A0b0C0"));
+        QCOMPARE(env.stored(key(Setting::ShowGraph)), QStringLiteral("1"));
+
+        // 24.5 rounds to the even neighbour.
+        QCOMPARE(env.g.iMessageTransparency, qint16(24));
+        QCOMPARE(env.g.iFlashMessage, qint16(1));
+        QCOMPARE(env.g.iFadeMeter, qint16(1));
+        QCOMPARE(env.g.iMeterRight, qint16(7));
+        QVERIFY(!cfg.exists());
+    }
+
+    void enterPressesDone()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        cfg->txtDisplayDuration->setText(QStringLiteral("8"));
+        QTest::keyClick(cfg->txtDisplayDuration, Qt::Key_Return);
+        QCOMPARE(env.stored(key(Setting::DisplayDuration)), QStringLiteral("8"));
+        QVERIFY(!cfg.exists());
+    }
+
+    void closingWithoutDoneWritesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("unloaded") << "unload";
+        QTest::newRow("window closed") << "close";
+    }
+
+    void closingWithoutDoneWritesNothing()
+    {
+        QFETCH(QString, how);
+        TestEnvironment env;
+        env.g.iFlashMessage = 0;
+        env.g.iMessageTransparency = 50;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        frmConfig *dialog = cfg.get();
+        dialog->Show();
+        dialog->chkFlashMessage->setChecked(true);
+        dialog->txtDisplayTransparency->setText(QStringLiteral("10"));
+
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(dialog->txtDisplayTransparency, Qt::Key_Escape);
+        else if (how == QLatin1String("unload"))
+            dialog->Unload();
+        else
+            dialog->close();
+
+        QVERIFY(!cfg.exists());
+        QVERIFY(storeIsEmpty(env));
+        QCOMPARE(env.g.iFlashMessage, qint16(0));
+        QCOMPARE(env.g.iMessageTransparency, qint16(50));
+    }
+
+    void refusedInput_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fieldName");
+
+        const QString duration = QStringLiteral("Duration to display a message");
+        const QString transparency = QStringLiteral("Message transparency");
+        const QString critical = QStringLiteral("Battery Critical Level");
+        const QString full = QStringLiteral("Battery Effectively Full Above");
+        QTest::newRow("duration: letters") << "txtDisplayDuration"
+                                           << "abc" << duration;
+        QTest::newRow("duration: empty") << "txtDisplayDuration"
+                                         << "" << duration;
+        QTest::newRow("duration: beyond 16 bits") << "txtDisplayDuration"
+                                                  << "70000" << duration;
+        QTest::newRow("transparency: letters") << "txtDisplayTransparency"
+                                               << "abc" << transparency;
+        QTest::newRow("transparency: empty") << "txtDisplayTransparency"
+                                             << "" << transparency;
+        QTest::newRow("critical level: letters") << "txtCriticalLevel"
+                                                 << "abc" << critical;
+        QTest::newRow("critical level: empty") << "txtCriticalLevel"
+                                               << "" << critical;
+        QTest::newRow("full level: letters") << "txtFullLevel"
+                                             << "abc" << full;
+        QTest::newRow("full level: empty") << "txtFullLevel"
+                                           << "" << full;
+        QTest::newRow("drain colour: five digits") << "txtColDrainBg"
+                                                   << "12345"
+                                                   << "Colours - Battery Drain: Background";
+        QTest::newRow("charge colour: not hexadecimal") << "txtColChargeTxt"
+                                                        << "gg0000"
+                                                        << "Colours - Charging: Text";
+        QTest::newRow("charge colour: blank around") << "txtColChargeFill"
+                                                     << " 00ff00"
+                                                     << "Colours - Charging: Graph fill";
+    }
+
+    void refusedInput()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, fieldName);
+        TestEnvironment env;
+        env.g.iMessageTransparency = 50;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        auto *box = cfg->findChild<TextBox *>(control);
+        QVERIFY(box);
+        // Another edit, which must not be saved either.
+        cfg->chkMeterRight->setChecked(true);
+        box->setText(text);
+
+        cfg->cmdDone_Click();
+
+        QVERIFY(cfg.exists());
+        QVERIFY(storeIsEmpty(env));
+        QCOMPARE(env.g.iMessageTransparency, qint16(50));
+        QCOMPARE(cfg->focusWidget(), box);
+        QCOMPARE(box->Text(), text);
+        QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+        QVERIFY2(env.dialogs.messageBoxes[0].text.contains(u'"' + fieldName + u'"'),
+            qPrintable(env.dialogs.messageBoxes[0].text));
+        QCOMPARE(env.dialogs.messageBoxes[0].title, QStringLiteral("Ampelle"));
+
+        // Once the field is put right, Done saves and closes.
+        box->setText(
+            box->font().family() == QStringLiteral("Courier New") ? QStringLiteral("00aa00") : QStringLiteral("12"));
+        cfg->cmdDone_Click();
+        QVERIFY(!cfg.exists());
+        QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("1"));
+    }
+
+    void acceptedInput_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("duration: negative") << "txtDisplayDuration"
+                                            << "-3";
+        QTest::newRow("transparency: rounds onto the highest") << "txtDisplayTransparency"
+                                                               << "32767.4";
+        QTest::newRow("full level: beyond 16 bits") << "txtFullLevel"
+                                                    << "70000";
+        QTest::newRow("critical level: exponent") << "txtCriticalLevel"
+                                                  << "1e1";
+        QTest::newRow("colour: upper case") << "txtColDrainOut"
+                                            << "ABCDEF";
+    }
+
+    void acceptedInput()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        cfg->findChild<TextBox *>(control)->setText(text);
+        cfg->cmdDone_Click();
+        QVERIFY(env.dialogs.messageBoxes.isEmpty());
+        QVERIFY(!cfg.exists());
+        QVERIFY(!storeIsEmpty(env));
+    }
+
+    void storeThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("settings file is a folder") << "folder";
+        QTest::newRow("checked store refuses") << "canWrite";
+        QTest::newRow("flush fails") << "flush";
+    }
+
+    void storeThatCannotBeWritten()
+    {
+        QFETCH(QString, failure);
+        TestEnvironment env;
+        env.g.iFadeMeter = 0;
+        std::unique_ptr<SettingsStore> original = std::move(env.platform.settings);
+        QTemporaryDir blocked;
+        if (failure == QLatin1String("folder")) {
+            // Where the settings file should be stands a folder, which even
+            // root cannot open as a file.
+            QVERIFY(QDir(blocked.path()).mkdir(QString::fromLatin1(kSettingsApp) + QStringLiteral(".conf")));
+            env.platform.settings = std::make_unique<QSettingsStore>(blocked.path());
+        } else {
+            env.platform.settings = std::make_unique<RefusingStore>(*original,
+                failure == QLatin1String("flush") ? RefusingStore::Refuses::Flush : RefusingStore::Refuses::CanWrite);
+        }
+
+        {
+            FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+            cfg->chkFade->setChecked(true);
+            cfg->txtFullLevel->setText(QStringLiteral("90"));
+            cfg->cmdDone_Click();
+
+            QVERIFY(cfg.exists());
+            QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+            QVERIFY2(env.dialogs.messageBoxes[0].text.startsWith(QStringLiteral("Unable to save the settings")),
+                qPrintable(env.dialogs.messageBoxes[0].text));
+            QCOMPARE(env.dialogs.messageBoxes[0].title, QStringLiteral("Ampelle"));
+            // The edits are still there to try again.
+            QVERIFY(cfg->chkFade->isChecked());
+            QCOMPARE(cfg->txtFullLevel->Text(), QStringLiteral("90"));
+            QCOMPARE(env.g.iFadeMeter, qint16(0));
+            if (auto *refusing = dynamic_cast<RefusingStore *>(env.platform.settings.get()))
+                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 : 0);
+        }
+        env.platform.settings = std::move(original);
+    }
+
+    void versionLabel()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        QCOMPARE(cfg->lblVersion->Caption(),
+            QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+        QVERIFY(cfg->lblVersion->alignment() & Qt::AlignRight);
+    }
+
+    void window()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        frmConfig *dialog = cfg.get();
+        dialog->Show();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Ampelle - Settings"));
+        QCOMPARE(dialog->size(), QSize(657, 376));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+        // Centred: the window's position and client size split the screen evenly.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs(2 * dialog->pos().x() + dialog->width() - screen.width()) <= 1);
+        QVERIFY(qAbs(2 * dialog->pos().y() + dialog->height() - screen.height()) <= 1);
+
+        // Only the colour boxes use the fixed-pitch face.
+        for (Setting id : dialogSettings()) {
+            QWidget *control = controlFor(dialog, id).text;
+            if (!control)
+                control = controlFor(dialog, id).check;
+            const bool colour = QString::fromLatin1(settingSpec(id).key).startsWith(QStringLiteral("Colour"));
+            QCOMPARE(control->font().family() == QStringLiteral("Courier New"), colour);
+            if (colour)
+                QVERIFY(QFontInfo(control->font()).fixedPitch());
+        }
+
+        QCOMPARE(dialog->chkDisableTrans->toolTip(),
+            QStringLiteral("This will make the meter always visible with no transparency"));
+        QVERIFY(dialog->chkFade->toolTip().isEmpty());
+        QVERIFY(dialog->chkMeterRight->toolTip().isEmpty());
+        QCOMPARE(dialog->Image1->toolTip(), QStringLiteral("Click to show your support!"));
+        QCOMPARE(dialog->Image1->Picture().size(), QSize(62, 31));
+        QCOMPARE(dialog->Label8->Caption(), QString::fromLatin1(kProductWebSite));
+
+        // A text box lies over the label that reaches under it.
+        const QWidgetList frameChildren = [&] {
+            QWidgetList list;
+            for (QObject *o : dialog->Frame1->children()) {
+                if (auto *w = qobject_cast<QWidget *>(o))
+                    list.append(w);
+            }
+            return list;
+        }();
+        QVERIFY(dialog->Label5->geometry().intersects(dialog->txtDisplayDuration->geometry()));
+        QVERIFY(frameChildren.indexOf(dialog->txtDisplayDuration) > frameChildren.indexOf(dialog->Label5));
+    }
+
+    void focusOrder()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        frmConfig *dialog = cfg.get();
+        dialog->Show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+        const QStringList expected{"chkDisplaySwitch", "chkDisplayCritical", "txtDisplayDuration", "txtCriticalLevel",
+            "txtFullLevel", "cmdDone", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
+            "txtColChargeTxt", "txtColChargeFill", "txtColChargeOut", "txtColChargeBg", "chkDisableTrans", "chkFade",
+            "txtDisplayTransparency", "chkFlashMessage", "chkMeterRight"};
+        QStringList visited;
+        for (int i = 0; i <= expected.size(); ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            visited.append(focus->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        // Round the whole order and back to its start.
+        QCOMPARE(visited, expected + QStringList{expected.first()});
+    }
+
+    void openingPages_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("donation picture") << "Image1" << QString::fromLatin1(kDonationPage);
+        QTest::newRow("web-site address") << "Label8" << QString::fromLatin1(kProductWebSite);
+    }
+
+    void openingPages()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, address);
+        TestEnvironment env;
+        std::unique_ptr<UrlShell> fake = std::move(env.platform.urls);
+        auto watching = std::make_unique<PointerWatchingShell>(*fake);
+        PointerWatchingShell &watcher = *watching;
+        env.platform.urls = std::move(watching);
+        {
+            FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+            auto *link = cfg->findChild<QWidget *>(control);
+            QVERIFY(link);
+
+            QTest::mouseClick(link, Qt::LeftButton);
+            QCOMPARE(env.urls.opened, QStringList{address});
+            QCOMPARE(watcher.pointers, QList<int>{int(Qt::WaitCursor)});
+            QCOMPARE(watcher.calls[0].operation, QStringLiteral("open"));
+            QVERIFY(watcher.calls[0].parameters.isEmpty());
+            QVERIFY(watcher.calls[0].directory.isEmpty());
+            QCOMPARE(watcher.calls[0].showCommand, 1);
+            QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+            QVERIFY(env.dialogs.messageBoxes.isEmpty());
+
+            env.urls.failWith = Error(kErrDeviceUnavailable, "Device unavailable");
+            QTest::mouseClick(link, Qt::LeftButton);
+            QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+            QCOMPARE(env.dialogs.messageBoxes[0].text,
+                QStringLiteral("Unable to load '") + address + QStringLiteral("' : Device unavailable (Error 68)"));
+            QCOMPARE(env.dialogs.messageBoxes[0].title, QStringLiteral("Ampelle"));
+            QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+            // Opening a page leaves the dialog open.
+            QVERIFY(cfg.exists());
+        }
+        env.platform.urls = std::move(fake);
+    }
+
+    void pointerOverLinks()
+    {
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        for (QWidget *link : {static_cast<QWidget *>(cfg->Image1), static_cast<QWidget *>(cfg->Label8)}) {
+            QVERIFY(!link->testAttribute(Qt::WA_SetCursor));
+            sendMouseMove(link);
+            QVERIFY(link->testAttribute(Qt::WA_SetCursor));
+            QCOMPARE(link->cursor().shape(), Qt::WhatsThisCursor);
+        }
+        QVERIFY(!cfg->Label7->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(env.urls.opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrmConfig)
+#include "tst_frmConfig.moc"
