@@ -226,6 +226,14 @@ app_running() {
 }
 app_ended() { ! app_running; }
 
+# The exit status of the program once it has ended.
+app_exit_status() {
+  wait "$E2E_APP_PID" 2>/dev/null
+  E2E_APP_STATUS=$?
+  E2E_SEEN="exit status $E2E_APP_STATUS"
+  ((E2E_APP_STATUS == 0))
+}
+
 app_stop() {
   e2e_stop_pid "$E2E_APP_PID"
   E2E_APP_PID=""
@@ -291,11 +299,15 @@ window_type() {
   xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -o '_NET_WM_WINDOW_TYPE_[A-Z_]*' | sed 's/_NET_WM_WINDOW_TYPE_//'
 }
 
-# The program's open popup menu.
+# The program's open popup menu: a top-level window of the program that the
+# window manager does not handle (override-redirect) and is not a tooltip.
 popup_menu() {
-  local id
+  local id top
+  top=$(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }')
   for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
-    if window_type "$id" | grep -qx 'POPUP_MENU\|DROPDOWN_MENU'; then
+    grep -qx "$(printf '0x%x' "$id")" <<<"$top" || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    if ! window_type "$id" | grep -qx TOOLTIP; then
       echo "$id"
       return 0
     fi

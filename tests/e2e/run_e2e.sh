@@ -203,7 +203,8 @@ scenario_tray_menu() {
   expect "the menu opens again" wait_until 3 popup_menu_shown || return 1
   xdotool key x
   expect "\"Exit\" ends the program" wait_until 3 app_ended || return 1
-  expect "and its icon leaves the tray" wait_until 3 tray_panel_lacks "$icon_id"
+  expect "and its icon leaves the tray" wait_until 3 tray_panel_lacks "$icon_id" || return 1
+  expect "and it ends cleanly, with exit status 0" app_exit_status
 }
 
 scenario_settings_dialog() {
