@@ -220,9 +220,7 @@ scenario_settings_dialog() {
   id=$(window_named "Ampelle - Settings")
   geometry "$id"
   E2E_SEEN="dialog ${GW}x$GH at x=$GX y=$GY"
-  expect "the dialog is centred" eval 'near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
-  # The keyboard goes to the dialog, as a window manager would give it.
-  xdotool windowfocus --sync "$id" 2>/dev/null
+  expect "the dialog is 657x376 and centred" eval 'test $GW -eq 657 -a $GH -eq 376 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
   # Focus order: the announcement check box first, then the one for the
   # low-battery message, then the duration, the two levels and Done.
   xdotool key --delay 60 space Tab Tab ctrl+a
