@@ -21,6 +21,7 @@ shift
 AMPELLE=$(cd "$(dirname "$AMPELLE")" && pwd)/$(basename "$AMPELLE")
 
 STEP=""
+FIRST_FAILED=""
 SCENARIO_STARTED=0
 stamp() { local t=$(($(now_ms) - SCENARIO_STARTED)); printf "  [%d.%01d s]" $((t / 1000)) $((t % 1000 / 100)); }
 
@@ -35,7 +36,14 @@ expect() {
   fi
   e2e_note "  FAIL $STEP$(stamp)"
   [[ -n "$E2E_SEEN" ]] && e2e_note "       seen: $E2E_SEEN"
+  [[ -n "$FIRST_FAILED" ]] || FIRST_FAILED=$STEP
   return 1
+}
+
+# check DESCRIPTION COMMAND...: a step whose failure fails the scenario but
+# does not stop it, for checks the later steps do not depend on.
+check() {
+  expect "$@" || true
 }
 
 # A message appears within a tick, shows text in the middle of the screen
@@ -103,14 +111,21 @@ scenario_power_switch_messages() {
 
 scenario_full_battery_hides_meter() {
   app_prepare full
-  plug_in 96
-  app_launch
-  expect "the meter appears while charging at 96 %" wait_until 6 meter_shown || return 1
-  power_set 1 100 Full
-  expect "the meter disappears once the battery is full" wait_until 3 meter_hidden || return 1
-  expect "and stays away while it is full" holds_for 4.5 meter_hidden || return 1
   unplug 99
-  expect "the meter comes back on battery" wait_until 3 meter_shown || return 1
+  settings_write DisplaySwitch=1 DisplayDuration=2
+  app_launch
+  expect "the meter appears on battery at 99 %" wait_until 6 meter_shown || return 1
+  power_set 1 100 Full
+  expect "the meter disappears when plugged in with the battery full" wait_until 3 meter_hidden || return 1
+  expect_message_for 2 || return 1
+  local mains_span=$MSG_TEXT_SPAN
+  expect "the meter stays away while the battery is full" holds_for 4.5 meter_hidden || return 1
+  unplug 99
+  expect_message_for 2 || return 1
+  E2E_SEEN="text widths: $mains_span px on mains, then $MSG_TEXT_SPAN px on battery"
+  expect "the mains message is a different, shorter text than the battery one" \
+    test "$mains_span" -lt $((MSG_TEXT_SPAN - 10)) || return 1
+  expect "the meter is back on battery" meter_shown || return 1
   expect "in the drain colours" wait_until 3 meter_painted ff0000 00ff00 99
 }
 
@@ -172,6 +187,16 @@ status_lines_shown() {
   ((n1 >= 20 && n2 >= 20 && n3 >= 20))
 }
 
+# The status window stands where it was designed: 4380 × 2775 twips at
+# 9030, 3645, not centred.
+status_window_placed() {
+  local id
+  id=$(window_named "Laptop Power") || return 1
+  geometry "$id" || return 1
+  E2E_SEEN="status window ${GW}x$GH at x=$GX y=$GY"
+  ((GW == 292 && GH == 185)) && near "$GX" 602 1 && near "$GY" 243 1
+}
+
 
 window_exists() { xwininfo -id "$1" >/dev/null 2>&1; }
 tray_panel_lacks() {
@@ -189,6 +214,7 @@ scenario_tray_menu() {
   click_tray 1
   expect "a click on the icon shows the status window \"Laptop Power\"" wait_until 3 window_named_shown "Laptop Power" || return 1
   expect "with its three status lines" wait_until 3 status_lines_shown || return 1
+  check "292x185 at its designed place (602, 243), not centred" status_window_placed
 
   click_tray 3
   expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
@@ -269,7 +295,8 @@ for name in "${selected[@]}"; do
   e2e_note "--- $name"
   started=$(now_ms)
   SCENARIO_STARTED=$started
-  if "scenario_$name"; then
+  FIRST_FAILED=""
+  if "scenario_$name" && [[ -z "$FIRST_FAILED" ]]; then
     result=PASS
     passed=$((passed + 1))
   else
@@ -285,7 +312,7 @@ for name in "${selected[@]}"; do
   if [[ $result == PASS ]]; then
     printf '%s: %s (%d.%01d s)\n' "$result" "$name" $((took / 1000)) $((took % 1000 / 100))
   else
-    printf '%s: %s: %s (%d.%01d s)\n' "$result" "$name" "$STEP" $((took / 1000)) $((took % 1000 / 100))
+    printf '%s: %s: %s (%d.%01d s)\n' "$result" "$name" "$FIRST_FAILED" $((took / 1000)) $((took % 1000 / 100))
   fi
 done
 total=$(($(now_ms) - run_started))
