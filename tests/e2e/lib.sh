@@ -437,15 +437,22 @@ meter_painted() {
   ((n_out >= 250)) && ((level >= 0)) && near "$level" "$pct" 4 && ((top_text >= 10 && bottom_text >= 10))
 }
 
-# meter_opacity ALPHA: the opacity the meter asks the compositor for, 0..255.
-meter_opacity() {
-  local id raw
-  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+# window_opacity ID ALPHA: the window asks the compositor for opacity ALPHA
+# (0..255); a window without the property is opaque.
+window_opacity() {
+  local id=$1 raw
   raw=$(xprop -id "$id" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk -F' = ' '/=/ { print $2 }')
   [[ -z "$raw" ]] && raw=4294967295 # no property: opaque
   local alpha=$(((raw * 255 + 2147483647) / 4294967295))
   E2E_SEEN="_NET_WM_WINDOW_OPACITY ${raw} (opacity $alpha of 255)"
-  near "$alpha" "$1" 1
+  ((alpha == $2))
+}
+
+# meter_opacity ALPHA: the meter's opacity.
+meter_opacity() {
+  local id
+  id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
+  window_opacity "$id" "$1"
 }
 
 # ------------------------------------------------------------ the messages

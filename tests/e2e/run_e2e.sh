@@ -48,10 +48,14 @@ check() {
 
 # A message appears within a tick, shows text in the middle of the screen
 # and closes after about SECONDS; MSG_TEXT_SPAN holds its text's width.
+# With OPACITY, the strip must ask for that opacity.
 expect_message_for() {
-  local seconds=$1 t0 t1
+  local seconds=$1 opacity=${2:-} t0 t1
   expect "a message strip ${MSG_W}x$MSG_H appears within a monitor tick" wait_until 3 message_shown || return 1
   t0=$(now_ms)
+  if [[ -n "$opacity" ]]; then
+    expect "the strip is translucent, opacity $opacity" eval 'window_opacity "$(message_id)" "$opacity"' || return 1
+  fi
   expect "the strip is centred on the screen and shows a line of text" message_centred_with_text || return 1
   expect "the strip closes by itself" wait_until $((seconds + 3)) message_gone || return 1
   t1=$(now_ms)
@@ -97,7 +101,8 @@ scenario_power_switch_messages() {
   expect "no announcement without a change" message_gone || return 1
 
   unplug 60
-  expect_message_for 3 || return 1
+  # The default 50 % message transparency gives opacity 129.
+  expect_message_for 3 129 || return 1
   local battery_span=$MSG_TEXT_SPAN
   expect "drain colours after unplugging: outline #ff0000" wait_until 3 meter_painted ff0000 00ff00 60 || return 1
 
