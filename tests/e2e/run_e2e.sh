@@ -25,17 +25,20 @@ FIRST_FAILED=""
 SCENARIO_STARTED=0
 stamp() { local t=$(($(now_ms) - SCENARIO_STARTED)); printf "  [%d.%01d s]" $((t / 1000)) $((t % 1000 / 100)); }
 
-# expect DESCRIPTION COMMAND...: one checked step of a scenario.
+# expect DESCRIPTION COMMAND...: one checked step of a scenario. What the
+# command observed, or what was noted in E2E_SEEN just before, goes with a
+# failure into the report.
 expect() {
   STEP=$1
   shift
-  E2E_SEEN=""
   if "$@"; then
     e2e_note "  ok   $STEP$(stamp)"
+    E2E_SEEN=""
     return 0
   fi
   e2e_note "  FAIL $STEP$(stamp)"
   [[ -n "$E2E_SEEN" ]] && e2e_note "       seen: $E2E_SEEN"
+  E2E_SEEN=""
   [[ -n "$FIRST_FAILED" ]] || FIRST_FAILED=$STEP
   return 1
 }
