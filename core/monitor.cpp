@@ -19,7 +19,7 @@ double levelOrDefault(const QString &text, Setting id)
     try {
         return toReal(text);
     } catch (const Error &) {
-        return toReal(QString::fromLatin1(settingSpec(id).defaultText));
+        return toReal(QString::fromLatin1(storedSetting(id).defaultText));
     }
 }
 
@@ -28,7 +28,7 @@ qint16 durationOrDefault(const QString &text)
     try {
         return toInt16(text);
     } catch (const Error &) {
-        return toInt16(QString::fromLatin1(settingSpec(Setting::DisplayDuration).defaultText));
+        return toInt16(QString::fromLatin1(storedSetting(Setting::DisplayDuration).defaultText));
     }
 }
 

@@ -240,13 +240,13 @@ void frmConfig::Form_Load()
         + u'.' + decimalText(kVersionRevision));
 
     SettingsStore &store = *g.platform.settings;
-    for (const SettingSpec &spec : kSettings) {
+    for (const StoredSetting &entry : kSettings) {
         // The line-graph check mark belongs to the tray menu.
-        if (spec.id == Setting::ShowGraph)
+        if (entry.id == Setting::ShowGraph)
             continue;
         const QString stored = store.GetSetting(
-            settingsApp(), settingsSection(), QString::fromLatin1(spec.key), QString::fromLatin1(spec.defaultText));
-        Field &f = field(spec.id);
+            settingsApp(), settingsSection(), QString::fromLatin1(entry.key), QString::fromLatin1(entry.defaultText));
+        Field &f = field(entry.id);
         if (f.check)
             f.check->setValue(checkState(stored));
         else
@@ -323,12 +323,12 @@ void frmConfig::cmdDone_Click()
         g.platform.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
     }
-    for (const SettingSpec &spec : kSettings) {
-        if (spec.id == Setting::ShowGraph)
+    for (const StoredSetting &entry : kSettings) {
+        if (entry.id == Setting::ShowGraph)
             continue;
-        const Field &f = field(spec.id);
+        const Field &f = field(entry.id);
         const QString text = f.check ? decimalText(f.check->Value()) : f.text->Text();
-        store.SaveSetting(settingsApp(), settingsSection(), QString::fromLatin1(spec.key), text);
+        store.SaveSetting(settingsApp(), settingsSection(), QString::fromLatin1(entry.key), text);
     }
     if (!store.flush(settingsApp())) {
         g.platform.dialogs->MsgBox(cannotSave, kAppTitle);

@@ -15,14 +15,14 @@ namespace {
 // A 16-bit copy of a stored text. Text that cannot be converted (only a
 // hand-edited store holds such text) gives the key's default, and one line
 // on standard error says so.
-qint16 loadInt16(const SettingSpec &spec, const QString &text)
+qint16 loadInt16(const StoredSetting &entry, const QString &text)
 {
     try {
         return toInt16(text);
     } catch (const Error &) {
         std::fprintf(stderr, "ampelle: setting %s holds \"%s\", which is not a whole number in range; using %s\n",
-            spec.key, text.toLocal8Bit().constData(), spec.defaultText);
-        return toInt16(QString::fromLatin1(spec.defaultText));
+            entry.key, text.toLocal8Bit().constData(), entry.defaultText);
+        return toInt16(QString::fromLatin1(entry.defaultText));
     }
 }
 
@@ -44,18 +44,18 @@ void frmMeter::LoadSettings()
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kSettingsSection);
 
-    for (const SettingSpec &spec : kSettings) {
+    for (const StoredSetting &entry : kSettings) {
         const QString text
-            = store.GetSetting(app, section, QString::fromLatin1(spec.key), QString::fromLatin1(spec.defaultText));
-        switch (spec.id) {
+            = store.GetSetting(app, section, QString::fromLatin1(entry.key), QString::fromLatin1(entry.defaultText));
+        switch (entry.id) {
         case Setting::ShowGraph:
             mPopLineGraph->setChecked(loadMenuCheck(text));
             break;
         case Setting::DisplaySwitch:
-            DisplaySwitch = loadInt16(spec, text);
+            DisplaySwitch = loadInt16(entry, text);
             break;
         case Setting::DisplayCritical:
-            DisplayCritical = loadInt16(spec, text);
+            DisplayCritical = loadInt16(entry, text);
             break;
         case Setting::DisplayDuration:
             DisplayDuration = text;
@@ -67,10 +67,10 @@ void frmMeter::LoadSettings()
             BatteryCritical = text;
             break;
         case Setting::FlashMessage:
-            g.iFlashMessage = loadInt16(spec, text);
+            g.iFlashMessage = loadInt16(entry, text);
             break;
         case Setting::MessageTransparency:
-            g.iMessageTransparency = loadInt16(spec, text);
+            g.iMessageTransparency = loadInt16(entry, text);
             break;
         case Setting::ColourDrainBackground:
             ColourDrainBackground = text;
@@ -97,13 +97,13 @@ void frmMeter::LoadSettings()
             ColourChargeText = text;
             break;
         case Setting::DisableTransparency:
-            DisableTransparency = loadInt16(spec, text);
+            DisableTransparency = loadInt16(entry, text);
             break;
         case Setting::FadeMeter:
-            g.iFadeMeter = loadInt16(spec, text);
+            g.iFadeMeter = loadInt16(entry, text);
             break;
         case Setting::MeterRight:
-            g.iMeterRight = loadInt16(spec, text);
+            g.iMeterRight = loadInt16(entry, text);
             break;
         }
     }
@@ -115,7 +115,7 @@ void frmMeter::mPopLineGraph_Click()
     mPopLineGraph->setChecked(!wasChecked);
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kSettingsSection);
-    const QString key = QString::fromLatin1(settingSpec(Setting::ShowGraph).key);
+    const QString key = QString::fromLatin1(storedSetting(Setting::ShowGraph).key);
     g.platform.settings->SaveSetting(app, section, key, wasChecked ? QStringLiteral("0") : QStringLiteral("1"));
     g.platform.settings->flush(app);
 }

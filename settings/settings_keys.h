@@ -37,7 +37,7 @@ enum class CopyKind {
     Text,      // the stored text, converted where it is used
 };
 
-struct SettingSpec {
+struct StoredSetting {
     Setting id;
     const char *key;
     const char *defaultText;
@@ -46,7 +46,7 @@ struct SettingSpec {
 
 // The nineteen stored options in the order they are loaded. The loader, the
 // settings dialog and the tests all read keys and defaults from here.
-inline constexpr std::array<SettingSpec, 19> kSettings{{
+inline constexpr std::array<StoredSetting, 19> kSettings{{
     {Setting::ShowGraph, "ShowGraph", "0", CopyKind::MenuCheck},
     {Setting::DisplaySwitch, "DisplaySwitch", "0", CopyKind::Int16},
     {Setting::DisplayCritical, "DisplayCritical", "0", CopyKind::Int16},
@@ -68,7 +68,7 @@ inline constexpr std::array<SettingSpec, 19> kSettings{{
     {Setting::MeterRight, "MeterRight", "0", CopyKind::Int16},
 }};
 
-constexpr const SettingSpec &settingSpec(Setting id)
+constexpr const StoredSetting &storedSetting(Setting id)
 {
     return kSettings[static_cast<std::size_t>(id)];
 }
@@ -85,6 +85,6 @@ constexpr bool settingsInDeclarationOrder()
     }
     return true;
 }
-static_assert(settingsInDeclarationOrder(), "settingSpec() indexes the table by Setting");
+static_assert(settingsInDeclarationOrder(), "storedSetting() indexes the table by Setting");
 
 } // namespace ampelle

@@ -20,7 +20,7 @@ namespace {
 
 QString key(Setting id)
 {
-    return QString::fromLatin1(settingSpec(id).key);
+    return QString::fromLatin1(storedSetting(id).key);
 }
 
 // Every in-memory copy of the settings, as text.

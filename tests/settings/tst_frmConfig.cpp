@@ -20,12 +20,12 @@ namespace {
 
 QString key(Setting id)
 {
-    return QString::fromLatin1(settingSpec(id).key);
+    return QString::fromLatin1(storedSetting(id).key);
 }
 
 QString defaultText(Setting id)
 {
-    return QString::fromLatin1(settingSpec(id).defaultText);
+    return QString::fromLatin1(storedSetting(id).defaultText);
 }
 
 // The control that edits each option: exactly one of the two is set.
@@ -83,17 +83,17 @@ Control controlFor(frmConfig *c, Setting id)
 QList<Setting> dialogSettings()
 {
     QList<Setting> ids;
-    for (const SettingSpec &spec : kSettings) {
-        if (spec.id != Setting::ShowGraph)
-            ids.append(spec.id);
+    for (const StoredSetting &entry : kSettings) {
+        if (entry.id != Setting::ShowGraph)
+            ids.append(entry.id);
     }
     return ids;
 }
 
 bool storeIsEmpty(TestEnvironment &env)
 {
-    for (const SettingSpec &spec : kSettings) {
-        if (env.stored(QString::fromLatin1(spec.key)))
+    for (const StoredSetting &entry : kSettings) {
+        if (env.stored(QString::fromLatin1(entry.key)))
             return false;
     }
     return true;
@@ -230,7 +230,7 @@ private slots:
         QFETCH(bool, checked);
         TestEnvironment env;
         for (Setting id : dialogSettings()) {
-            if (settingSpec(id).kind != CopyKind::Text)
+            if (storedSetting(id).kind != CopyKind::Text)
                 env.store(key(id), stored);
         }
         FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
@@ -519,7 +519,7 @@ private slots:
             QWidget *control = controlFor(dialog, id).text;
             if (!control)
                 control = controlFor(dialog, id).check;
-            const bool colour = QString::fromLatin1(settingSpec(id).key).startsWith(QStringLiteral("Colour"));
+            const bool colour = QString::fromLatin1(storedSetting(id).key).startsWith(QStringLiteral("Colour"));
             QCOMPARE(control->font().family() == QStringLiteral("Courier New"), colour);
             if (colour)
                 QVERIFY(QFontInfo(control->font()).fixedPitch());

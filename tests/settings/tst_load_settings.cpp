@@ -63,15 +63,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, loaded);
         test::TestEnvironment env;
-        for (const SettingSpec &spec : kSettings) {
-            if (spec.kind == CopyKind::Int16)
-                env.store(spec.key, text);
+        for (const StoredSetting &entry : kSettings) {
+            if (entry.kind == CopyKind::Int16)
+                env.store(entry.key, text);
         }
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
         main->LoadSettings();
 
         auto expected = [&](Setting id) {
-            return qint16(loaded == -999 ? QString(settingSpec(id).defaultText).toInt() : loaded);
+            return qint16(loaded == -999 ? QString(storedSetting(id).defaultText).toInt() : loaded);
         };
         QCOMPARE(main->DisplaySwitch, expected(Setting::DisplaySwitch));
         QCOMPARE(main->DisplayCritical, expected(Setting::DisplayCritical));
