@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the variables here are read by the scripts that source this
 # Helpers for driving the real ampelle program on a private X server.
 # Sourced by run_e2e.sh and scripts/screenshots; needs bash 4, Xvfb, trayer,
 # xdotool, xwininfo, xprop and ImageMagick (import, convert).
@@ -214,7 +215,6 @@ app_launch() {
   e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
     AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE"
   E2E_APP_PID=$E2E_LAST_PID
-  E2E_APP_STARTED_MS=$(now_ms)
 }
 
 app_running() {
@@ -416,7 +416,7 @@ meter_at() {
 # outlined in OUTLINE, filled with FILL from the bottom up to PERCENT of its
 # height (within 4 points), and text above and below the bar.
 meter_painted() {
-  local outline=$1 fill=$2 pct=$3 id file out_rows fill_rows n_out top_text bottom_text
+  local outline=$1 fill=$2 pct=$3 id file n_out top_text bottom_text o_top o_bottom f_top f_bottom
   id=$(meter_id) || { E2E_SEEN="no meter; $(windows_summary)"; return 1; }
   geometry "$id" || return 1
   file="$E2E_TMP/meter-$(now_ms).png"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016  # steps run through eval expand when they run
 # End-to-end scenarios: the real ampelle on its own X server, with a system
 # tray host, a power-supply folder that the scenarios change while the
 # program runs, and a settings file of its own. What is checked is what a
@@ -12,7 +13,7 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=lib.sh
+# shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
