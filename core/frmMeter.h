@@ -115,6 +115,10 @@ signals:
     // Every message the window raises, as it raises it.
     void messageShown(const QString &text, qint16 seconds);
 
+protected:
+    // The status window opens where it was designed, not centred.
+    void placeBeforeFirstShow() override {}
+
 private:
     Globals &g;
     QIcon m_icon;

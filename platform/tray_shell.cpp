@@ -93,6 +93,9 @@ bool QtTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
         icon->setToolTip(nid.tipText());
     if (nid.uFlags & NIF_MESSAGE) {
         const HWND target = nid.hWnd;
+        // Queued, as a posted message would be: the window's handler may pop up
+        // a menu and even end the program, which must not happen inside the
+        // tray icon's own event handling.
         connect(icon, &QSystemTrayIcon::activated, this, [this, target](QSystemTrayIcon::ActivationReason reason) {
             switch (reason) {
             case QSystemTrayIcon::Trigger:
@@ -110,7 +113,7 @@ bool QtTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
             case QSystemTrayIcon::Unknown:
                 break;
             }
-        });
+        }, Qt::QueuedConnection);
     }
     m_icons.insert(key, icon);
     icon->show();

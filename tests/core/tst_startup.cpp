@@ -67,6 +67,17 @@ private slots:
         QVERIFY(t.env.tray.calls.isEmpty());
     }
 
+    void statusWindowOpensWhereItWasDesigned()
+    {
+        TestApp t;
+        t.app->start();
+        frmMeter *main = t.app->mainWindow();
+        main->Show();
+        QCOMPARE(main->pos(), QPoint(9030 / 15, 3645 / 15));
+        QCOMPARE(main->size(), QSize(4380 / 15, 2775 / 15));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Laptop Power"));
+    }
+
     void unreadableSourceAtStartCountsAsUnknown()
     {
         TestApp t;
