@@ -4,6 +4,7 @@
 #include "core/links.h"
 #include "platform/convert.h"
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/shell.h"
 #include "version.h"
 
@@ -61,11 +62,8 @@ frmConfig::frmConfig(Globals &globals)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Ampelle - Settings"));
     setGeometryTwips({0, 0, 9855, 5640});
-    // The design's text size in the desktop's default typeface; the layout
-    // leaves no room for larger text.
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    // The layout leaves no room for larger or wider text.
+    setFont(defaultFormFont());
     buildControls();
     setFocusOrder();
 }

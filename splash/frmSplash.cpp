@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/links.h"
+#include "platform/fonts.h"
 #include "version.h"
 
 #include <QKeyEvent>
@@ -10,16 +11,6 @@
 namespace ampelle {
 
 namespace {
-
-QFont faceFont(const QStringList &families, qreal pointSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setWeight(weight);
-    return font;
-}
 
 // Verdana where it is installed; DejaVu Sans shares its wide letter shapes.
 QFont verdana(qreal pointSize, QFont::Weight weight)
@@ -49,9 +40,7 @@ frmSplash::frmSplash(Globals &globals)
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(kSysButtonFace));
     setPalette(p);
-    setFont(faceFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                         QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        8.25, QFont::Normal));
+    setFont(defaultFormFont());
 
     lblApp = makeLabel(this, QStringLiteral("lblApp"), {60, 360, 3495, 495}, QStringLiteral("Ampelle"));
     lblApp->setFont(verdana(15.75, QFont::Bold));
