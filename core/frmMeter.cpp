@@ -31,6 +31,10 @@ frmMeter::frmMeter(Globals &globals)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setGeometryTwips({9030, 3645, 4380, 2775});
+    // Unloading this window ends the program only once the windows it opened
+    // (a message still counting, the About window) have gone as well, so it
+    // stays in memory with them until the program ends.
+    setDeleteOnUnload(false);
 
     m_icon = QIcon(QPixmap::fromImage(drawDeviceIcon()));
     setWindowIcon(m_icon);

@@ -88,7 +88,8 @@ void Form::Unload()
     QWidget::hide();
     m_windows.unregisterWindow(m_hWnd);
     emit unloaded();
-    deleteLater();
+    if (m_deleteOnUnload)
+        deleteLater();
 }
 
 void Form::stopTimers()

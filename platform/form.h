@@ -34,6 +34,9 @@ public:
     // Runs Form_Unload, hides the window, stops its timers and deletes it
     // once control is back in the event loop. Unloading twice does nothing.
     void Unload();
+    // A window that owns others can stay in memory once unloaded, so that
+    // unloading it does not take down the windows it created.
+    void setDeleteOnUnload(bool deleteOnUnload) { m_deleteOnUnload = deleteOnUnload; }
 
     bool Visible() const { return isVisible(); }
     bool isUnloaded() const { return m_unloaded; }
@@ -89,6 +92,7 @@ private:
     bool m_unloaded = false;
     bool m_active = false;
     bool m_hadFocus = false;
+    bool m_deleteOnUnload = true;
 };
 
 } // namespace ampelle

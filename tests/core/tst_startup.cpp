@@ -149,7 +149,10 @@ private slots:
 
         main->close();
         QVERIFY(!t.app->mainWindow());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(t.env.endProgramCalls.isEmpty(), "a message window is still open");
+        QVERIFY(!msg->isUnloaded());
+        QVERIFY(msg->Visible());
 
         msg->Unload();
         QCOMPARE(t.env.endProgramCalls, QList<int>{0});
