@@ -6,8 +6,7 @@ namespace ampelle {
 
 Globals::Globals(Platform &p)
     : platform(p)
-{
-}
+{}
 
 Globals::~Globals() = default;
 

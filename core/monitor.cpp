@@ -92,8 +92,8 @@ void frmMeter::tim_check_system2_Timer()
         const double critical = levelOrDefault(BatteryCritical, Setting::BatteryCritical);
         if (critical >= g.iPercent && DisplayCritical > 0 && !bLowBatteryWarned) {
             bLowBatteryWarned = true;
-            ShowMessage(QStringLiteral("Warning: Low Battery (") + decimalText(g.iPercent)
-                    + QStringLiteral("% remaining)"),
+            ShowMessage(
+                QStringLiteral("Warning: Low Battery (") + decimalText(g.iPercent) + QStringLiteral("% remaining)"),
                 durationOrDefault(DisplayDuration));
         }
     } else if (S == PowerSource::kAcMains) {

@@ -78,8 +78,7 @@ void frmMeter::mPopDebugPct_Click()
         return;
     try {
         iDebugPercent = toInt16(*answer);
-    } catch (const Error &) {
-    }
+    } catch (const Error &) {}
 }
 
 } // namespace ampelle

@@ -4,8 +4,7 @@ namespace ampelle {
 
 clsAlphaBlend::clsAlphaBlend(WindowLayer &windows)
     : m_windows(windows)
-{
-}
+{}
 
 void clsAlphaBlend::setTransparent(bool transparent)
 {

@@ -32,8 +32,8 @@ qint16 messageOpacity(qint16 transparency)
     const qint32 opacity = 256 - scaled;
     // Percentages far outside 0..100 would overflow the 16-bit opacity;
     // they are as transparent or as opaque as the window can be.
-    return static_cast<qint16>(std::clamp<qint32>(
-        opacity, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    return static_cast<qint16>(
+        std::clamp<qint32>(opacity, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 } // namespace

@@ -22,9 +22,9 @@ enum ErrorNumber : int {
 class Error : public std::runtime_error {
 public:
     Error(int number, const std::string &description)
-        : std::runtime_error(description), m_number(number)
-    {
-    }
+        : std::runtime_error(description)
+        , m_number(number)
+    {}
 
     int number() const noexcept { return m_number; }
     std::string description() const { return what(); }

@@ -11,15 +11,13 @@ namespace ampelle {
 // Holds a window that is created on first use and forgotten when it is
 // unloaded, so the next use builds it afresh. The holder deletes a window
 // that is still alive when the holder itself goes.
-template <typename F>
-class FormHolder {
+template <typename F> class FormHolder {
 public:
     using Factory = std::function<F *()>;
 
     explicit FormHolder(Factory factory)
         : m_factory(std::move(factory))
-    {
-    }
+    {}
     FormHolder(const FormHolder &) = delete;
     FormHolder &operator=(const FormHolder &) = delete;
     ~FormHolder() { delete m_form.data(); }

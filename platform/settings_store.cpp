@@ -9,8 +9,7 @@ namespace ampelle {
 
 QSettingsStore::QSettingsStore(QString folder)
     : m_folder(std::move(folder))
-{
-}
+{}
 
 QSettingsStore::~QSettingsStore()
 {
@@ -26,15 +25,15 @@ QSettings &QSettingsStore::settings(const QString &appName)
         if (m_folder.isEmpty())
             s = std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
         else
-            s = std::make_shared<QSettings>(QDir(m_folder).filePath(appName + QStringLiteral(".conf")),
-                QSettings::IniFormat);
+            s = std::make_shared<QSettings>(
+                QDir(m_folder).filePath(appName + QStringLiteral(".conf")), QSettings::IniFormat);
         it = m_settings.insert(appName, s);
     }
     return *it.value();
 }
 
-QString QSettingsStore::GetSetting(const QString &appName, const QString &section, const QString &key,
-    const QString &defaultText)
+QString QSettingsStore::GetSetting(
+    const QString &appName, const QString &section, const QString &key, const QString &defaultText)
 {
     QSettings &s = settings(appName);
     const QString path = section + u'/' + key;
@@ -43,8 +42,8 @@ QString QSettingsStore::GetSetting(const QString &appName, const QString &sectio
     return s.value(path).toString();
 }
 
-void QSettingsStore::SaveSetting(const QString &appName, const QString &section, const QString &key,
-    const QString &text)
+void QSettingsStore::SaveSetting(
+    const QString &appName, const QString &section, const QString &key, const QString &text)
 {
     settings(appName).setValue(section + u'/' + key, text);
 }

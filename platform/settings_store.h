@@ -15,10 +15,11 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    virtual QString GetSetting(const QString &appName, const QString &section, const QString &key,
-        const QString &defaultText) = 0;
-    virtual void SaveSetting(const QString &appName, const QString &section, const QString &key,
-        const QString &text) = 0;
+    virtual QString GetSetting(
+        const QString &appName, const QString &section, const QString &key, const QString &defaultText)
+        = 0;
+    virtual void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &text)
+        = 0;
 
     // True when the application's values can be written now. Checked before
     // a batch of writes whose failure must be reported.
@@ -37,10 +38,9 @@ public:
     explicit QSettingsStore(QString folder = {});
     ~QSettingsStore() override;
 
-    QString GetSetting(const QString &appName, const QString &section, const QString &key,
-        const QString &defaultText) override;
-    void SaveSetting(const QString &appName, const QString &section, const QString &key,
-        const QString &text) override;
+    QString GetSetting(
+        const QString &appName, const QString &section, const QString &key, const QString &defaultText) override;
+    void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &text) override;
     bool canWrite(const QString &appName) override;
     bool flush(const QString &appName) override;
 

@@ -10,8 +10,8 @@
 
 namespace ampelle {
 
-bool DesktopUrlShell::ShellExecuteA(HWND hWnd, const QString &operation, const QString &file,
-    const QString &parameters, const QString &directory, int showCommand)
+bool DesktopUrlShell::ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
+    const QString &directory, int showCommand)
 {
     Q_UNUSED(hWnd);
     Q_UNUSED(parameters);

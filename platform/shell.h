@@ -21,8 +21,9 @@ public:
     // cannot be made at all (an address that is no web address, no desktop to
     // ask); otherwise returns what the desktop answered, which callers may
     // ignore like any shell result.
-    virtual bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file,
-        const QString &parameters, const QString &directory, int showCommand) = 0;
+    virtual bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
+        const QString &directory, int showCommand)
+        = 0;
 };
 
 // Over QDesktopServices.
@@ -39,15 +40,14 @@ public:
     // A box with only an OK button.
     virtual void MsgBox(const QString &text, const QString &title) = 0;
     // The text the user confirmed, or nullopt when the box was cancelled.
-    virtual std::optional<QString> InputBox(const QString &prompt, const QString &title,
-        const QString &defaultText) = 0;
+    virtual std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+        = 0;
 };
 
 class QtDialogs : public Dialogs {
 public:
     void MsgBox(const QString &text, const QString &title) override;
-    std::optional<QString> InputBox(const QString &prompt, const QString &title,
-        const QString &defaultText) override;
+    std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
 };
 
 } // namespace ampelle

@@ -13,16 +13,16 @@ namespace ampelle {
 void NotifyIconData::setTip(const QByteArray &fixedText)
 {
     szTip.fill('\0');
-    std::memcpy(szTip.data(), fixedText.constData(),
-        static_cast<size_t>(std::min<qsizetype>(fixedText.size(), kTipLength)));
+    std::memcpy(
+        szTip.data(), fixedText.constData(), static_cast<size_t>(std::min<qsizetype>(fixedText.size(), kTipLength)));
 }
 
 QByteArray NotifyIconData::toAnsi() const
 {
     QByteArray bytes(kByteSize, '\0');
     char *p = bytes.data();
-    const quint32 fields[] = {cbSize, static_cast<quint32>(hWnd), uID, uFlags, uCallbackMessage,
-        static_cast<quint32>(hIcon)};
+    const quint32 fields[]
+        = {cbSize, static_cast<quint32>(hWnd), uID, uFlags, uCallbackMessage, static_cast<quint32>(hIcon)};
     for (quint32 field : fields) {
         qToLittleEndian(field, p);
         p += 4;
@@ -60,8 +60,7 @@ QString NotifyIconData::tipText() const
 
 QtTrayShell::QtTrayShell(WindowLayer &windows)
     : m_windows(windows)
-{
-}
+{}
 
 QtTrayShell::~QtTrayShell()
 {
@@ -96,24 +95,27 @@ bool QtTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
         // Queued, as a posted message would be: the window's handler may pop up
         // a menu and even end the program, which must not happen inside the
         // tray icon's own event handling.
-        connect(icon, &QSystemTrayIcon::activated, this, [this, target](QSystemTrayIcon::ActivationReason reason) {
-            switch (reason) {
-            case QSystemTrayIcon::Trigger:
-                deliver(target, WM_LBUTTONUP);
-                break;
-            case QSystemTrayIcon::DoubleClick:
-                deliver(target, WM_LBUTTONDBLCLK);
-                break;
-            case QSystemTrayIcon::Context:
-                deliver(target, WM_RBUTTONUP);
-                break;
-            case QSystemTrayIcon::MiddleClick:
-                deliver(target, WM_MBUTTONUP);
-                break;
-            case QSystemTrayIcon::Unknown:
-                break;
-            }
-        }, Qt::QueuedConnection);
+        connect(
+            icon, &QSystemTrayIcon::activated, this,
+            [this, target](QSystemTrayIcon::ActivationReason reason) {
+                switch (reason) {
+                case QSystemTrayIcon::Trigger:
+                    deliver(target, WM_LBUTTONUP);
+                    break;
+                case QSystemTrayIcon::DoubleClick:
+                    deliver(target, WM_LBUTTONDBLCLK);
+                    break;
+                case QSystemTrayIcon::Context:
+                    deliver(target, WM_RBUTTONUP);
+                    break;
+                case QSystemTrayIcon::MiddleClick:
+                    deliver(target, WM_MBUTTONUP);
+                    break;
+                case QSystemTrayIcon::Unknown:
+                    break;
+                }
+            },
+            Qt::QueuedConnection);
     }
     m_icons.insert(key, icon);
     icon->show();

@@ -111,11 +111,9 @@ void frmConfig::buildControls()
 
     Frame1 = frame(this, "Frame1", QStringLiteral("Messages"), {360, 480, 3615, 2655});
     chkDisplaySwitch = check(Frame1, "chkDisplaySwitch",
-        QStringLiteral("Display message when switching from battery to mains (and vice versa)"),
-        {120, 240, 3375, 615});
+        QStringLiteral("Display message when switching from battery to mains (and vice versa)"), {120, 240, 3375, 615});
     chkDisplayCritical = check(Frame1, "chkDisplayCritical",
-        QStringLiteral("Display Critical Battery Message when level goes below the threshold"),
-        {120, 960, 3375, 495});
+        QStringLiteral("Display Critical Battery Message when level goes below the threshold"), {120, 960, 3375, 495});
     chkFlashMessage = check(Frame1, "chkFlashMessage", QStringLiteral("Flash message?"), {120, 1560, 3375, 255});
     Label5 = label(Frame1, "Label5", QStringLiteral("Duration to display a message:"), {120, 1965, 2535, 255});
     txtDisplayDuration = text(Frame1, "txtDisplayDuration", {2640, 1965, 375, 285});
@@ -213,10 +211,10 @@ void frmConfig::buildControls()
 
 void frmConfig::setFocusOrder()
 {
-    QWidget *const order[] = {chkDisplaySwitch, chkDisplayCritical, txtDisplayDuration, txtCriticalLevel,
-        txtFullLevel, cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt,
-        txtColChargeFill, txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency,
-        chkFlashMessage, chkMeterRight};
+    QWidget *const order[] = {chkDisplaySwitch, chkDisplayCritical, txtDisplayDuration, txtCriticalLevel, txtFullLevel,
+        cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt, txtColChargeFill,
+        txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency, chkFlashMessage,
+        chkMeterRight};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The first in the order has the focus when the dialog opens.
@@ -378,8 +376,7 @@ void frmConfig::openPage(const QString &address)
         g.platform.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
     } catch (const Error &e) {
         g.platform.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
-                + QString::fromStdString(e.description()) + QStringLiteral(" (Error ") + decimalText(e.number())
-                + u')',
+                + QString::fromStdString(e.description()) + QStringLiteral(" (Error ") + decimalText(e.number()) + u')',
             kAppTitle);
     }
 }

@@ -47,8 +47,8 @@ frmSplash::frmSplash(Globals &globals)
     lblApp->setForeColor(rgbColour(0, 0, 64));
     lblApp->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {120, 840, 3855, 255},
-        QStringLiteral("Written by the Ampelle developers"));
+    Label1 = makeLabel(
+        this, QStringLiteral("Label1"), {120, 840, 3855, 255}, QStringLiteral("Written by the Ampelle developers"));
     Label1->setFont(verdana(9, QFont::Normal));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -82,8 +82,8 @@ frmSplash::frmSplash(Globals &globals)
     placeTwips(cmdOK, {1320, 1560, 1575, 375});
     connect(cmdOK, &QPushButton::clicked, this, &frmSplash::cmdOK_Click);
 
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             lblApp, Label1, Label2, Shape1, lblSplashWt, Label3, lblSplashBlk, cmdOK})
+    for (QWidget *control :
+        std::initializer_list<QWidget *>{lblApp, Label1, Label2, Shape1, lblSplashWt, Label3, lblSplashBlk, cmdOK})
         control->raise();
 
     tm_fadein.setInterval(17);
@@ -91,8 +91,7 @@ frmSplash::frmSplash(Globals &globals)
 
 void frmSplash::Form_Activate()
 {
-    Label3->setCaption(
-        QStringLiteral("v%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    Label3->setCaption(QStringLiteral("v%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     lblSplashWt->setCaption(QString());
     lblSplashBlk->setCaption(QString());
     sSplashText = g.bAboutMode ? QStringLiteral("About...") : QStringLiteral("Initialising Application....");

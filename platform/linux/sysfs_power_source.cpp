@@ -295,7 +295,7 @@ std::int32_t timeOf(const std::vector<Supply> &supplies)
 
 SysfsPowerSource::SysfsPowerSource(QString folder)
     : m_folder(std::move(folder))
-{ }
+{}
 
 QString SysfsPowerSource::defaultFolder()
 {

@@ -31,7 +31,7 @@ public:
 private:
     static SYSTEM_POWER_STATUS read()
     {
-        SYSTEM_POWER_STATUS status {};
+        SYSTEM_POWER_STATUS status{};
         if (!GetSystemPowerStatus(&status))
             throw Error(kErrDeviceUnavailable,
                 "The system power status cannot be read (error " + std::to_string(GetLastError()) + ")");

@@ -57,8 +57,8 @@ QString warning(int percent)
     return QStringLiteral("Warning: Low Battery (%1% remaining)").arg(percent);
 }
 
-const QList<QPair<QString, QString>> kAnnounceAll = {
-    {"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"BatteryCritical", "10"}};
+const QList<QPair<QString, QString>> kAnnounceAll
+    = {{"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"BatteryCritical", "10"}};
 
 } // namespace
 
@@ -261,8 +261,8 @@ private slots:
     void storedTextsThatAreNoNumbersTakeTheDefaults()
     {
         Rig rig(1, 10,
-            {{"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"DisplayDuration", "long"},
-                {"BatteryCritical", "low"}, {"BatteryFull", "full"}});
+            {{"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"DisplayDuration", "long"}, {"BatteryCritical", "low"},
+                {"BatteryFull", "full"}});
         QVERIFY(rig.tick(1, 10).isEmpty());
         QVERIFY2(rig.meter()->Visible(), "10 is below the default full level 97");
         QCOMPARE(rig.tick(0, 10), (QStringList{warning(10), kBattery}));

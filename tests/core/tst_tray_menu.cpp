@@ -125,8 +125,8 @@ private slots:
             QVERIFY(action->isVisible());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(captions,
-            (QStringList{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"}));
+        QCOMPARE(
+            captions, (QStringList{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"}));
     }
 
     void menuDismissedRunsNothing()

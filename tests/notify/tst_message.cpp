@@ -20,7 +20,7 @@ namespace {
 // The program after start-up, with the translucency helper in place.
 struct Program {
     test::TestEnvironment env;
-    FormHolder<frmMeter> main {[this] { return new frmMeter(env.g); }};
+    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
 
     Program()
     {

@@ -108,7 +108,7 @@ public:
     RefusingStore(SettingsStore &inner, Refuses refuses)
         : m_inner(inner)
         , m_refuses(refuses)
-    { }
+    {}
 
     QString GetSetting(const QString &app, const QString &section, const QString &k, const QString &def) override
     {
@@ -131,7 +131,7 @@ class PointerWatchingShell : public UrlShell {
 public:
     explicit PointerWatchingShell(UrlShell &inner)
         : m_inner(inner)
-    { }
+    {}
 
     bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
         const QString &directory, int showCommand) override

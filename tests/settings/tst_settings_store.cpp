@@ -31,7 +31,8 @@ private slots:
         QTest::newRow("backslash") << "c:\\path";
         QTest::newRow("empty") << "";
         QTest::newRow("equals") << "a=b";
-        QTest::newRow("non-ASCII") << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f""e");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                                        "e");
     }
 
     void textRoundTripsExactly()

@@ -16,7 +16,7 @@ namespace {
 // The program right after start-up, with its splash on screen.
 struct Program {
     test::TestEnvironment env;
-    FormHolder<frmMeter> main {[this] { return new frmMeter(env.g); }};
+    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
 
     Program() { main.get(); }
 
@@ -232,8 +232,8 @@ private slots:
         QVERIFY(countPixels(image, QRect(4, 24, 226, 33), isTitle) > 20);
         QVERIFY(countPixels(image, QRect(8, 56, 257, 17), isDark) > 20);
         QVERIFY(countPixels(image, QRect(8, 80, 257, 17), isAddress) > 10);
-        QCOMPARE(countPixels(image, QRect(0, 19, 278, 84), isAddress),
-            countPixels(image, QRect(8, 80, 257, 17), isAddress));
+        QCOMPARE(
+            countPixels(image, QRect(0, 19, 278, 84), isAddress), countPixels(image, QRect(8, 80, 257, 17), isAddress));
 
         // The typed text ends black on the band.
         QCOMPARE(countPixels(image, QRect(0, 0, 278, 18), isDark), 0);

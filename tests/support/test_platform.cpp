@@ -35,8 +35,8 @@ void ScriptedDialogs::MsgBox(const QString &text, const QString &title)
     messageBoxes.append({text, title, {}});
 }
 
-std::optional<QString> ScriptedDialogs::InputBox(const QString &prompt, const QString &title,
-    const QString &defaultText)
+std::optional<QString> ScriptedDialogs::InputBox(
+    const QString &prompt, const QString &title, const QString &defaultText)
 {
     inputBoxes.append({prompt, title, defaultText});
     if (answers.empty())
@@ -88,8 +88,8 @@ std::optional<QString> TestEnvironment::stored(const QString &key)
 {
     // A default no stored value can equal tells an absent key.
     const QString absent = QStringLiteral("\x01absent");
-    const QString value = settings.GetSetting(
-        QString::fromLatin1(kSettingsApp), QString::fromLatin1(kSettingsSection), key, absent);
+    const QString value
+        = settings.GetSetting(QString::fromLatin1(kSettingsApp), QString::fromLatin1(kSettingsSection), key, absent);
     if (value == absent)
         return std::nullopt;
     return value;

@@ -47,8 +47,7 @@ public:
 class ScriptedDialogs : public Dialogs {
 public:
     void MsgBox(const QString &text, const QString &title) override;
-    std::optional<QString> InputBox(const QString &prompt, const QString &title,
-        const QString &defaultText) override;
+    std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
 
     struct Box {
         QString text;
