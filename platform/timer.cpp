@@ -1,5 +1,9 @@
 #include "platform/timer.h"
 
+#include "platform/error.h"
+
+#include <cstdio>
+
 namespace ampelle {
 
 Timer::Timer(std::function<void()> handler)
@@ -7,8 +11,14 @@ Timer::Timer(std::function<void()> handler)
 {
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_handler)
+        if (!m_handler)
+            return;
+        // A failure the handler leaves open ends that tick, not the program.
+        try {
             m_handler();
+        } catch (const Error &e) {
+            std::fprintf(stderr, "ampelle: a timer handler failed: %s (error %d)\n", e.what(), e.number());
+        }
     });
 }
 
