@@ -61,10 +61,7 @@ void frmMeter::mPopSettings_Click()
 
 void frmMeter::mPopAbout_Click()
 {
-    g.bAboutMode = true;
-    // Tall enough to show the window's OK button.
-    m_frmSplash.get()->setHeight(2055);
-    m_frmSplash.get()->Show();
+    showAbout(g, m_frmSplash);
 }
 
 void frmMeter::mPopDebugPct_Click()

@@ -43,6 +43,7 @@ void Timer::apply()
         return;
     }
     m_timer.start(m_interval);
+    ++m_countStarts;
 }
 
 } // namespace ampelle

@@ -34,6 +34,9 @@ public:
 
     // True while the timer is counting towards a tick.
     bool isRunning() const { return m_timer.isActive(); }
+    // How many times the timer has started counting from the beginning of
+    // its interval.
+    int countStarts() const { return m_countStarts; }
 
 private:
     void apply();
@@ -42,6 +45,7 @@ private:
     QTimer m_timer;
     int m_interval = 0;
     bool m_enabled = false;
+    int m_countStarts = 0;
 };
 
 } // namespace ampelle

@@ -302,8 +302,8 @@ private slots:
         QVERIFY(main->m_frmSplash.existing());
         frmSplash *about = main->m_frmSplash.existing();
         // The start-up splash, still open, becomes the About window.
-        if (splash)
-            QCOMPARE(about, splash);
+        QVERIFY(splash);
+        QCOMPARE(about, splash);
         QCOMPARE(about->Height(), 2055.0f);
         QVERIFY(about->Visible());
 

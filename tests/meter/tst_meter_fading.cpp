@@ -217,8 +217,10 @@ private slots:
     {
         Rig rig(50);
         rig.touch();
+        const int starts = rig.meter()->tm_faded.countStarts();
         rig.g().bMeterFaded = false; // shows it was not touched again
         rig.touch();
+        QVERIFY2(rig.meter()->tm_faded.countStarts() > starts, "the wait starts from the beginning again");
         QVERIFY(!rig.g().bMeterFaded);
         QVERIFY(rig.meter()->tm_faded.isRunning());
         QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
