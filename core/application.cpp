@@ -12,6 +12,13 @@ Application::Application(Platform platform)
     , m_main([this] { return new frmMeter(m_globals); })
 {
     connect(m_platform.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
+    // The program ends once, whoever asks first: Exit, or the last window going.
+    m_platform.endProgram = [this, end = std::move(m_platform.endProgram)](int code) {
+        if (m_ended)
+            return;
+        m_ended = true;
+        end(code);
+    };
 }
 
 Application::~Application()

@@ -34,6 +34,7 @@ private:
     Globals m_globals;
     FormHolder<frmMeter> m_main;
     bool m_started = false;
+    bool m_ended = false;
 };
 
 // Runs the program with the machine's own platform services.

@@ -33,7 +33,8 @@ QImage drawDeviceIcon()
     p.setBrush(QColor(230, 20, 20));
     p.setPen(QColor(120, 0, 0));
     p.drawEllipse(QRect(20, 25, 3, 3));
-    return image;
+    p.end();
+    return image.convertToFormat(QImage::Format_Indexed8);
 }
 
 } // namespace ampelle

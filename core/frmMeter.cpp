@@ -44,7 +44,6 @@ frmMeter::frmMeter(Globals &globals)
     Label **labels[] = {&Label1, &Label2, &Label3};
     for (int i = 0; i < 3; ++i) {
         *labels[i] = new Label(this, QStringLiteral("Label%1").arg(i + 1));
-        (*labels[i])->setTransparent(true);
         (*labels[i])->setGeometryTwips({120, tops[i], 3855, 255});
     }
 

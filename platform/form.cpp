@@ -132,9 +132,11 @@ void Form::setGeometryTwips(const TwipsRect &twips)
 
 void Form::applyGeometry()
 {
+    // The client area at the position and size given; a frame, where the
+    // window has one, lies around it.
     const QRect pixels = toPixels(m_twips);
     setFixedSize(pixels.size());
-    move(pixels.topLeft());
+    setGeometry(pixels);
 }
 
 void Form::centreOnScreen()

@@ -30,7 +30,8 @@ public:
 
 // Backed by QSettings in the platform's native form: on Linux the file
 // <config home>/<app>/<app>.conf (config home is $XDG_CONFIG_HOME, by
-// default ~/.config), on Windows the registry under HKEY_CURRENT_USER\Software\<app>.
+// default ~/.config), on Windows the registry under
+// HKEY_CURRENT_USER\Software\<app>\<app>.
 // With a folder given, each application's values live in the INI file
 // <folder>/<app>.conf instead.
 class QSettingsStore : public SettingsStore {

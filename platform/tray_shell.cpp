@@ -62,10 +62,7 @@ QtTrayShell::QtTrayShell(WindowLayer &windows)
     : m_windows(windows)
 {}
 
-QtTrayShell::~QtTrayShell()
-{
-    qDeleteAll(m_icons);
-}
+QtTrayShell::~QtTrayShell() = default;
 
 bool QtTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
 {
@@ -85,7 +82,7 @@ bool QtTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
     if (message != NIM_ADD || m_icons.contains(key) || !m_windows.window(nid.hWnd))
         return false;
 
-    auto *icon = new QSystemTrayIcon;
+    auto *icon = new QSystemTrayIcon(this);
     if (nid.uFlags & NIF_ICON)
         icon->setIcon(m_windows.icon(nid.hIcon));
     if (nid.uFlags & NIF_TIP)
@@ -94,7 +91,9 @@ bool QtTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
         const HWND target = nid.hWnd;
         // Queued, as a posted message would be: the window's handler may pop up
         // a menu and even end the program, which must not happen inside the
-        // tray icon's own event handling.
+        // tray icon's own event handling. Qt reports a click when the button
+        // goes down and has no word for its release, so a click is taken as
+        // the button's release.
         connect(
             icon, &QSystemTrayIcon::activated, this,
             [this, target](QSystemTrayIcon::ActivationReason reason) {

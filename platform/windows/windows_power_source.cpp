@@ -23,7 +23,7 @@ public:
     std::int32_t BatteryLifeTime() override
     {
         const DWORD seconds = read().BatteryLifeTime;
-        if (seconds > DWORD(std::numeric_limits<std::int32_t>::max()))
+        if (seconds > DWORD((std::numeric_limits<std::int32_t>::max)()))
             return kUnknownTime;
         return std::int32_t(seconds);
     }

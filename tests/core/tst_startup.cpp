@@ -35,6 +35,8 @@ private slots:
         TestApp t;
         t.env.power.set(0, 80, 3600);
         t.env.store("MeterRight", "1");
+        // Cleared before the splash reads it, or it would type the About text.
+        t.g().bAboutMode = true;
         t.app->start();
         frmMeter *main = t.app->mainWindow();
         QVERIFY(main);
@@ -49,7 +51,9 @@ private slots:
         QVERIFY(!main->Visible());
         frmSplash *splash = main->m_frmSplash.existing();
         QVERIFY(splash && splash->Visible());
+        QCOMPARE(splash->sSplashText, QStringLiteral("Initialising Application...."));
         QCOMPARE(splash->tm_fadein.Interval(), 17);
+        QCOMPARE(t.env.power.acReads, 1);
 
         // The meter is loaded but not displayed.
         frmMeter1 *meter = main->m_frmMeter1.existing();
@@ -70,7 +74,8 @@ private slots:
         t.app->start();
         frmMeter *main = t.app->mainWindow();
         main->Show();
-        QCOMPARE(main->pos(), QPoint(9030 / 15, 3645 / 15));
+        // The client area stands where it was designed; a frame lies around it.
+        QCOMPARE(main->geometry().topLeft(), QPoint(9030 / 15, 3645 / 15));
         QCOMPARE(main->size(), QSize(4380 / 15, 2775 / 15));
         QCOMPARE(main->windowTitle(), QStringLiteral("Laptop Power"));
     }
@@ -128,8 +133,7 @@ private slots:
         main->m_frmMsg.get()->Show();
         main->mPopExit_Click();
         QVERIFY(!t.app->mainWindow());
-        QVERIFY(!t.env.endProgramCalls.isEmpty());
-        QCOMPARE(t.env.endProgramCalls.first(), 0);
+        QCOMPARE(t.env.endProgramCalls, QList<int>{0});
         QCOMPARE(t.env.tray.calls.last().message, NIM_DELETE);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 #include "platform/tray_shell.h"
 
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QtEndian>
 
@@ -90,6 +91,24 @@ private slots:
         WindowLayer windows;
         QtTrayShell shell(windows);
         QVERIFY(!shell.Shell_NotifyIconA(NIM_ADD, recordFor(0x999).toAnsi()));
+    }
+
+    void iconClicksArriveAfterTheIconsOwnHandling()
+    {
+        WindowLayer windows;
+        QtTrayShell shell(windows);
+        RecordingForm form(windows, "frmMeter");
+        QVERIFY(shell.Shell_NotifyIconA(NIM_ADD, recordFor(form.hWnd()).toAnsi()));
+        auto *icon = shell.findChild<QSystemTrayIcon *>();
+        QVERIFY(icon);
+        QCOMPARE(icon->toolTip(), QStringLiteral("Ampelle"));
+
+        emit icon->activated(QSystemTrayIcon::Context);
+        emit icon->activated(QSystemTrayIcon::Trigger);
+        emit icon->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY2(form.xs.isEmpty(), "delivered like a posted message, not from inside the icon");
+        QCoreApplication::processEvents();
+        QCOMPARE(form.xs, (QList<float>{517.0f * 15, 514.0f * 15, 515.0f * 15}));
     }
 
     void clicksReachTheWindowAsTwips()

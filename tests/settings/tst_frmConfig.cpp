@@ -509,10 +509,11 @@ private slots:
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
-        // Centred: the window's position and client size split the screen evenly.
+        // Centred: the client area splits the screen evenly.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(qAbs(2 * dialog->pos().x() + dialog->width() - screen.width()) <= 1);
-        QVERIFY(qAbs(2 * dialog->pos().y() + dialog->height() - screen.height()) <= 1);
+        const QRect client = dialog->geometry();
+        QVERIFY(qAbs(2 * client.x() + client.width() - screen.width()) <= 1);
+        QVERIFY(qAbs(2 * client.y() + client.height() - screen.height()) <= 1);
 
         // Only the colour boxes use the fixed-pitch face.
         for (Setting id : dialogSettings()) {
