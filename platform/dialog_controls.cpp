@@ -20,12 +20,6 @@ CheckBox::CheckBox(QWidget *parent, const QString &name, const QString &caption)
     setCaption(caption);
 }
 
-void CheckBox::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, twips);
-}
-
 void CheckBox::setCaption(const QString &caption)
 {
     m_caption = caption;
@@ -84,34 +78,16 @@ TextBox::TextBox(QWidget *parent, const QString &name)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
-void TextBox::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, twips);
-}
-
 Frame::Frame(QWidget *parent, const QString &name, const QString &caption)
     : QGroupBox(caption, parent)
 {
     setObjectName(name);
 }
 
-void Frame::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, twips);
-}
-
 CommandButton::CommandButton(QWidget *parent, const QString &name, const QString &caption)
     : QPushButton(caption, parent)
 {
     setObjectName(name);
-}
-
-void CommandButton::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, twips);
 }
 
 Line::Line(QWidget *parent, const QString &name)
@@ -157,12 +133,6 @@ Image::Image(QWidget *parent, const QString &name)
 {
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void Image::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, twips);
 }
 
 void Image::setPicture(const QPixmap &picture)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/twips.h"
+#include "platform/twips_placed.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,14 +18,11 @@ namespace ampelle {
 
 // A check box whose state is a number: 0 unchecked, 1 checked. In a box
 // with room for more than one line, a long caption wraps at word boundaries.
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public TwipsPlaced<CheckBox> {
     Q_OBJECT
 
 public:
     CheckBox(QWidget *parent, const QString &name, const QString &caption);
-
-    void setGeometryTwips(const TwipsRect &twips);
-    TwipsRect twips() const { return m_twips; }
 
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -41,55 +38,38 @@ protected:
 private:
     void wrapCaption();
 
-    TwipsRect m_twips;
     QString m_caption;
 };
 
 // A one-line text box without a length limit.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public TwipsPlaced<TextBox> {
     Q_OBJECT
 
 public:
     TextBox(QWidget *parent, const QString &name);
 
-    void setGeometryTwips(const TwipsRect &twips);
-    TwipsRect twips() const { return m_twips; }
-
     QString Text() const { return text(); }
     void setText(const QString &text) { QLineEdit::setText(text); }
-
-private:
-    TwipsRect m_twips;
 };
 
 // A captioned frame that groups controls; their positions are relative to
 // the frame's own top-left corner.
-class Frame : public QGroupBox {
+class Frame : public QGroupBox, public TwipsPlaced<Frame> {
     Q_OBJECT
 
 public:
     Frame(QWidget *parent, const QString &name, const QString &caption);
 
-    void setGeometryTwips(const TwipsRect &twips);
-    TwipsRect twips() const { return m_twips; }
     QString Caption() const { return title(); }
-
-private:
-    TwipsRect m_twips;
 };
 
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton, public TwipsPlaced<CommandButton> {
     Q_OBJECT
 
 public:
     CommandButton(QWidget *parent, const QString &name, const QString &caption);
 
-    void setGeometryTwips(const TwipsRect &twips);
-    TwipsRect twips() const { return m_twips; }
     QString Caption() const { return text(); }
-
-private:
-    TwipsRect m_twips;
 };
 
 // A straight one-pixel line between two points given in twips. It takes no
@@ -123,20 +103,14 @@ private:
 };
 
 // A picture shown at its natural size from the control's top-left corner.
-class Image : public QLabel {
+class Image : public QLabel, public TwipsPlaced<Image> {
     Q_OBJECT
 
 public:
     Image(QWidget *parent, const QString &name);
 
-    void setGeometryTwips(const TwipsRect &twips);
-    TwipsRect twips() const { return m_twips; }
-
     QPixmap Picture() const { return pixmap(); }
     void setPicture(const QPixmap &picture);
-
-private:
-    TwipsRect m_twips;
 };
 
 // Click and pointer-movement events of any control. A click is the left

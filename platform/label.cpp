@@ -12,12 +12,6 @@ Label::Label(QWidget *parent, const QString &name)
     applyColours();
 }
 
-void Label::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, twips);
-}
-
 void Label::setForeColor(OleColour colour)
 {
     m_foreColour = colour;

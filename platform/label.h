@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/twips.h"
+#include "platform/twips_placed.h"
 
 #include <QLabel>
 
@@ -9,17 +9,11 @@ namespace ampelle {
 
 // A text label placed in twips, with a text colour and a background colour
 // given as stored colour values, and an opaque or transparent background.
-class Label : public QLabel {
+class Label : public QLabel, public TwipsPlaced<Label> {
     Q_OBJECT
 
 public:
     explicit Label(QWidget *parent, const QString &name = {});
-
-    void setGeometryTwips(const TwipsRect &twips);
-    float Left() const { return m_twips.left; }
-    float Top() const { return m_twips.top; }
-    float Width() const { return m_twips.width; }
-    float Height() const { return m_twips.height; }
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
@@ -34,7 +28,6 @@ public:
 private:
     void applyColours();
 
-    TwipsRect m_twips;
     OleColour m_foreColour = kSysButtonText;
     OleColour m_backColour = kSysButtonFace;
     bool m_transparent = false;

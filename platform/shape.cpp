@@ -13,36 +13,6 @@ Shape::Shape(QWidget *parent, const QString &name)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setGeometryTwips(const TwipsRect &twips)
-{
-    m_twips = twips;
-    placeTwips(this, m_twips);
-}
-
-void Shape::setLeft(float left)
-{
-    m_twips.left = left;
-    placeTwips(this, m_twips);
-}
-
-void Shape::setTop(float top)
-{
-    m_twips.top = top;
-    placeTwips(this, m_twips);
-}
-
-void Shape::setWidth(float width)
-{
-    m_twips.width = width;
-    placeTwips(this, m_twips);
-}
-
-void Shape::setHeight(float height)
-{
-    m_twips.height = height;
-    placeTwips(this, m_twips);
-}
-
 void Shape::setBorderColor(OleColour colour)
 {
     m_borderColour = colour;

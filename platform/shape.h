@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colour.h"
-#include "platform/twips.h"
+#include "platform/twips_placed.h"
 
 #include <QWidget>
 
@@ -11,23 +11,13 @@ namespace ampelle {
 // and, with a solid fill, an inside in the fill colour. With a transparent
 // fill whatever lies below shows through inside the border. The shape is
 // drawn at whole pixels; its geometry reads back as the twips it was given.
-class Shape : public QWidget {
+class Shape : public QWidget, public TwipsPlaced<Shape> {
     Q_OBJECT
 
 public:
     enum class Fill { Transparent, Solid };
 
     explicit Shape(QWidget *parent, const QString &name = {});
-
-    void setGeometryTwips(const TwipsRect &twips);
-    float Left() const { return m_twips.left; }
-    float Top() const { return m_twips.top; }
-    float Width() const { return m_twips.width; }
-    float Height() const { return m_twips.height; }
-    void setLeft(float left);
-    void setTop(float top);
-    void setWidth(float width);
-    void setHeight(float height);
 
     OleColour BorderColor() const { return m_borderColour; }
     void setBorderColor(OleColour colour);
@@ -40,7 +30,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TwipsRect m_twips;
     OleColour m_borderColour = kSysWindowText;
     OleColour m_fillColour = rgbColour(0, 0, 0);
     Fill m_fill = Fill::Transparent;
