@@ -13,7 +13,7 @@ Application::Application(Platform platform)
 {
     connect(m_platform.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
     // The program ends once, whoever asks first: Exit, or the last window going.
-    m_platform.endProgram = [this, end = std::move(m_platform.endProgram)](int code) {
+    m_platform.os.endProgram = [this, end = std::move(m_platform.os.endProgram)](int code) {
         if (m_ended)
             return;
         m_ended = true;
@@ -41,7 +41,7 @@ frmMeter *Application::mainWindow()
 void Application::windowGone()
 {
     if (m_started && !m_main.exists() && m_platform.windows->windowCount() == 0)
-        m_platform.endProgram(0);
+        m_platform.os.endProgram(0);
 }
 
 int runApplication(int argc, char **argv)
@@ -52,7 +52,7 @@ int runApplication(int argc, char **argv)
     // The program decides itself when it ends: most of the time none of its
     // windows is on screen at all.
     QApplication::setQuitOnLastWindowClosed(false);
-    Application ampelle(Platform::system());
+    Application ampelle(Platform(Services::system()));
     ampelle.start();
     return QApplication::exec();
 }

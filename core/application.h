@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/globals.h"
-#include "platform/form_holder.h"
-#include "platform/platform.h"
+#include "forms/form_holder.h"
+#include "forms/platform.h"
+#include "state/globals.h"
 
 #include <QObject>
 
@@ -10,7 +10,7 @@ namespace ampelle {
 
 class frmMeter;
 
-// Owns the platform services, the shared state and the start-up window.
+// Owns the machine's services, the shared state and the start-up window.
 // The program ends when the start-up window has been unloaded and no other
 // window of it is still loaded.
 class Application : public QObject {

@@ -1,12 +1,12 @@
 #include "core/frmMeter.h"
 
-#include "core/device_icon.h"
-#include "core/globals.h"
-#include "meter/clsAlphaBlend.h"
+#include "forms/clsAlphaBlend.h"
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
+#include "state/device_icon.h"
+#include "state/globals.h"
 
 #include <QAction>
 #include <QMenu>
@@ -71,7 +71,7 @@ void frmMeter::Form_Load()
     //    tick announces only a change made after start-up. A source that
     //    cannot be read counts as unknown.
     try {
-        iLastACStatus = g.platform.power->ACStatus();
+        iLastACStatus = g.platform.os.power->ACStatus();
     } catch (const Error &) {
         iLastACStatus = PowerSource::kUnknown;
     }
@@ -113,7 +113,7 @@ void frmMeter::Form_Unload()
 void frmMeter::mPopExit_Click()
 {
     Unload();
-    g.platform.endProgram(0);
+    g.platform.os.endProgram(0);
 }
 
 } // namespace ampelle

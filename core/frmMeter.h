@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/form_holder.h"
-#include "platform/label.h"
-#include "platform/timer.h"
+#include "forms/form.h"
+#include "forms/form_holder.h"
+#include "forms/label.h"
+#include "forms/timer.h"
 
 #include <QIcon>
 #include <QString>
-
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -103,10 +101,6 @@ public:
     // itself in a pixel scale, otherwise twips divided by the twips per pixel;
     // rounded to the nearest whole number, halves to even.
     static long TrayMessageNumber(float x, bool scaleIsPixels);
-    // Pops up a menu at the pointer and returns once it has closed, after the
-    // chosen item's handler has run. Tests replace it, so that no modal menu
-    // waits for them; left empty, the menu's own exec() runs.
-    std::function<void(QMenu *menu)> popupMenu;
     void mPopSettings_Click();
     void mPopAbout_Click();
     void mPopDebugPct_Click();

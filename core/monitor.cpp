@@ -1,11 +1,11 @@
 #include "core/frmMeter.h"
 
-#include "core/globals.h"
+#include "forms/convert.h"
 #include "meter/Module1.h"
 #include "meter/frmMeter1.h"
-#include "platform/convert.h"
-#include "settings/settings_keys.h"
 #include "splash/frmSplash.h"
+#include "state/globals.h"
+#include "state/settings_keys.h"
 
 namespace ampelle {
 
@@ -66,7 +66,7 @@ void frmMeter::tim_check_system2_Timer()
     //    announced as a switch.
     qint16 S = 0;
     try {
-        S = g.platform.power->ACStatus();
+        S = g.platform.os.power->ACStatus();
     } catch (const Error &) {
         return;
     }

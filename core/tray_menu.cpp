@@ -1,13 +1,12 @@
 #include "core/frmMeter.h"
 
-#include "core/globals.h"
-#include "platform/convert.h"
+#include "forms/convert.h"
+#include "forms/tray_shell.h"
 #include "platform/error.h"
-#include "platform/tray_shell.h"
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
+#include "state/globals.h"
 
-#include <QCursor>
 #include <QMenu>
 
 #include <cmath>
@@ -42,10 +41,7 @@ void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
         break;
     case WM_RBUTTONUP:
         g.platform.windows->SetForegroundWindow(hWnd());
-        if (popupMenu)
-            popupMenu(mPopupSys);
-        else
-            mPopupSys->exec(QCursor::pos());
+        g.platform.os.tray->popUpMenu(mPopupSys);
         break;
     default:
         break;
@@ -67,7 +63,7 @@ void frmMeter::mPopAbout_Click()
 void frmMeter::mPopDebugPct_Click()
 {
     const qint16 proposed = iDebugPercent != -1 ? iDebugPercent : g.iPercent;
-    const std::optional<QString> answer = g.platform.dialogs->InputBox(
+    const std::optional<QString> answer = g.platform.os.dialogs->InputBox(
         QStringLiteral("Enter percent remaining"), QStringLiteral("Debug Percentage"), decimalText(proposed));
     // A cancelled box, or an answer that is no number in the 16-bit range,
     // keeps the test percentage as it was.

@@ -1,9 +1,9 @@
 #include "meter/Module1.h"
 
-#include "core/globals.h"
-#include "meter/clsAlphaBlend.h"
+#include "forms/clsAlphaBlend.h"
+#include "forms/form.h"
 #include "platform/error.h"
-#include "platform/form.h"
+#include "state/globals.h"
 
 namespace ampelle {
 

@@ -1,6 +1,6 @@
 #include "meter/frmMeter1.h"
 
-#include "core/globals.h"
+#include "state/globals.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
 #include "meter/frmMeter1.h"
 
-#include "core/globals.h"
+#include "forms/twips.h"
 #include "meter/Module1.h"
-#include "platform/twips.h"
+#include "state/globals.h"
 
 namespace ampelle {
 

@@ -1,6 +1,6 @@
 #include "notify/frmMsg.h"
 
-#include "core/globals.h"
+#include "state/globals.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/timer.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/timer.h"
 
 namespace ampelle {
 

@@ -1,12 +1,12 @@
 #include "settings/frmConfig.h"
 
-#include "core/globals.h"
-#include "core/links.h"
-#include "platform/convert.h"
+#include "forms/convert.h"
+#include "forms/fonts.h"
+#include "forms/shell.h"
 #include "platform/error.h"
-#include "platform/fonts.h"
-#include "platform/shell.h"
-#include "version.h"
+#include "state/globals.h"
+#include "state/links.h"
+#include "state/version.h"
 
 #include <QCursor>
 #include <QFont>
@@ -235,7 +235,7 @@ void frmConfig::Form_Load()
     lblVersion->setCaption(QStringLiteral("Version ") + decimalText(kVersionMajor) + u'.' + decimalText(kVersionMinor)
         + u'.' + decimalText(kVersionRevision));
 
-    SettingsStore &store = *g.platform.settings;
+    SettingsStore &store = *g.platform.os.settings;
     for (const StoredSetting &entry : kSettings) {
         // The line-graph check mark belongs to the tray menu.
         if (entry.id == Setting::ShowGraph)
@@ -303,7 +303,7 @@ void frmConfig::cmdDone_Click()
             expected = QStringLiteral("six hexadecimal digits, two each for red, green and blue (such as ff0000),");
             break;
         }
-        g.platform.dialogs->MsgBox(
+        g.platform.os.dialogs->MsgBox(
             QStringLiteral("Please enter %1 for \"%2\".").arg(expected, fieldName(*refused)), kAppTitle);
         refused->text->setFocus(Qt::OtherFocusReason);
         refused->text->selectAll();
@@ -314,9 +314,9 @@ void frmConfig::cmdDone_Click()
     // edits are not lost.
     const QString cannotSave = QStringLiteral(
         "Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.");
-    SettingsStore &store = *g.platform.settings;
+    SettingsStore &store = *g.platform.os.settings;
     if (!store.canWrite(settingsApp())) {
-        g.platform.dialogs->MsgBox(cannotSave, kAppTitle);
+        g.platform.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
     }
     for (const StoredSetting &entry : kSettings) {
@@ -327,7 +327,7 @@ void frmConfig::cmdDone_Click()
         store.SaveSetting(settingsApp(), settingsSection(), QString::fromLatin1(entry.key), text);
     }
     if (!store.flush(settingsApp())) {
-        g.platform.dialogs->MsgBox(cannotSave, kAppTitle);
+        g.platform.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
     }
 
@@ -375,7 +375,7 @@ void frmConfig::openPage(const QString &address)
     try {
         g.platform.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
     } catch (const Error &e) {
-        g.platform.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
+        g.platform.os.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
                 + QString::fromStdString(e.description()) + QStringLiteral(" (Error ") + decimalText(e.number()) + u')',
             kAppTitle);
     }

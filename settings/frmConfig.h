@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/dialog_controls.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "settings/settings_keys.h"
+#include "forms/dialog_controls.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "state/settings_keys.h"
 
 #include <vector>
 

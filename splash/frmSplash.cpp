@@ -1,9 +1,9 @@
 #include "splash/frmSplash.h"
 
-#include "core/globals.h"
-#include "core/links.h"
-#include "platform/fonts.h"
-#include "version.h"
+#include "forms/fonts.h"
+#include "state/globals.h"
+#include "state/links.h"
+#include "state/version.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

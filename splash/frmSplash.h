@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/colour.h"
-#include "platform/form.h"
-#include "platform/form_holder.h"
-#include "platform/label.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
+#include "forms/colour.h"
+#include "forms/form.h"
+#include "forms/form_holder.h"
+#include "forms/label.h"
+#include "forms/shape.h"
+#include "forms/timer.h"
 
 #include <QString>
 #include <QWidget>

@@ -3,9 +3,9 @@
 // kernel's, and the process's memory afterwards. Figures only; no limits.
 
 #include "core/frmMeter.h"
-#include "core/globals.h"
-#include "meter/clsAlphaBlend.h"
+#include "forms/clsAlphaBlend.h"
 #include "platform/linux/sysfs_power_source.h"
+#include "state/globals.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     }
 
     test::TestEnvironment env;
-    env.platform.power = std::make_unique<SysfsPowerSource>(tree.path());
+    env.platform.os.power = std::make_unique<SysfsPowerSource>(tree.path());
     env.store("DisplaySwitch", "1");
     FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
     main.get();
@@ -73,9 +73,9 @@ int main(int argc, char **argv)
     QElapsedTimer sourceTimer;
     sourceTimer.start();
     for (int i = 0; i < ticks; ++i) {
-        env.platform.power->ACStatus();
-        env.platform.power->BatteryLifePercent();
-        env.platform.power->BatteryLifeTime();
+        env.platform.os.power->ACStatus();
+        env.platform.os.power->BatteryLifePercent();
+        env.platform.os.power->BatteryLifeTime();
     }
     const double sourceMicros = double(sourceTimer.nsecsElapsed()) / 1000.0 / ticks;
 

@@ -1,8 +1,8 @@
 #include "core/frmMeter.h"
-#include "core/globals.h"
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
 #include "splash/frmSplash.h"
+#include "state/globals.h"
 #include "support/test_platform.h"
 
 #include <QSignalSpy>
@@ -45,7 +45,7 @@ struct Rig {
         return raised;
     }
 
-    std::optional<quint8> meterAlpha() { return env.windows.layeredAlpha(meter()->hWnd()); }
+    std::optional<quint8> meterAlpha() { return env.screen.opacity(meter()); }
 };
 
 const QString kBattery = QStringLiteral("Switched to Battery Power");
@@ -97,7 +97,7 @@ private slots:
     void iconIsTakenAsAddedEvenWhenTheShellRefuses()
     {
         Rig rig(1, 60);
-        rig.env.tray.icons.append({rig.main->hWnd(), 1u}); // the add will fail
+        rig.env.trayArea.refuseIcons = true; // the add will fail
         rig.tick(1, 60);
         QVERIFY(!rig.env.tray.calls.first().result);
         QVERIFY(rig.main->bTrayIconAdded);
@@ -212,7 +212,7 @@ private slots:
         rig.tick(0, 40);
         QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x004040));
         QCOMPARE(rig.meterAlpha(), std::optional<quint8>(255));
-        QVERIFY(rig.env.windows.isTopmost(rig.meter()->hWnd()));
+        QVERIFY(rig.env.screen.staysOnTop(rig.meter()));
 
         // Full on mains: still shown, and opaque.
         rig.tick(1, 100);

@@ -1,10 +1,10 @@
 #include "core/application.h"
 #include "core/frmMeter.h"
-#include "core/globals.h"
-#include "meter/clsAlphaBlend.h"
+#include "forms/clsAlphaBlend.h"
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
 #include "splash/frmSplash.h"
+#include "state/globals.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(last.message, NIM_DELETE);
         QCOMPARE(last.record, nid.toAnsi());
         QVERIFY(last.result);
-        QVERIFY(t.env.tray.icons.isEmpty());
+        QVERIFY(t.env.trayArea.icons().isEmpty());
     }
 
     void unloadBeforeTheFirstTickIsRefusedSilently()

@@ -1,9 +1,9 @@
 #include "core/frmMeter.h"
-#include "platform/form_holder.h"
-#include "platform/tray_shell.h"
+#include "forms/form_holder.h"
+#include "forms/tray_shell.h"
 #include "settings/frmConfig.h"
-#include "settings/settings_keys.h"
 #include "splash/frmSplash.h"
+#include "state/settings_keys.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -91,8 +91,6 @@ private slots:
         QFETCH(QString, action);
         TestEnvironment env;
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        QList<QMenu *> popups;
-        main->popupMenu = [&](QMenu *menu) { popups.append(menu); };
         main->setWindowState(Qt::WindowMinimized);
 
         main->Form_MouseMove(0, 0, x, 300.0f);
@@ -101,8 +99,8 @@ private slots:
         const bool pops = action == QLatin1String("menu");
         QCOMPARE(main->Visible(), shows);
         QCOMPARE(main->windowState() == Qt::WindowNoState, shows);
-        QCOMPARE(env.windows.foregroundRequests(main->hWnd()), shows || pops ? 1 : 0);
-        QCOMPARE(popups, pops ? QList<QMenu *>{main->mPopupSys} : QList<QMenu *>{});
+        QCOMPARE(env.screen.frontRequests(main.get()), shows || pops ? 1 : 0);
+        QCOMPARE(env.trayArea.popups, pops ? QList<QMenu *>{main->mPopupSys} : QList<QMenu *>{});
     }
 
     void doubleClickShowsTheWindowEachTime()
@@ -112,7 +110,7 @@ private slots:
         for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
             main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
         QVERIFY(main->Visible());
-        QCOMPARE(env.windows.foregroundRequests(main->hWnd()), 3);
+        QCOMPARE(env.screen.frontRequests(main.get()), 3);
     }
 
     void menuOffersEveryCommand()
@@ -133,6 +131,8 @@ private slots:
     {
         TestEnvironment env;
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        // The real service pops the menu up.
+        env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
         bool wasOpen = false;
         QTimer::singleShot(0, main.get(), [&] {
             wasOpen = main->mPopupSys->isVisible();
@@ -151,6 +151,7 @@ private slots:
     {
         TestEnvironment env;
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
         QTimer::singleShot(0, main.get(), [&] {
             main->mPopupSys->setActiveAction(main->mPopDebugPct);
             QTest::keyClick(main->mPopupSys, Qt::Key_Return);

@@ -1,8 +1,8 @@
+#include "forms/clsAlphaBlend.h"
 #include "meter/Module1.h"
-#include "meter/clsAlphaBlend.h"
 #include "support/test_platform.h"
 
-#include "platform/form.h"
+#include "forms/form.h"
 
 #include <QTest>
 
@@ -74,7 +74,7 @@ private slots:
         QTEST(int(iOpacity), "callerAfter");
         QTEST(int(env.g.iMeterOpacity), "recorded");
         const quint8 alpha = static_cast<quint8>(applied < 0 ? 200 : applied);
-        QCOMPARE(env.windows.layeredAlpha(form.hWnd()), std::optional<quint8>(alpha));
+        QCOMPARE(env.screen.opacity(&form), std::optional<quint8>(alpha));
         QVERIFY(form.Visible());
     }
 
@@ -91,14 +91,14 @@ private slots:
         qint16 iOpacity = 0;
         SetFormOpacity(env.g, form, iOpacity, false);
         QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED);
-        QCOMPARE(env.windows.layeredAlpha(form.hWnd()), std::optional<quint8>(0));
+        QCOMPARE(env.screen.opacity(&form), std::optional<quint8>(0));
         // Fully transparent still counts as shown.
         QVERIFY(form.Visible());
 
         iOpacity = 180;
         SetFormOpacity(env.g, form, iOpacity, false);
         QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED);
-        QCOMPARE(env.windows.layeredAlpha(form.hWnd()), std::optional<quint8>(180));
+        QCOMPARE(env.screen.opacity(&form), std::optional<quint8>(180));
     }
 
     void oneHelperServesEveryWindow()
@@ -111,8 +111,8 @@ private slots:
         qint16 b = 30;
         SetFormOpacity(env.g, meter, a, false);
         SetFormOpacity(env.g, message, b, false);
-        QCOMPARE(env.windows.layeredAlpha(meter.hWnd()), std::optional<quint8>(90));
-        QCOMPARE(env.windows.layeredAlpha(message.hWnd()), std::optional<quint8>(30));
+        QCOMPARE(env.screen.opacity(&meter), std::optional<quint8>(90));
+        QCOMPARE(env.screen.opacity(&message), std::optional<quint8>(30));
     }
 
     void setTopmost()
@@ -124,11 +124,11 @@ private slots:
         const QRect before = form.geometry();
 
         SetTopmost(env.g, form);
-        QVERIFY(env.windows.isTopmost(form.hWnd()));
+        QVERIFY(env.screen.staysOnTop(&form));
         SetTopmost(env.g, form, false);
-        QVERIFY(!env.windows.isTopmost(form.hWnd()));
+        QVERIFY(!env.screen.staysOnTop(&form));
         SetTopmost(env.g, form, true);
-        QVERIFY(env.windows.isTopmost(form.hWnd()));
+        QVERIFY(env.screen.staysOnTop(&form));
 
         // Neither moved nor resized, and still shown.
         QCOMPARE(form.geometry(), before);

@@ -1,6 +1,6 @@
 #include "core/frmMeter.h"
-#include "core/globals.h"
 #include "meter/frmMeter1.h"
+#include "state/globals.h"
 #include "support/test_platform.h"
 
 #include <QTest>
@@ -31,11 +31,11 @@ struct Rig {
     void touch() { meter()->Form_MouseMove(0, 0, 150, 1500); }
     // Top of the meter in pixels: 1000 twips above the bottom of the screen.
     static double meterTop() { return (screenHeightTwips() - 3015 - 1000) / 15.0; }
-    void pointerInside() { env.windows.setPointerOverride(QPoint(30, int(meterTop()) + 100)); }
-    void pointerAway() { env.windows.setPointerOverride(QPoint(400, 100)); }
+    void pointerInside() { env.screen.pointer = QPoint(30, int(meterTop()) + 100); }
+    void pointerAway() { env.screen.pointer = QPoint(400, 100); }
     void pointerCheck() { meter()->tm_faded_Timer(); }
     void fadeStep() { meter()->tm_fade_Timer(); }
-    int alpha() { return env.windows.layeredAlpha(meter()->hWnd()).value_or(-1); }
+    int alpha() { return env.screen.opacity(meter()).value_or(-1); }
 
     // Fade steps until the fade-in ends; the opacity after each step.
     QList<int> fadeIn()
@@ -100,7 +100,7 @@ private slots:
         QFETCH(bool, inside);
         Rig rig(80);
         rig.touch();
-        rig.env.windows.setPointerOverride(QPoint(25, int(Rig::meterTop())) + offset);
+        rig.env.screen.pointer = QPoint(25, int(Rig::meterTop())) + offset;
         rig.pointerCheck();
         QCOMPARE(rig.meter()->Visible(), !inside);
     }

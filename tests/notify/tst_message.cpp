@@ -1,7 +1,7 @@
 #include "core/frmMeter.h"
-#include "core/globals.h"
-#include "meter/clsAlphaBlend.h"
+#include "forms/clsAlphaBlend.h"
 #include "notify/frmMsg.h"
+#include "state/globals.h"
 #include "support/test_platform.h"
 
 #include <QGuiApplication>
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(msg->lblMsg->font().pointSizeF(), 24.0);
         QCOMPARE(msg->Left(), float(centredTwips().x()));
         QCOMPARE(msg->Top(), float(centredTwips().y()));
-        QVERIFY(p.env.windows.isTopmost(msg->hWnd()));
+        QVERIFY(p.env.screen.staysOnTop(msg));
         QVERIFY(msg->timDelay.Enabled());
         QCOMPARE(msg->timDelay.Interval(), 1000);
         QCOMPARE(msg->tm_flash.Interval(), 750);
@@ -115,7 +115,7 @@ private slots:
         p.env.g.iMeterOpacity = 77;
         p.env.g.iMessageTransparency = static_cast<qint16>(transparency);
         p.show(QStringLiteral("Charging Battery..."), 3);
-        QCOMPARE(p.env.windows.layeredAlpha(p.msg()->hWnd()), std::optional<quint8>(quint8(alpha)));
+        QCOMPARE(p.env.screen.opacity(p.msg()), std::optional<quint8>(quint8(alpha)));
         QCOMPARE(int(p.env.g.iMeterOpacity), 77);
     }
 
@@ -126,7 +126,7 @@ private slots:
         p.show(QStringLiteral("first"), 3);
         p.env.g.iMessageTransparency = 0;
         p.show(QStringLiteral("second"), 3);
-        QCOMPARE(p.env.windows.layeredAlpha(p.msg()->hWnd()), std::optional<quint8>(255));
+        QCOMPARE(p.env.screen.opacity(p.msg()), std::optional<quint8>(255));
     }
 
     void closesAtTick_data()
@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(second->Left(), float(centredTwips().x()));
         QCOMPARE(second->Top(), float(centredTwips().y()));
         QVERIFY(second->tm_flash.Enabled());
-        QVERIFY(p.env.windows.isTopmost(second->hWnd()));
-        QVERIFY(p.env.windows.layeredAlpha(second->hWnd()).has_value());
+        QVERIFY(p.env.screen.staysOnTop(second));
+        QVERIFY(p.env.screen.opacity(second).has_value());
     }
 
     void blinking_data()

@@ -1,9 +1,9 @@
-#include "core/links.h"
-#include "platform/form_holder.h"
+#include "forms/form_holder.h"
 #include "settings/frmConfig.h"
-#include "settings/settings_keys.h"
+#include "state/links.h"
+#include "state/settings_keys.h"
+#include "state/version.h"
 #include "support/test_platform.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,8 +129,9 @@ private:
 // at the moment of each call.
 class PointerWatchingShell : public UrlShell {
 public:
-    explicit PointerWatchingShell(UrlShell &inner)
-        : m_inner(inner)
+    explicit PointerWatchingShell(UrlShell &inner, UrlOpener &opener)
+        : UrlShell(opener)
+        , m_inner(inner)
     {}
 
     bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
@@ -454,15 +455,15 @@ private slots:
         QFETCH(QString, failure);
         TestEnvironment env;
         env.g.iFadeMeter = 0;
-        std::unique_ptr<SettingsStore> original = std::move(env.platform.settings);
+        std::unique_ptr<SettingsStore> original = std::move(env.platform.os.settings);
         QTemporaryDir blocked;
         if (failure == QLatin1String("folder")) {
             // Where the settings file should be stands a folder, which even
             // root cannot open as a file.
             QVERIFY(QDir(blocked.path()).mkdir(QString::fromLatin1(kSettingsApp) + QStringLiteral(".conf")));
-            env.platform.settings = std::make_unique<QSettingsStore>(blocked.path());
+            env.platform.os.settings = std::make_unique<QSettingsStore>(blocked.path());
         } else {
-            env.platform.settings = std::make_unique<RefusingStore>(*original,
+            env.platform.os.settings = std::make_unique<RefusingStore>(*original,
                 failure == QLatin1String("flush") ? RefusingStore::Refuses::Flush : RefusingStore::Refuses::CanWrite);
         }
 
@@ -481,10 +482,10 @@ private slots:
             QVERIFY(cfg->chkFade->isChecked());
             QCOMPARE(cfg->txtFullLevel->Text(), QStringLiteral("90"));
             QCOMPARE(env.g.iFadeMeter, qint16(0));
-            if (auto *refusing = dynamic_cast<RefusingStore *>(env.platform.settings.get()))
+            if (auto *refusing = dynamic_cast<RefusingStore *>(env.platform.os.settings.get()))
                 QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 : 0);
         }
-        env.platform.settings = std::move(original);
+        env.platform.os.settings = std::move(original);
     }
 
     void versionLabel()
@@ -585,7 +586,7 @@ private slots:
         QFETCH(QString, address);
         TestEnvironment env;
         std::unique_ptr<UrlShell> fake = std::move(env.platform.urls);
-        auto watching = std::make_unique<PointerWatchingShell>(*fake);
+        auto watching = std::make_unique<PointerWatchingShell>(*fake, env.urls);
         PointerWatchingShell &watcher = *watching;
         env.platform.urls = std::move(watching);
         {

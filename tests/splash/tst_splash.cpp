@@ -1,8 +1,8 @@
 #include "core/frmMeter.h"
-#include "core/globals.h"
 #include "splash/frmSplash.h"
+#include "state/globals.h"
+#include "state/version.h"
 #include "support/test_platform.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QImage>
@@ -117,6 +117,10 @@ private slots:
     {
         Program p;
         frmSplash *s = p.splash();
+        // The test ticks the typing itself while it waits for the focus to
+        // move; an interval of 0 keeps the real timer from ticking as well,
+        // and leaves the timer's enabled state to the window.
+        s->tm_fadein.setInterval(0);
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
         for (int tick = 0; tick < 5; ++tick)

@@ -1,32 +1,78 @@
 #include "support/test_platform.h"
 
-#include "settings/settings_keys.h"
+#include "state/settings_keys.h"
+
+#include <QCursor>
+#include <QMenu>
 
 namespace ampelle::test {
 
-bool FakeTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
+void FakeWindowSystem::setOpacity(QWidget *window, quint8 alpha)
 {
-    const NotifyIconData nid = NotifyIconData::fromAnsi(record);
-    const QPair<HWND, quint32> key(nid.hWnd, nid.uID);
-    bool result = false;
-    if (record.size() == NotifyIconData::kByteSize && nid.cbSize == NotifyIconData::kByteSize && nid.hWnd != 0) {
-        if (message == NIM_ADD && !icons.contains(key)) {
-            icons.append(key);
-            result = true;
-        } else if (message == NIM_DELETE && icons.contains(key)) {
-            icons.removeAll(key);
-            result = true;
-        }
+    m_opacity.insert(window, alpha);
+}
+
+void FakeWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
+{
+    m_onTop.insert(window, onTop);
+}
+
+QPoint FakeWindowSystem::pointerPosition() const
+{
+    return pointer.value_or(QCursor::pos());
+}
+
+void FakeWindowSystem::bringToFront(QWidget *window)
+{
+    ++m_frontRequests[window];
+}
+
+std::optional<quint8> FakeWindowSystem::opacity(const QWidget *window) const
+{
+    const auto it = m_opacity.constFind(window);
+    if (it == m_opacity.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::unique_ptr<TrayIcon> FakeTrayService::showIcon(const QIcon &icon, const QString &tip)
+{
+    if (refuseIcons)
+        return nullptr;
+    auto made = std::make_unique<FakeTrayIcon>(icon, tip);
+    m_icons.append(made.get());
+    return made;
+}
+
+void FakeTrayService::popUpMenu(QMenu *menu)
+{
+    popups.append(menu);
+    if (answerMenu)
+        answerMenu(menu);
+}
+
+QList<FakeTrayIcon *> FakeTrayService::icons() const
+{
+    QList<FakeTrayIcon *> alive;
+    for (const QPointer<FakeTrayIcon> &icon : m_icons) {
+        if (icon)
+            alive.append(icon.data());
     }
+    return alive;
+}
+
+bool RecordingTrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
+{
+    const bool result = TrayShell::Shell_NotifyIconA(message, record);
     calls.append({message, record, result});
     return result;
 }
 
-bool FakeUrlShell::ShellExecuteA(HWND, const QString &, const QString &file, const QString &, const QString &, int)
+bool FakeUrlOpener::openWebPage(const QString &address)
 {
     if (failWith)
         throw *failWith;
-    opened.append(file);
+    opened.append(address);
     return true;
 }
 
@@ -51,15 +97,22 @@ std::optional<QString> ScriptedDialogs::InputBox(
 
 namespace {
 
+Services fakeServices(const QString &settingsFolder)
+{
+    Services s;
+    s.windows = std::make_unique<FakeWindowSystem>();
+    s.power = std::make_unique<ScriptedPowerSource>();
+    s.settings = std::make_unique<QSettingsStore>(settingsFolder);
+    s.tray = std::make_unique<FakeTrayService>();
+    s.urls = std::make_unique<FakeUrlOpener>();
+    s.dialogs = std::make_unique<ScriptedDialogs>();
+    return s;
+}
+
 Platform makePlatform(const QString &settingsFolder)
 {
-    Platform p;
-    p.windows = std::make_unique<WindowLayer>();
-    p.power = std::make_unique<ScriptedPowerSource>();
-    p.settings = std::make_unique<QSettingsStore>(settingsFolder);
-    p.tray = std::make_unique<FakeTrayShell>();
-    p.urls = std::make_unique<FakeUrlShell>();
-    p.dialogs = std::make_unique<ScriptedDialogs>();
+    Platform p(fakeServices(settingsFolder));
+    p.tray = std::make_unique<RecordingTrayShell>(*p.os.tray, *p.windows);
     return p;
 }
 
@@ -68,14 +121,16 @@ Platform makePlatform(const QString &settingsFolder)
 TestEnvironment::TestEnvironment()
     : platform(makePlatform(settingsFolder.path()))
     , g(platform)
-    , power(static_cast<ScriptedPowerSource &>(*platform.power))
-    , settings(static_cast<QSettingsStore &>(*platform.settings))
-    , tray(static_cast<FakeTrayShell &>(*platform.tray))
-    , urls(static_cast<FakeUrlShell &>(*platform.urls))
-    , dialogs(static_cast<ScriptedDialogs &>(*platform.dialogs))
+    , screen(static_cast<FakeWindowSystem &>(*platform.os.windows))
+    , power(static_cast<ScriptedPowerSource &>(*platform.os.power))
+    , settings(static_cast<QSettingsStore &>(*platform.os.settings))
+    , trayArea(static_cast<FakeTrayService &>(*platform.os.tray))
+    , tray(static_cast<RecordingTrayShell &>(*platform.tray))
+    , urls(static_cast<FakeUrlOpener &>(*platform.os.urls))
+    , dialogs(static_cast<ScriptedDialogs &>(*platform.os.dialogs))
     , windows(*platform.windows)
 {
-    platform.endProgram = [this](int code) { endProgramCalls.append(code); };
+    platform.os.endProgram = [this](int code) { endProgramCalls.append(code); };
 }
 
 void TestEnvironment::store(const QString &key, const QString &text)

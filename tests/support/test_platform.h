@@ -1,11 +1,14 @@
 #pragma once
 
-#include "core/globals.h"
-#include "platform/platform.h"
-#include "platform/scripted_power_source.h"
+#include "forms/platform.h"
+#include "platform/services.h"
 #include "platform/settings_store.h"
+#include "state/globals.h"
+#include "support/scripted_power_source.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -14,11 +17,66 @@
 
 namespace ampelle::test {
 
-// Records every call of the tray shell and answers as the real one does:
-// an add succeeds once per window and identifier, a delete succeeds only for
-// an icon that was added.
-class FakeTrayShell : public TrayShell {
+// A window system that changes nothing on screen and remembers what was
+// asked for each window. The pointer stands where the test puts it.
+class FakeWindowSystem : public WindowSystem {
 public:
+    void setOpacity(QWidget *window, quint8 alpha) override;
+    void setStaysOnTop(QWidget *window, bool onTop) override;
+    QPoint pointerPosition() const override;
+    void bringToFront(QWidget *window) override;
+
+    // The last opacity asked for a window; nullopt until one was.
+    std::optional<quint8> opacity(const QWidget *window) const;
+    bool staysOnTop(const QWidget *window) const { return m_onTop.value(window, false); }
+    int frontRequests(const QWidget *window) const { return m_frontRequests.value(window, 0); }
+
+    // Where the test has put the pointer; until then, where the platform has it.
+    std::optional<QPoint> pointer;
+
+private:
+    QHash<const QWidget *, quint8> m_opacity;
+    QHash<const QWidget *, bool> m_onTop;
+    QHash<const QWidget *, int> m_frontRequests;
+};
+
+// An icon of the fake tray: the test clicks it by emitting activated().
+class FakeTrayIcon : public TrayIcon {
+public:
+    FakeTrayIcon(const QIcon &icon, const QString &tip)
+        : icon(icon)
+        , tip(tip)
+    {}
+    QIcon icon;
+    QString tip;
+};
+
+// A notification area that keeps its icons in a list; popped-up menus are
+// recorded and closed at once, as if dismissed, unless the test answers
+// them itself.
+class FakeTrayService : public TrayService {
+public:
+    std::unique_ptr<TrayIcon> showIcon(const QIcon &icon, const QString &tip) override;
+    void popUpMenu(QMenu *menu) override;
+
+    // The icons in the notification area now.
+    QList<FakeTrayIcon *> icons() const;
+
+    // While set, the area takes no icon.
+    bool refuseIcons = false;
+    QList<QMenu *> popups;
+    // Runs while a menu is up, to choose from it.
+    std::function<void(QMenu *menu)> answerMenu;
+
+private:
+    QList<QPointer<FakeTrayIcon>> m_icons;
+};
+
+// The tray shell over the fake tray, recording every call and its result.
+class RecordingTrayShell : public TrayShell {
+public:
+    using TrayShell::TrayShell;
+
     struct Call {
         quint32 message;
         QByteArray record;
@@ -28,15 +86,13 @@ public:
     bool Shell_NotifyIconA(quint32 message, const QByteArray &record) override;
 
     QList<Call> calls;
-    QList<QPair<HWND, quint32>> icons;
 };
 
 // Records the addresses it is asked to open; raises the given error instead
 // when one is set.
-class FakeUrlShell : public UrlShell {
+class FakeUrlOpener : public UrlOpener {
 public:
-    bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
-        const QString &directory, int showCommand) override;
+    bool openWebPage(const QString &address) override;
 
     QStringList opened;
     std::optional<Error> failWith;
@@ -59,8 +115,8 @@ public:
     std::deque<std::optional<QString>> answers;
 };
 
-// A platform of fakes around a real window layer, with a settings store in a
-// fresh temporary folder, and the shared state on top of it.
+// Fakes for every service, a settings store in a fresh temporary folder,
+// the windows' platform over them and the shared state on top of it.
 struct TestEnvironment {
     TestEnvironment();
 
@@ -68,10 +124,12 @@ struct TestEnvironment {
     Platform platform;
     Globals g;
 
+    FakeWindowSystem &screen;
     ScriptedPowerSource &power;
     QSettingsStore &settings;
-    FakeTrayShell &tray;
-    FakeUrlShell &urls;
+    FakeTrayService &trayArea;
+    RecordingTrayShell &tray;
+    FakeUrlOpener &urls;
     ScriptedDialogs &dialogs;
     WindowLayer &windows;
     QList<int> endProgramCalls;

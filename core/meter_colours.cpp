@@ -1,0 +1,65 @@
+#include "core/frmMeter.h"
+
+#include "forms/convert.h"
+#include "meter/Module1.h"
+#include "meter/frmMeter1.h"
+#include "state/globals.h"
+
+namespace ampelle {
+
+namespace {
+
+// The opacity of the charge set: faint whatever the level.
+constexpr qint16 kChargeOpacity = 50;
+
+} // namespace
+
+void frmMeter::ApplyMeterColours(bool bCharging)
+{
+    // Any failure ends the procedure at its step: what was painted before
+    // keeps its colour, the rest, the showing and the opacity are skipped.
+    try {
+        frmMeter1 *meter = m_frmMeter1.get();
+
+        // 1. The set, and its opacity: while draining, the emptier the
+        //    battery the more opaque the meter (halves round to even).
+        const QString &background = bCharging ? ColourChargeBackground : ColourDrainBackground;
+        const QString &outline = bCharging ? ColourChargeOutline : ColourDrainOutline;
+        const QString &fill = bCharging ? ColourChargeFill : ColourDrainFill;
+        const QString &text = bCharging ? ColourChargeText : ColourDrainText;
+        qint16 iOpacity = bCharging ? kChargeOpacity : roundToInt16((100.0 - g.iPercent) / 100.0 * 255.0);
+
+        // 2. Each colour is converted where it is used.
+        const auto colour = [](const QString &sColour) -> OleColour { return hexToInt32(SwapColourBytes(sColour)); };
+
+        // 3. Paint.
+        meter->setBackColor(colour(background));
+        meter->shpPercent->setBorderColor(colour(fill));
+        meter->shpPercent->setFillColor(colour(fill));
+        meter->shpOutline->setBorderColor(colour(outline));
+        meter->lblPercent->setForeColor(colour(text));
+        meter->lblPercent->setBackColor(colour(background));
+        meter->lblTime->setForeColor(colour(text));
+        meter->lblTime->setBackColor(colour(background));
+
+        // 4. Show and give it the set's opacity, unless translucency is off.
+        //    A meter out of the pointer's way stays hidden; its opacity is
+        //    only recorded as the target of its fade-in.
+        if (DisableTransparency == 0) {
+            if (!meter->Visible() && !g.bMeterFaded) {
+                meter->Show();
+                SetTopmost(g, *meter);
+            }
+            SetFormOpacity(g, *meter, iOpacity, false);
+        }
+    } catch (const Error &) {}
+}
+
+QString frmMeter::SwapColourBytes(const QString &sColour)
+{
+    // RRGGBB to BBGGRR. A pair missing from a shorter text contributes
+    // nothing; characters after the sixth are dropped.
+    return sColour.mid(4, 2) + sColour.mid(2, 2) + sColour.mid(0, 2);
+}
+
+} // namespace ampelle

@@ -1,0 +1,26 @@
+#include "forms/colour.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace ampelle {
+
+QColor toQColor(OleColour colour)
+{
+    const auto value = static_cast<quint32>(colour);
+    if (value & 0x80000000u) {
+        const QPalette palette = QGuiApplication::palette();
+        switch (value) {
+        case static_cast<quint32>(kSysButtonFace):
+            return palette.color(QPalette::Button);
+        case static_cast<quint32>(kSysButtonText):
+            return palette.color(QPalette::ButtonText);
+        case static_cast<quint32>(kSysWindowText):
+        default:
+            return palette.color(QPalette::WindowText);
+        }
+    }
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+} // namespace ampelle

@@ -1,0 +1,74 @@
+#include "forms/convert.h"
+
+#include "platform/error.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ampelle {
+
+double toReal(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    const QByteArray digits = match.captured(1).toLatin1();
+    const double value = std::strtod(digits.constData(), nullptr);
+    if (!std::isfinite(value))
+        throw Error(kErrOverflow, "Overflow");
+    return value;
+}
+
+qint16 roundToInt16(double value)
+{
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        throw Error(kErrOverflow, "Overflow");
+    return static_cast<qint16>(rounded);
+}
+
+qint16 toInt16(const QString &text)
+{
+    return roundToInt16(toReal(text));
+}
+
+qint32 hexToInt32(const QString &digits)
+{
+    if (digits.isEmpty() || digits.size() > 8)
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    quint32 value = 0;
+    for (const QChar c : digits) {
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (c >= u'a' && c <= u'f')
+            digit = c.unicode() - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        if (digit < 0)
+            throw Error(kErrTypeMismatch, "Type mismatch");
+        value = value * 16 + static_cast<quint32>(digit);
+    }
+    return static_cast<qint32>(value);
+}
+
+QString decimalText(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString hoursMinutes(qint64 seconds)
+{
+    const QString sign = seconds < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = seconds < 0 ? -seconds : seconds;
+    const qint64 hours = magnitude / 3600;
+    const qint64 minutes = (magnitude % 3600) / 60;
+    return sign + QString::number(hours) + u':' + QStringLiteral("%1").arg(minutes, 2, 10, QChar(u'0'));
+}
+
+} // namespace ampelle

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "forms/shell.h"
+#include "forms/tray_shell.h"
+#include "forms/window_layer.h"
+#include "platform/services.h"
+
+#include <memory>
+
+namespace ampelle {
+
+// The machine as the windows see it: its services, and the calls the
+// windows' code makes by window handle and record over them.
+struct Platform {
+    explicit Platform(Services services)
+        : os(std::move(services))
+        , windows(std::make_unique<WindowLayer>(*os.windows))
+        , tray(std::make_unique<TrayShell>(*os.tray, *windows))
+        , urls(std::make_unique<UrlShell>(*os.urls))
+    {}
+
+    Services os;
+    std::unique_ptr<WindowLayer> windows;
+    std::unique_ptr<TrayShell> tray;
+    std::unique_ptr<UrlShell> urls;
+};
+
+} // namespace ampelle

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/window_system.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+namespace ampelle {
+
+// Window handles are small identifiers that this layer hands out and maps
+// back to its windows; 0 is never a window.
+using HWND = qint32;
+using HICON = qint32;
+
+// Extended-style index and bits, alpha flag and insert-after values as the
+// translucency and stacking code passes them.
+inline constexpr qint32 GWL_EXSTYLE = -20;
+inline constexpr qint32 WS_EX_LAYERED = 0x80000;
+inline constexpr quint32 LWA_ALPHA = 2;
+inline constexpr HWND HWND_TOPMOST = -1;
+inline constexpr HWND HWND_NOTOPMOST = -2;
+inline constexpr quint32 SWP_NOSIZE = 1;
+inline constexpr quint32 SWP_NOMOVE = 2;
+
+// The window calls the windows' code makes, by handle, over the window
+// system: handles, extended style, constant-alpha translucency, the topmost
+// band, the pointer position and bringing a window to the front. Nothing
+// here raises an error; a call for a handle that names no window does
+// nothing and reports failure.
+class WindowLayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowLayer(WindowSystem &system);
+
+    HWND registerWindow(QWidget *window);
+    void unregisterWindow(HWND hWnd);
+    QWidget *window(HWND hWnd) const;
+    int windowCount() const;
+
+    HICON registerIcon(const QIcon &icon);
+    QIcon icon(HICON hIcon) const;
+
+    qint32 GetWindowLongA(HWND hWnd, qint32 index) const;
+    qint32 SetWindowLongA(HWND hWnd, qint32 index, qint32 newLong);
+    bool SetLayeredWindowAttributes(HWND hWnd, quint32 colourKey, quint8 alpha, quint32 flags);
+    bool SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, quint32 flags);
+    bool GetCursorPos(QPoint &point) const;
+    bool SetForegroundWindow(HWND hWnd);
+
+signals:
+    void windowUnregistered(HWND hWnd);
+
+private:
+    struct Entry {
+        QPointer<QWidget> widget;
+        qint32 exStyle = 0;
+    };
+
+    Entry *entry(HWND hWnd);
+    const Entry *entry(HWND hWnd) const;
+
+    WindowSystem &m_system;
+    QHash<HWND, Entry> m_windows;
+    QHash<HICON, QIcon> m_icons;
+    HWND m_nextHandle = 0x10;
+    HICON m_nextIcon = 0x10;
+};
+
+} // namespace ampelle

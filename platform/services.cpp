@@ -1,0 +1,30 @@
+#include "platform/services.h"
+
+#include <QCoreApplication>
+
+namespace ampelle {
+
+Services Services::system()
+{
+    Services s;
+    s.windows = std::make_unique<QtWindowSystem>();
+    s.power = createSystemPowerSource();
+    s.settings = std::make_unique<QSettingsStore>();
+    s.tray = std::make_unique<QtTrayService>();
+    s.urls = std::make_unique<DesktopUrlOpener>();
+    s.dialogs = std::make_unique<QtDialogs>();
+    s.endProgram = [](int code) { QCoreApplication::exit(code); };
+    return s;
+}
+
+void preferX11()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace ampelle

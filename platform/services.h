@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/power_source.h"
+#include "platform/settings_store.h"
+#include "platform/tray_service.h"
+#include "platform/url_opener.h"
+#include "platform/window_system.h"
+
+#include <functional>
+#include <memory>
+
+namespace ampelle {
+
+// What the machine gives the program, owned together. The real set comes
+// from system(); tests build one from their fakes.
+struct Services {
+    std::unique_ptr<WindowSystem> windows;
+    std::unique_ptr<PowerSource> power;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<TrayService> tray;
+    std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<Dialogs> dialogs;
+    // Ends the program at once with an exit code.
+    std::function<void(int)> endProgram;
+
+    static Services system();
+};
+
+// Before the application object exists: on a Wayland session with X11 at
+// hand, and no platform chosen by the user, ask Qt for X11, which window
+// placement, the pointer position and the topmost band need.
+void preferX11();
+
+} // namespace ampelle

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QMenu;
+
+namespace ampelle {
+
+enum class TrayButton { Left, Right, Middle };
+enum class TrayClick { Single, Double };
+
+// One icon in the desktop's notification area. It stays there until the
+// object is destroyed.
+class TrayIcon : public QObject {
+    Q_OBJECT
+
+signals:
+    // The user clicked the icon. Sent as the desktop reports it, from inside
+    // the icon's own event handling.
+    void activated(ampelle::TrayButton button, ampelle::TrayClick click);
+};
+
+// The desktop's notification area.
+class TrayService {
+public:
+    virtual ~TrayService() = default;
+
+    // Puts an icon with a tip into the notification area.
+    virtual std::unique_ptr<TrayIcon> showIcon(const QIcon &icon, const QString &tip) = 0;
+    // Pops up a menu at the pointer and returns once it has closed, after the
+    // chosen item's handler has run.
+    virtual void popUpMenu(QMenu *menu) = 0;
+};
+
+// Over QSystemTrayIcon.
+class QtTrayService : public TrayService {
+public:
+    std::unique_ptr<TrayIcon> showIcon(const QIcon &icon, const QString &tip) override;
+    void popUpMenu(QMenu *menu) override;
+};
+
+} // namespace ampelle
