@@ -26,6 +26,11 @@ public:
     virtual std::int16_t BatteryLifePercent() = 0;
     // Battery time left in seconds; -1 unknown (also while charging).
     virtual std::int32_t BatteryLifeTime() = 0;
+
+    static constexpr double kUnknownDraw = -1.0;
+    // The batteries' draw in watts while they discharge; kUnknownDraw where
+    // the source cannot tell. Never raises.
+    virtual double drawWatts() { return kUnknownDraw; }
 };
 
 // The machine's own power status: the kernel's power-supply class on Linux,

@@ -11,6 +11,7 @@ public:
     std::int16_t acStatus = kAcMains;
     std::int16_t percent = kUnknown;
     std::int32_t lifeTime = kUnknownTime;
+    double watts = kUnknownDraw;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -42,6 +43,8 @@ public:
             throw Error(kErrDeviceUnavailable, "Device unavailable");
         return percent;
     }
+
+    double drawWatts() override { return watts; }
 
     std::int32_t BatteryLifeTime() override
     {
