@@ -50,7 +50,7 @@ QString SystemPowerSource::nameInUse()
     if (&chosen() == m_files.get())
         return m_filesName;
     return m_upower->isAvailable() ? QStringLiteral("UPower on the system bus")
-                                   : QStringLiteral("UPower on the system bus, which is not running now");
+                                   : QStringLiteral("UPower on the system bus, which does not answer now");
 }
 
 PowerSource &SystemPowerSource::inUse()
