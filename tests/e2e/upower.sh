@@ -7,6 +7,7 @@
 E2E_UPOWER_BUS=""      # address of the private system bus
 E2E_UPOWER_BUS_PID=""
 E2E_UPOWER_MOCK_PID=""
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's dbusmock is in the system interpreter's packages.
 E2E_PYTHON=${DBUSMOCK_PYTHON:-/usr/bin/python3}
 
@@ -36,21 +37,7 @@ upower_start() {
     return 1
   fi
   mkdir -p "$dir"
-  # No service folders: nothing on this bus is started by activation.
-  cat >"$dir/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:dir=$dir</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+  sed "s|@DIR@|$dir|" "$E2E_HERE/../support/private_system_bus.conf" >"$dir/bus.conf" || return 1
   e2e_start_bg "$dir/bus.log" dbus-daemon --config-file="$dir/bus.conf" --nofork --print-address=1
   E2E_UPOWER_BUS_PID=$E2E_LAST_PID
   if ! wait_until 10 grep -q '^unix:' "$dir/bus.log"; then

@@ -45,6 +45,18 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, MockMethod &metho
     return argument;
 }
 
+// Asks a child to end, and makes it.
+void end(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
 } // namespace
 
 } // namespace ampelle::test
@@ -59,28 +71,18 @@ bool PrivateBus::start(QString *error)
         *error = QStringLiteral("no temporary folder for the bus");
         return false;
     }
+    QFile model(QStringLiteral(AMPELLE_TEST_BUS_CONFIG));
+    if (!model.open(QIODevice::ReadOnly)) {
+        *error = model.fileName() + QStringLiteral(": ") + model.errorString();
+        return false;
+    }
     const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    // No service folders: nothing can be activated behind the test's back.
-    file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                   .arg(m_dir.path())
-                   .toUtf8());
+    file.write(model.readAll().replace("@DIR@", m_dir.path().toUtf8()));
     file.close();
 
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
@@ -107,13 +109,7 @@ bool PrivateBus::start(QString *error)
 
 void PrivateBus::stop()
 {
-    if (m_daemon.state() == QProcess::NotRunning)
-        return;
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(3000)) {
-        m_daemon.kill();
-        m_daemon.waitForFinished(3000);
-    }
+    end(m_daemon);
 }
 
 UPowerMock::UPowerMock(const QString &busAddress)
@@ -175,13 +171,7 @@ bool UPowerMock::start(const QByteArray &parameters, QString *error)
 
 void UPowerMock::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    end(m_process);
 }
 
 QString UPowerMock::devicePath(const QString &name)
