@@ -87,9 +87,11 @@ private:
     using Apply = std::function<void(const QDBusMessage &reply)>;
     struct Pending {
         quint64 generation = 0;
-        // Part of the reads made when the service appears; an error in one
-        // of these makes the service unusable until it is asked again.
+        // Any error in this reply spoils the load; for the others only a
+        // service that does not answer does.
         bool essential = false;
+        // One of the reads made when the service appears, which must all
+        // succeed before the service is used.
         bool partOfLoad = false;
         Apply apply;
     };
