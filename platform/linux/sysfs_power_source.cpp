@@ -318,9 +318,4 @@ std::int32_t SysfsPowerSource::BatteryLifeTime()
     return timeOf(readSupplies(m_folder));
 }
 
-std::unique_ptr<PowerSource> createSystemPowerSource()
-{
-    return std::make_unique<SysfsPowerSource>(SysfsPowerSource::defaultFolder());
-}
-
 } // namespace ampelle

@@ -209,11 +209,13 @@ app_prepare() {
   E2E_APP_DIR=$dir
 }
 
+# app_launch [NAME=VALUE...]: starts the program, with more of its
+# environment given when asked.
 app_launch() {
   local dir=$E2E_APP_DIR
   E2E_APP_LOG="$dir/ampelle.log"
   e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
-    AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE"
+    AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$@" "$AMPELLE"
   E2E_APP_PID=$E2E_LAST_PID
 }
 

@@ -15,6 +15,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
+# shellcheck source=tests/e2e/upower.sh
+source "$here/upower.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -270,6 +272,36 @@ scenario_settings_dialog() {
   expect_message_for 1
 }
 
+# The power status from a mocked UPower on a private system bus, with an
+# empty power-supply folder beside it: AMPELLE_POWER_SOURCE=upower wins over
+# the folder that every scenario gives the program.
+upower_scenario() {
+  app_prepare upower
+  rm -rf "${E2E_POWER:?}"/*
+  expect "a private system bus with the mocked UPower" upower_start '{"OnBattery": false}' || return 1
+  expect "its display device: a battery charging at 60 %" upower_display Type='dbus.UInt32(2)' \
+    State='dbus.UInt32(1)' Percentage='dbus.Double(60.0)' IsPresent='dbus.Boolean(True)' || return 1
+  settings_write DisplaySwitch=1 DisplayDuration=2
+  app_launch AMPELLE_POWER_SOURCE=upower DBUS_SYSTEM_BUS_ADDRESS="$E2E_UPOWER_BUS"
+  E2E_SEEN='no line "power status from UPower" on stderr'
+  expect "the program says it reads UPower" wait_until 5 grep -q "power status from UPower" "$E2E_APP_LOG" || return 1
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  expect "no announcement without a change" message_gone || return 1
+  expect "charge colours at the 60 % UPower tells" wait_until 3 meter_painted 404000 00ff00 60 || return 1
+
+  expect "UPower: on battery, discharging at 55 %" eval 'upower_display State="dbus.UInt32(2)" \
+    Percentage="dbus.Double(55.0)" TimeToEmpty="dbus.Int64(7200)" && upower_on_battery true' || return 1
+  expect_message_for 2 || return 1
+  expect "drain colours at 55 %" wait_until 3 meter_painted ff0000 00ff00 55
+}
+
+scenario_upower_source() {
+  upower_scenario
+  local status=$?
+  upower_stop
+  return $status
+}
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -280,6 +312,7 @@ all_scenarios=(
   pointer_side_switch
   tray_menu
   settings_dialog
+  upower_source
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")

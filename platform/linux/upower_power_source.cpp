@@ -1,0 +1,414 @@
+#include "platform/linux/upower_power_source.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace ampelle {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.UPower");
+const QString kDaemonPath = QStringLiteral("/org/freedesktop/UPower");
+const QString kDisplayPath = QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice");
+const QString kDaemonInterface = QStringLiteral("org.freedesktop.UPower");
+const QString kDeviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
+const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// The service's device kinds and states that the values depend on.
+constexpr double kTypeUnknown = 0;
+constexpr double kTypeLinePower = 1;
+constexpr double kTypeBattery = 2;
+constexpr double kTypeUps = 3;
+constexpr double kStateCharging = 1;
+constexpr double kStateDischarging = 2;
+constexpr double kStateFullyCharged = 4;
+constexpr double kStatePendingCharge = 5;
+constexpr double kStateLast = 6;
+
+// A number of any of the D-Bus number types; text, a truth value or anything
+// else is not one, even "42".
+std::optional<double> number(const QVariantMap &properties, const char *name)
+{
+    const auto it = properties.constFind(QLatin1String(name));
+    if (it == properties.constEnd())
+        return std::nullopt;
+    switch (it->metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const double value = it->toDouble();
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> flag(const QVariantMap &properties, const char *name)
+{
+    const auto it = properties.constFind(QLatin1String(name));
+    if (it == properties.constEnd() || it->metaType().id() != QMetaType::Bool)
+        return std::nullopt;
+    return it->toBool();
+}
+
+// A kind or a state: a whole number from 0 to last.
+std::optional<double> enumeration(const QVariantMap &properties, const char *name, double last)
+{
+    const std::optional<double> value = number(properties, name);
+    if (!value || *value < 0 || *value > last || *value != std::floor(*value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> stateOf(const QVariantMap &device)
+{
+    return enumeration(device, "State", kStateLast);
+}
+
+// The display device stands for a battery (or a UPS) that is there. A kind
+// the device does not tell, or tells as unknown, leaves it to IsPresent.
+bool hasBattery(const UPowerReadings &readings)
+{
+    if (flag(readings.display, "IsPresent") != true)
+        return false;
+    const std::optional<double> type = enumeration(readings.display, "Type", std::numeric_limits<quint32>::max());
+    return !type || *type == kTypeUnknown || *type == kTypeBattery || *type == kTypeUps;
+}
+
+// The battery is draining: it says so, or the machine is on battery and the
+// battery says neither that it charges nor that it is full.
+bool draining(const UPowerReadings &readings)
+{
+    if (!hasBattery(readings))
+        return false;
+    const std::optional<double> state = stateOf(readings.display);
+    if (state == kStateDischarging)
+        return true;
+    return upowerACStatus(readings) == PowerSource::kAcBattery && state != kStateCharging && state != kStateFullyCharged
+        && state != kStatePendingCharge;
+}
+
+bool isTimeout(const QDBusMessage &reply)
+{
+    return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+        || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+}
+
+// An object path from a signal or a reply: older services sent plain text.
+QString pathArgument(const QDBusMessage &message)
+{
+    if (message.signature() != QLatin1String("o") && message.signature() != QLatin1String("s"))
+        return {};
+    const QVariant argument = message.arguments().value(0);
+    if (argument.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return argument.value<QDBusObjectPath>().path();
+    return argument.toString();
+}
+
+} // namespace
+
+std::int16_t upowerACStatus(const UPowerReadings &readings)
+{
+    // The daemon's own conclusion, over every supply it knows.
+    if (const std::optional<bool> onBattery = flag(readings.daemon, "OnBattery"))
+        return *onBattery ? PowerSource::kAcBattery : PowerSource::kAcMains;
+
+    bool offline = false;
+    for (const QVariantMap &device : readings.devices) {
+        if (enumeration(device, "Type", std::numeric_limits<quint32>::max()) != kTypeLinePower)
+            continue;
+        if (const std::optional<bool> online = flag(device, "Online")) {
+            if (*online)
+                return PowerSource::kAcMains;
+            offline = true;
+        }
+    }
+    if (offline)
+        return PowerSource::kAcBattery;
+
+    if (hasBattery(readings)) {
+        const std::optional<double> state = stateOf(readings.display);
+        if (state == kStateDischarging)
+            return PowerSource::kAcBattery;
+        if (state == kStateCharging || state == kStateFullyCharged || state == kStatePendingCharge)
+            return PowerSource::kAcMains;
+    }
+    return PowerSource::kUnknown;
+}
+
+std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings)
+{
+    if (!hasBattery(readings))
+        return PowerSource::kUnknown;
+    const std::optional<double> percentage = number(readings.display, "Percentage");
+    if (!percentage)
+        return PowerSource::kUnknown;
+    return std::int16_t(std::lround(std::clamp(*percentage, 0.0, 100.0)));
+}
+
+std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings)
+{
+    if (!draining(readings))
+        return PowerSource::kUnknownTime;
+    const std::optional<double> seconds = number(readings.display, "TimeToEmpty");
+    if (!seconds || *seconds <= 0 || *seconds > std::numeric_limits<std::int32_t>::max())
+        return PowerSource::kUnknownTime;
+    return std::int32_t(std::lround(*seconds));
+}
+
+double upowerDrawWatts(const UPowerReadings &readings)
+{
+    if (!draining(readings))
+        return PowerSource::kUnknownDraw;
+    const std::optional<double> watts = number(readings.display, "EnergyRate");
+    return watts && *watts > 0 ? *watts : PowerSource::kUnknownDraw;
+}
+
+UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
+    : m_bus(std::move(bus))
+    , m_timeoutMs(timeoutMs)
+{
+    if (!m_bus.isConnected())
+        return;
+
+    // Owner changes cover a service that starts, stops, or hands its name to
+    // another process directly, which registration alone would miss.
+    m_watcher = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+        [this](const QString &, const QString &, const QString &newOwner) { ownerChanged(newOwner); });
+
+    // One subscription for every object of the service; keyed on its name,
+    // it holds across restarts of the service.
+    m_bus.connect(kService, QString(), kPropertiesInterface, QStringLiteral("PropertiesChanged"), this,
+        SLOT(propertiesChanged(QDBusMessage)));
+    m_bus.connect(
+        kService, kDaemonPath, kDaemonInterface, QStringLiteral("DeviceAdded"), this, SLOT(deviceAdded(QDBusMessage)));
+    m_bus.connect(kService, kDaemonPath, kDaemonInterface, QStringLiteral("DeviceRemoved"), this,
+        SLOT(deviceRemoved(QDBusMessage)));
+
+    m_owned = hasOwner();
+    if (!m_owned)
+        return;
+    load();
+    // At start the values are wanted at once: wait for the replies here. Each
+    // wait ends with its reply or its call's timeout; a reply may ask for
+    // more (one per device), which the loop then waits for too.
+    while (!m_pending.isEmpty()) {
+        QDBusPendingCallWatcher *watcher = m_pending.constBegin().key();
+        watcher->waitForFinished();
+        replyArrived(watcher);
+    }
+}
+
+UPowerPowerSource::~UPowerPowerSource() = default;
+
+std::int16_t UPowerPowerSource::ACStatus()
+{
+    return m_loaded ? upowerACStatus(m_readings) : kUnknown;
+}
+
+std::int16_t UPowerPowerSource::BatteryLifePercent()
+{
+    return m_loaded ? upowerBatteryLifePercent(m_readings) : kUnknown;
+}
+
+std::int32_t UPowerPowerSource::BatteryLifeTime()
+{
+    return m_loaded ? upowerBatteryLifeTime(m_readings) : kUnknownTime;
+}
+
+double UPowerPowerSource::drawWatts()
+{
+    return m_loaded ? upowerDrawWatts(m_readings) : kUnknownDraw;
+}
+
+bool UPowerPowerSource::hasOwner()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("NameHasOwner"));
+    call << kService;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.signature() == QLatin1String("b")
+        && reply.arguments().value(0).toBool();
+}
+
+void UPowerPowerSource::ownerChanged(const QString &newOwner)
+{
+    m_owned = !newOwner.isEmpty();
+    if (m_owned) {
+        // A new process: what the old one said no longer holds.
+        load();
+    } else {
+        ++m_generation;
+        m_loading = false;
+        m_readings = {};
+        setLoaded(false);
+    }
+}
+
+void UPowerPowerSource::load()
+{
+    ++m_generation;
+    m_readings = {};
+    m_loading = true;
+    m_loadFailed = false;
+    m_loadPending = 0;
+    // Replies to an earlier owner's calls are of no use any more.
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
+        it.key()->deleteLater();
+    m_pending.clear();
+    setLoaded(false);
+
+    request(kDaemonPath, kPropertiesInterface, QStringLiteral("GetAll"), {kDaemonInterface},
+        {0, true, true, [this](const QDBusMessage &reply) {
+             if (reply.signature() == QLatin1String("a{sv}"))
+                 m_readings.daemon = qdbus_cast<QVariantMap>(reply.arguments().at(0));
+         }});
+    // A service without a display device is older than the values here
+    // need; its error makes the service unusable.
+    request(kDisplayPath, kPropertiesInterface, QStringLiteral("GetAll"), {kDeviceInterface},
+        {0, true, true, [this](const QDBusMessage &reply) {
+             if (reply.signature() == QLatin1String("a{sv}"))
+                 m_readings.display = qdbus_cast<QVariantMap>(reply.arguments().at(0));
+         }});
+    request(kDaemonPath, kDaemonInterface, QStringLiteral("EnumerateDevices"), {},
+        {0, true, true, [this](const QDBusMessage &reply) {
+             if (reply.signature() != QLatin1String("ao"))
+                 return;
+             const auto paths = qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0));
+             for (const QDBusObjectPath &path : paths)
+                 readDevice(path.path(), true);
+         }});
+}
+
+void UPowerPowerSource::readDevice(const QString &path, bool partOfLoad)
+{
+    if (path.isEmpty() || path == kDisplayPath)
+        return;
+    // A device that went away before its properties could be read is left
+    // out; only a service that does not answer spoils the load.
+    request(path, kPropertiesInterface, QStringLiteral("GetAll"), {kDeviceInterface},
+        {0, false, partOfLoad, [this, path](const QDBusMessage &reply) {
+             if (reply.signature() == QLatin1String("a{sv}"))
+                 m_readings.devices.insert(path, qdbus_cast<QVariantMap>(reply.arguments().at(0)));
+         }});
+}
+
+void UPowerPowerSource::request(
+    const QString &path, const QString &interface, const QString &method, const QVariantList &args, Pending pending)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, path, interface, method);
+    call.setArguments(args);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
+    pending.generation = m_generation;
+    pending.partOfLoad = pending.partOfLoad && m_loading;
+    if (pending.partOfLoad)
+        ++m_loadPending;
+    m_pending.insert(watcher, std::move(pending));
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &UPowerPowerSource::replyArrived);
+}
+
+void UPowerPowerSource::replyArrived(QDBusPendingCallWatcher *watcher)
+{
+    // Each reply is taken once, however it arrives.
+    const auto it = m_pending.find(watcher);
+    if (it == m_pending.end())
+        return;
+    const Pending pending = it.value();
+    m_pending.erase(it);
+    watcher->deleteLater();
+    if (pending.generation != m_generation)
+        return;
+
+    const QDBusMessage reply = watcher->reply();
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        pending.apply(reply);
+    else if (pending.partOfLoad && (pending.essential || isTimeout(reply)))
+        m_loadFailed = true;
+
+    if (pending.partOfLoad && --m_loadPending == 0)
+        finishLoad();
+}
+
+void UPowerPowerSource::finishLoad()
+{
+    m_loading = false;
+    if (m_loadFailed)
+        m_readings = {};
+    setLoaded(!m_loadFailed);
+}
+
+void UPowerPowerSource::setLoaded(bool loaded)
+{
+    if (loaded == m_loaded)
+        return;
+    m_loaded = loaded;
+    emit availabilityChanged(loaded);
+}
+
+void UPowerPowerSource::signalFromService()
+{
+    // The service is alive again after failing to answer: read it afresh.
+    if (m_owned && !m_loaded && !m_loading)
+        load();
+}
+
+void UPowerPowerSource::propertiesChanged(const QDBusMessage &message)
+{
+    signalFromService();
+    if (message.signature() != QLatin1String("sa{sv}as"))
+        return;
+    const QList<QVariant> args = message.arguments();
+    const QString interface = args.at(0).toString();
+    const auto changed = qdbus_cast<QVariantMap>(args.at(1));
+    const auto invalidated = qdbus_cast<QStringList>(args.at(2));
+
+    QVariantMap *properties = nullptr;
+    const QString path = message.path();
+    if (path == kDaemonPath && interface == kDaemonInterface)
+        properties = &m_readings.daemon;
+    else if (path == kDisplayPath && interface == kDeviceInterface)
+        properties = &m_readings.display;
+    else if (interface == kDeviceInterface && m_readings.devices.contains(path))
+        properties = &m_readings.devices[path];
+    if (!properties)
+        return;
+    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it)
+        properties->insert(it.key(), it.value());
+    // The service sends values with its signals; one it only says has
+    // changed counts as unknown rather than as its old value.
+    for (const QString &name : invalidated)
+        properties->remove(name);
+}
+
+void UPowerPowerSource::deviceAdded(const QDBusMessage &message)
+{
+    signalFromService();
+    if (m_loaded || m_loading)
+        readDevice(pathArgument(message), m_loading);
+}
+
+void UPowerPowerSource::deviceRemoved(const QDBusMessage &message)
+{
+    signalFromService();
+    m_readings.devices.remove(pathArgument(message));
+}
+
+} // namespace ampelle

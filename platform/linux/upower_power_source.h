@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/power_source.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <functional>
+
+class QDBusMessage;
+class QDBusPendingCallWatcher;
+class QDBusServiceWatcher;
+
+namespace ampelle {
+
+// What the power service last told about its objects: the properties of the
+// daemon, of its display device (all the system's batteries as one) and of
+// each of its other devices by object path, as they came over the bus.
+struct UPowerReadings {
+    QVariantMap daemon;
+    QVariantMap display;
+    QMap<QString, QVariantMap> devices;
+};
+
+// The three values and the draw from what the service said. A property that
+// is missing, of another D-Bus type than the service documents or out of its
+// range counts as unknown.
+//
+// ACStatus: the daemon's OnBattery (true 0, false 1). Without a usable
+// OnBattery, the line-power devices: 1 when one is online, 0 when all that
+// tell are offline. Without those, the display device's state: Discharging 0;
+// Charging, Fully charged or Pending charge 1. Otherwise 255.
+//
+// BatteryLifePercent: the display device's percentage, kept within 0..100 and
+// rounded, when it is present and a battery or a UPS; otherwise 255.
+//
+// BatteryLifeTime: the display device's time to empty while it drains (state
+// Discharging, or on battery and neither charging nor full), when positive
+// and within 32 bits; otherwise -1. drawWatts: its energy rate then.
+std::int16_t upowerACStatus(const UPowerReadings &readings);
+std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings);
+std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings);
+double upowerDrawWatts(const UPowerReadings &readings);
+
+// The power service org.freedesktop.UPower on a D-Bus connection (the system
+// bus). When the service appears, every property the values need is read
+// once; from then on the service's change signals keep them, so a read here
+// never goes to the bus. Every call to the service has a bounded timeout, so
+// a service that hangs is given up on, never waited for. Nothing here throws.
+//
+// While the service has no owner, or it has not answered the reads it gets
+// when it appears, the source is not available and gives the unknown values.
+// A service that failed to answer is asked again when it next sends a signal.
+class UPowerPowerSource : public QObject, public PowerSource {
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultTimeoutMs = 1000;
+
+    // Reads the service before it returns when it is there: waits at most
+    // about one timeout.
+    explicit UPowerPowerSource(QDBusConnection bus, int timeoutMs = kDefaultTimeoutMs);
+    ~UPowerPowerSource() override;
+
+    // The service is running and its properties have been read.
+    bool isAvailable() const { return m_loaded; }
+
+    std::int16_t ACStatus() override;
+    std::int16_t BatteryLifePercent() override;
+    std::int32_t BatteryLifeTime() override;
+    double drawWatts() override;
+
+signals:
+    void availabilityChanged(bool available);
+
+private slots:
+    void propertiesChanged(const QDBusMessage &message);
+    void deviceAdded(const QDBusMessage &message);
+    void deviceRemoved(const QDBusMessage &message);
+
+private:
+    using Apply = std::function<void(const QDBusMessage &reply)>;
+    struct Pending {
+        quint64 generation = 0;
+        // Any error in this reply spoils the load; for the others only a
+        // service that does not answer does.
+        bool essential = false;
+        // One of the reads made when the service appears, which must all
+        // succeed before the service is used.
+        bool partOfLoad = false;
+        Apply apply;
+    };
+
+    bool hasOwner();
+    void ownerChanged(const QString &newOwner);
+    void load();
+    void readDevice(const QString &path, bool partOfLoad);
+    void request(const QString &path, const QString &interface, const QString &method, const QVariantList &args,
+        Pending pending);
+    void replyArrived(QDBusPendingCallWatcher *watcher);
+    void finishLoad();
+    void setLoaded(bool loaded);
+    void signalFromService();
+
+    QDBusConnection m_bus;
+    int m_timeoutMs;
+    QDBusServiceWatcher *m_watcher = nullptr;
+    UPowerReadings m_readings;
+    QHash<QDBusPendingCallWatcher *, Pending> m_pending;
+    quint64 m_generation = 0;
+    int m_loadPending = 0;
+    bool m_owned = false;
+    bool m_loading = false;
+    bool m_loadFailed = false;
+    bool m_loaded = false;
+};
+
+} // namespace ampelle

@@ -1,0 +1,471 @@
+#include "platform/linux/sysfs_power_source.h"
+#include "platform/linux/system_power_source.h"
+#include "platform/linux/upower_power_source.h"
+#include "support/upower_mock.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace ampelle;
+using ampelle::test::PrivateBus;
+using ampelle::test::UPowerMock;
+
+using DeviceList = QList<QVariantMap>;
+
+namespace {
+
+const QString kDaemonPath = QStringLiteral("/org/freedesktop/UPower");
+const QString kDaemonInterface = QStringLiteral("org.freedesktop.UPower");
+const QString kDeviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
+
+QVariant u32(uint value)
+{
+    return QVariant::fromValue(value);
+}
+
+QVariant i64(qlonglong value)
+{
+    return QVariant::fromValue(value);
+}
+
+// The display device as the service gives it, with the service's own types.
+QVariantMap display(uint type, uint state, double percent, qlonglong toEmpty, bool present = true, double rate = 10.0)
+{
+    return {{"Type", u32(type)}, {"State", u32(state)}, {"Percentage", percent}, {"TimeToEmpty", i64(toEmpty)},
+        {"IsPresent", present}, {"EnergyRate", rate}};
+}
+
+QVariantMap with(QVariantMap properties, const QString &name, const QVariant &value)
+{
+    properties.insert(name, value);
+    return properties;
+}
+
+QVariantMap onBattery(const QVariant &value)
+{
+    return {{"OnBattery", value}};
+}
+
+// Device kinds and states of the service.
+constexpr uint kLinePower = 1, kBattery = 2, kUps = 3, kMouse = 5;
+constexpr uint kCharging = 1, kDischarging = 2, kEmpty = 3, kFull = 4, kPendingCharge = 5, kPendingDischarge = 6;
+
+QVariantMap linePower(const QVariant &online)
+{
+    return {{"Type", u32(kLinePower)}, {"PowerSupply", true}, {"Online", online}};
+}
+
+// A power-supply folder on battery at 42 %, which no row of the service
+// gives, so a test can tell which source a value came from.
+void writeFilesAt42(const QString &root)
+{
+    const QList<QPair<QString, QString>> files{{"AC/type", "Mains"}, {"AC/online", "0"}, {"BAT0/type", "Battery"},
+        {"BAT0/status", "Discharging"}, {"BAT0/capacity", "42"}};
+    for (const auto &[name, value] : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + u'/' + name).path()));
+        QFile file(root + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(value.toUtf8() + '\n');
+    }
+}
+
+} // namespace
+
+class TestUPowerPowerSource : public QObject {
+    Q_OBJECT
+
+    PrivateBus m_bus;
+    std::unique_ptr<UPowerMock> m_mock;
+    std::unique_ptr<UPowerMock> m_second;
+    QString m_clientName;
+    QDBusConnection m_client{QString()};
+    int m_clients = 0;
+    QTemporaryDir m_files;
+
+    // A fresh mock with the template's parameters and, when given, the
+    // display device's properties.
+    void startMock(const QByteArray &parameters, const QVariantMap &displayProperties = {})
+    {
+        QString error;
+        QVERIFY2(m_mock->start(parameters, &error), qPrintable(error));
+        if (!displayProperties.isEmpty())
+            QVERIFY2(m_mock->setDisplay(displayProperties, &error), qPrintable(error));
+    }
+
+    std::unique_ptr<PowerSource> files() { return std::make_unique<SysfsPowerSource>(m_files.path()); }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_bus.start(&error), qPrintable(error));
+        QVERIFY(m_files.isValid());
+        writeFilesAt42(m_files.path());
+    }
+
+    void init()
+    {
+        m_mock = std::make_unique<UPowerMock>(m_bus.address());
+        m_second = std::make_unique<UPowerMock>(m_bus.address());
+        // Each test its own client connection, as if a new program.
+        m_clientName = QStringLiteral("client-%1").arg(++m_clients);
+        m_client = QDBusConnection::connectToBus(m_bus.address(), m_clientName);
+        QVERIFY(m_client.isConnected());
+    }
+
+    void cleanup()
+    {
+        for (UPowerMock *mock : {m_mock.get(), m_second.get()}) {
+            // A test that failed while the service was frozen leaves it so.
+            if (mock->running())
+                ::kill(pid_t(mock->pid()), SIGCONT);
+        }
+        m_mock.reset();
+        m_second.reset();
+        QDBusConnection::disconnectFromBus(m_clientName);
+    }
+
+    // How what the service says becomes the three values and the draw.
+    void mapping_data()
+    {
+        QTest::addColumn<QVariantMap>("daemon");
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<DeviceList>("devices");
+        QTest::addColumn<int>("ac");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<double>("watts");
+
+        const QVariantMap battery = onBattery(true);
+        const QVariantMap mains = onBattery(false);
+        const QVariantMap draining = display(kBattery, kDischarging, 80, 14400, true, 12.5);
+        const QVariantMap charging = display(kBattery, kCharging, 60, 0, true, 15);
+        const QVariantMap noOnBattery;
+
+        QTest::newRow("on battery, 80 %, 4 h") << battery << draining << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("charging") << mains << charging << DeviceList{} << 1 << 60 << -1 << -1.0;
+        QTest::newRow("fully charged") << mains << display(kBattery, kFull, 100, 0) << DeviceList{} << 1 << 100 << -1
+                                       << -1.0;
+        QTest::newRow("fully charged below 100 %: the percentage as told")
+            << mains << display(kBattery, kFull, 98, 0) << DeviceList{} << 1 << 98 << -1 << -1.0;
+        QTest::newRow("pending charge at a charge limit")
+            << mains << display(kBattery, kPendingCharge, 80, 0) << DeviceList{} << 1 << 80 << -1 << -1.0;
+        QTest::newRow("pending discharge, no estimate yet")
+            << battery << display(kBattery, kPendingDischarge, 70, 0) << DeviceList{} << 0 << 70 << -1 << 10.0;
+        QTest::newRow("empty") << battery << display(kBattery, kEmpty, 0, 0) << DeviceList{} << 0 << 0 << -1 << 10.0;
+        QTest::newRow("a desktop: no battery, not on battery")
+            << mains << display(0, 0, 0, 0, false, 0) << DeviceList{} << 1 << 255 << -1 << -1.0;
+        QTest::newRow("battery not present")
+            << battery << with(draining, "IsPresent", false) << DeviceList{} << 0 << 255 << -1 << -1.0;
+        QTest::newRow("a UPS counts as the battery")
+            << battery << display(kUps, kDischarging, 90, 1200, true, 30) << DeviceList{} << 0 << 90 << 1200 << 30.0;
+        QTest::newRow("display of another kind")
+            << battery << display(kMouse, kDischarging, 50, 600) << DeviceList{} << 0 << 255 << -1 << -1.0;
+        QTest::newRow("kind unknown but present")
+            << battery << display(0, kDischarging, 50, 600) << DeviceList{} << 0 << 50 << 600 << 10.0;
+        QTest::newRow("kind as text leaves it to IsPresent")
+            << battery << with(draining, "Type", "Battery") << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("percentage rounded up")
+            << battery << with(draining, "Percentage", 79.5) << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("percentage rounded down")
+            << battery << with(draining, "Percentage", 79.49) << DeviceList{} << 0 << 79 << 14400 << 12.5;
+        QTest::newRow("percentage above 100")
+            << mains << with(charging, "Percentage", 104.2) << DeviceList{} << 1 << 100 << -1 << -1.0;
+        QTest::newRow("percentage below 0")
+            << battery << with(draining, "Percentage", -3.0) << DeviceList{} << 0 << 0 << 14400 << 12.5;
+        QTest::newRow("percentage not a number")
+            << battery << with(draining, "Percentage", std::nan("")) << DeviceList{} << 0 << 255 << 14400 << 12.5;
+        QTest::newRow("percentage infinite")
+            << battery << with(draining, "Percentage", std::numeric_limits<double>::infinity()) << DeviceList{} << 0
+            << 255 << 14400 << 12.5;
+        QTest::newRow("percentage as text")
+            << battery << with(draining, "Percentage", "80") << DeviceList{} << 0 << 255 << 14400 << 12.5;
+        QTest::newRow("percentage as a whole number")
+            << battery << with(draining, "Percentage", u32(80)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("IsPresent as text")
+            << battery << with(draining, "IsPresent", "true") << DeviceList{} << 0 << 255 << -1 << -1.0;
+        QTest::newRow("no time to empty yet")
+            << battery << with(draining, "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80 << -1 << 12.5;
+        QTest::newRow("time to empty negative")
+            << battery << with(draining, "TimeToEmpty", i64(-60)) << DeviceList{} << 0 << 80 << -1 << 12.5;
+        QTest::newRow("time to empty past 32 bits") << battery << with(draining, "TimeToEmpty", i64(qlonglong(1) << 40))
+                                                    << DeviceList{} << 0 << 80 << -1 << 12.5;
+        QTest::newRow("time to empty as text")
+            << battery << with(draining, "TimeToEmpty", "14400") << DeviceList{} << 0 << 80 << -1 << 12.5;
+        QTest::newRow("time to empty while charging is not shown")
+            << mains << with(charging, "TimeToEmpty", i64(3600)) << DeviceList{} << 1 << 60 << -1 << -1.0;
+        QTest::newRow("state out of range on battery counts as draining")
+            << battery << with(draining, "State", u32(9)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("state unknown on mains is not draining")
+            << mains << with(draining, "State", u32(0)) << DeviceList{} << 1 << 80 << -1 << -1.0;
+        QTest::newRow("negative energy rate")
+            << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << 14400 << -1.0;
+        QTest::newRow("OnBattery as text, a line-power device online")
+            << onBattery("no") << with(draining, "State", u32(0)) << DeviceList{linePower(false), linePower(true)} << 1
+            << 80 << -1 << -1.0;
+        QTest::newRow("no OnBattery, every line-power device offline")
+            << noOnBattery << charging << DeviceList{linePower(false), linePower(false)} << 0 << 60 << -1 << -1.0;
+        QTest::newRow("no OnBattery, a peripheral's battery is not line power")
+            << noOnBattery << charging
+            << DeviceList{{{"Type", u32(kBattery)}, {"Online", false}}, {{"Type", u32(kMouse)}, {"Online", false}}} << 1
+            << 60 << -1 << -1.0;
+        QTest::newRow("no OnBattery, line power's Online as a number")
+            << noOnBattery << draining << DeviceList{linePower(u32(1))} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("no OnBattery, the state tells: draining")
+            << noOnBattery << draining << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("no OnBattery, the state tells: full")
+            << noOnBattery << display(kBattery, kFull, 100, 0) << DeviceList{} << 1 << 100 << -1 << -1.0;
+        QTest::newRow("no OnBattery, state unknown")
+            << noOnBattery << with(draining, "State", u32(0)) << DeviceList{} << 255 << 80 << -1 << -1.0;
+        QTest::newRow("nothing told") << QVariantMap{} << QVariantMap{} << DeviceList{} << 255 << 255 << -1 << -1.0;
+    }
+
+    void mapping()
+    {
+        QFETCH(QVariantMap, daemon);
+        QFETCH(QVariantMap, displayDevice);
+        QFETCH(DeviceList, devices);
+        UPowerReadings readings{daemon, displayDevice, {}};
+        for (int i = 0; i < devices.size(); ++i)
+            readings.devices.insert(UPowerMock::devicePath(QStringLiteral("device%1").arg(i)), devices[i]);
+
+        QTEST(int(upowerACStatus(readings)), "ac");
+        QTEST(int(upowerBatteryLifePercent(readings)), "percent");
+        QTEST(int(upowerBatteryLifeTime(readings)), "seconds");
+        QTEST(upowerDrawWatts(readings), "watts");
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<QString>("forced");
+        QTest::addColumn<bool>("folderSet");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("complains");
+
+        const int automatic = int(PowerSourceChoice::Automatic);
+        const int upower = int(PowerSourceChoice::UPower);
+        const int files = int(PowerSourceChoice::Files);
+        QTest::newRow("unset") << "" << false << automatic << false;
+        QTest::newRow("unset, a folder of one's own") << "" << true << files << false;
+        QTest::newRow("upower") << "upower" << false << upower << false;
+        QTest::newRow("upower wins over a folder") << "upower" << true << upower << false;
+        QTest::newRow("sysfs") << "sysfs" << false << files << false;
+        QTest::newRow("any case, blanks around") << " UPower " << false << upower << false;
+        QTest::newRow("unknown name") << "acpi" << false << automatic << true;
+        QTest::newRow("unknown name, a folder of one's own") << "acpi" << true << files << true;
+    }
+
+    void choice()
+    {
+        QFETCH(QString, forced);
+        QFETCH(bool, folderSet);
+        QString complaint;
+        QTEST(int(powerSourceChoice(forced, folderSet, &complaint)), "choice");
+        QFETCH(bool, complains);
+        QCOMPARE(!complaint.isEmpty(), complains);
+        if (complains)
+            QVERIFY2(complaint.contains(forced), qPrintable(complaint));
+    }
+
+    // The service as it stands when the source is made: read at once.
+    void readsService_data()
+    {
+        QTest::addColumn<QByteArray>("parameters");
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<int>("ac");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<double>("watts");
+
+        QTest::newRow("on battery at 80 % with 4 h left")
+            << QByteArray(R"({"OnBattery": true})") << display(kBattery, kDischarging, 80, 4 * 3600, true, 11) << 0
+            << 80 << 4 * 3600 << 11.0;
+        QTest::newRow("plugged in and charging")
+            << QByteArray(R"({"OnBattery": false})") << display(kBattery, kCharging, 55, 0) << 1 << 55 << -1 << -1.0;
+        QTest::newRow("full on mains") << QByteArray(R"({"OnBattery": false})") << display(kBattery, kFull, 100, 0) << 1
+                                       << 100 << -1 << -1.0;
+        // The template's display device: no battery.
+        QTest::newRow("no battery, a desktop")
+            << QByteArray(R"({"OnBattery": false})") << QVariantMap{} << 1 << 255 << -1 << -1.0;
+    }
+
+    void readsService()
+    {
+        QFETCH(QByteArray, parameters);
+        QFETCH(QVariantMap, displayDevice);
+        startMock(parameters, displayDevice);
+
+        UPowerPowerSource source(m_client);
+        QVERIFY(source.isAvailable());
+        QTEST(int(source.ACStatus()), "ac");
+        QTEST(int(source.BatteryLifePercent()), "percent");
+        QTEST(int(source.BatteryLifeTime()), "seconds");
+        QTEST(source.drawWatts(), "watts");
+    }
+
+    // Changes between two reads come from the service's signals: of the
+    // display device, of the daemon, and of line-power devices added,
+    // changed and removed.
+    void followsChanges()
+    {
+        startMock(R"({"OnBattery": false})", display(kBattery, kCharging, 79, 0));
+        UPowerPowerSource source(m_client);
+        QCOMPARE(source.BatteryLifePercent(), 79);
+        QCOMPARE(source.ACStatus(), 1);
+
+        QString error;
+        QVERIFY2(m_mock->setDisplay(
+                     {{"State", u32(kDischarging)}, {"Percentage", 78.0}, {"TimeToEmpty", i64(7200)}}, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 7200, 3000);
+        QCOMPARE(source.BatteryLifePercent(), 78);
+        QVERIFY2(m_mock->setProperty(kDaemonPath, kDaemonInterface, "OnBattery", true, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
+
+        // Without a usable OnBattery the line-power devices tell. The state
+        // (charging) would say mains; a peripheral's battery that calls
+        // itself online is no adapter, and the one adapter is offline.
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->setProperty(kDaemonPath, kDaemonInterface, "OnBattery", "yes", &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 1, 3000);
+        QVERIFY2(
+            m_mock->addDevice("battery_mouse", {{"Type", u32(kBattery)}, {"Online", true}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->addDevice("line_power_AC", linePower(false), &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
+
+        QVERIFY2(m_mock->setProperty(UPowerMock::devicePath("line_power_AC"), kDeviceInterface, "Online", true, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 1, 3000);
+        // The adapter wins over the state; once it is gone, the state tells.
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kDischarging)}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->removeDevice("line_power_AC", &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
+    }
+
+    // Values of the wrong D-Bus type, and a malformed signal, count as
+    // unknown or are ignored; the source goes on.
+    void wrongTypes()
+    {
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 80, 14400));
+        UPowerPowerSource source(m_client);
+        QCOMPARE(source.BatteryLifePercent(), 80);
+
+        QString error;
+        const QString displayPath = QLatin1String(UPowerMock::kDisplayPath);
+        QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "Percentage", "fifty", &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 255, 3000);
+        QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "TimeToEmpty", "3600", &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), -1, 3000);
+        QVERIFY2(m_mock->emitSignal(displayPath, "org.freedesktop.DBus.Properties", "PropertiesChanged", "si",
+                     {kDeviceInterface, 7}, &error),
+            qPrintable(error));
+        QVERIFY2(m_mock->emitSignal(kDaemonPath, kDaemonInterface, "DeviceAdded", "i", {7}, &error), qPrintable(error));
+
+        QVERIFY2(m_mock->setDisplay({{"Percentage", 50.0}, {"TimeToEmpty", i64(1800)}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 50, 3000);
+        QCOMPARE(source.BatteryLifeTime(), 1800);
+        QVERIFY(source.isAvailable());
+    }
+
+    // The chooser leaves a service that stops for the files, takes it up
+    // again when it returns, and follows a new process that takes the name
+    // over from a running one.
+    void chooserFallsBackAndReturns()
+    {
+        startMock(R"({"OnBattery": false})", display(kBattery, kCharging, 80, 0));
+        SystemPowerSource chosen(
+            PowerSourceChoice::Automatic, std::make_unique<UPowerPowerSource>(m_client), files(), "the files");
+        SystemPowerSource forced(
+            PowerSourceChoice::UPower, std::make_unique<UPowerPowerSource>(m_client), files(), "the files");
+        QCOMPARE(chosen.BatteryLifePercent(), 80);
+        QCOMPARE(chosen.ACStatus(), 1);
+        QVERIFY(chosen.nameInUse().contains("UPower"));
+
+        m_mock->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.BatteryLifePercent(), 42, 3000);
+        QCOMPARE(chosen.ACStatus(), 0);
+        QCOMPARE(chosen.nameInUse(), "the files");
+        // Forced, the service's absence is unknown values, not the files.
+        QTRY_COMPARE_WITH_TIMEOUT(forced.BatteryLifePercent(), 255, 3000);
+        QCOMPARE(forced.ACStatus(), 255);
+        QCOMPARE(forced.BatteryLifeTime(), -1);
+
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 77, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.BatteryLifePercent(), 77, 3000);
+        QCOMPARE(chosen.BatteryLifeTime(), 5000);
+        QVERIFY(chosen.nameInUse().contains("UPower"));
+        QTRY_COMPARE_WITH_TIMEOUT(forced.BatteryLifePercent(), 77, 3000);
+
+        QString error;
+        QVERIFY2(m_second->start(R"({"OnBattery": false})", &error), qPrintable(error));
+        QVERIFY2(m_second->setDisplay(display(kBattery, kCharging, 33, 0), &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.BatteryLifePercent(), 33, 3000);
+        QCOMPARE(chosen.ACStatus(), 1);
+    }
+
+    // A service that does not answer: a source made then gives up after its
+    // timeout and the files serve; one that had read it goes on with what it
+    // has, never asking the bus on a read. Once the service answers again
+    // and sends a signal, it is read afresh.
+    void hungService()
+    {
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 80, 14400));
+        UPowerPowerSource running(m_client, 300);
+        QCOMPARE(running.BatteryLifePercent(), 80);
+
+        QCOMPARE(::kill(pid_t(m_mock->pid()), SIGSTOP), 0);
+        QElapsedTimer made;
+        made.start();
+        auto late = std::make_unique<UPowerPowerSource>(m_client, 300);
+        // Bounded by the timeout, not by the bus's default of 25 s.
+        QVERIFY2(made.elapsed() < 5000, qPrintable(QString::number(made.elapsed())));
+        QVERIFY(!late->isAvailable());
+        QCOMPARE(late->BatteryLifePercent(), 255);
+        UPowerPowerSource *lateSource = late.get();
+        SystemPowerSource chosen(PowerSourceChoice::Automatic, std::move(late), files(), "the files");
+        QCOMPARE(chosen.BatteryLifePercent(), 42);
+
+        // Reads of the source that knows the values need no answer.
+        QCOMPARE(running.BatteryLifePercent(), 80);
+        QCOMPARE(running.BatteryLifeTime(), 14400);
+        QCOMPARE(running.ACStatus(), 0);
+
+        QCOMPARE(::kill(pid_t(m_mock->pid()), SIGCONT), 0);
+        QString error;
+        QVERIFY2(m_mock->setDisplay({{"Percentage", 81.0}}, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(lateSource->isAvailable(), 3000);
+        QCOMPARE(chosen.BatteryLifePercent(), 81);
+        QTRY_COMPARE_WITH_TIMEOUT(running.BatteryLifePercent(), 81, 3000);
+    }
+
+    // No bus at all: the source is never available, and the files serve.
+    void missingBus()
+    {
+        const QString name = QStringLiteral("no-bus");
+        {
+            auto upower = std::make_unique<UPowerPowerSource>(
+                QDBusConnection::connectToBus(QStringLiteral("unix:path=") + m_files.filePath("no-bus-here"), name));
+            QVERIFY(!upower->isAvailable());
+            QCOMPARE(upower->ACStatus(), 255);
+            QCOMPARE(upower->BatteryLifePercent(), 255);
+            QCOMPARE(upower->BatteryLifeTime(), -1);
+            SystemPowerSource chosen(PowerSourceChoice::Automatic, std::move(upower), files(), "the files");
+            QCOMPARE(chosen.BatteryLifePercent(), 42);
+            QCOMPARE(chosen.nameInUse(), "the files");
+        }
+        QDBusConnection::disconnectFromBus(name);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUPowerPowerSource)
+#include "tst_upower_power_source.moc"
