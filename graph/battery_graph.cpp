@@ -124,10 +124,13 @@ std::vector<BatteryGraph::Tick> BatteryGraph::timeTicks() const
     }
     // Steps that divide a day, counted from local midnight.
     const qint64 step = m_span <= 3600 ? 600 : m_span <= 6 * 3600 ? 3600 : 3 * 3600;
+    // The locale's short time, without seconds where it has them.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss")).remove(QStringLiteral(".ss"));
     const QDateTime midnight(start.date(), QTime(0, 0));
     for (QDateTime t = midnight; t.toSecsSinceEpoch() <= m_end; t = t.addSecs(step)) {
         if (t.toSecsSinceEpoch() >= from)
-            ticks.push_back({t.toSecsSinceEpoch(), locale.toString(t.time(), QLocale::ShortFormat)});
+            ticks.push_back({t.toSecsSinceEpoch(), locale.toString(t.time(), format)});
     }
     return ticks;
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ampelle {
@@ -123,18 +124,28 @@ bool HistoryFileStore::append(const std::vector<HistorySample> &samples)
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    QByteArray text;
-    if (file.size() == 0) {
-        text = kHeader;
-    } else {
-        // A torn last line gets its line break, so it stays one bad line
-        // instead of spoiling the first sample written after it.
-        char last = '\n';
-        if (!file.seek(file.size() - 1) || !file.getChar(&last))
+    // A torn last line is cut off first: completed by the line break of the
+    // next sample it could read as a sample with wrong values.
+    const qint64 size = file.size();
+    if (size > 0) {
+        const qint64 tail = std::min<qint64>(size, 4096);
+        if (!file.seek(size - tail))
             return false;
-        if (last != '\n')
-            text = "\n";
+        const QByteArray end = file.read(tail);
+        if (!end.endsWith('\n')) {
+            const qsizetype lastBreak = end.lastIndexOf('\n');
+            // A line longer than the tail is no sample anyway: it is closed.
+            if (lastBreak >= 0 || size == tail) {
+                if (!file.resize(size - tail + lastBreak + 1))
+                    return false;
+            } else if (!file.seek(size) || !file.putChar('\n')) {
+                return false;
+            }
+        }
     }
+    QByteArray text;
+    if (file.size() == 0)
+        text = kHeader;
     text += linesOf(samples);
     return file.seek(file.size()) && file.write(text) == text.size() && file.flush();
 }
