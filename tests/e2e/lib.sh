@@ -215,7 +215,7 @@ history_write_day() {
       t0 = end - f[1] * 3600; t1 = end - f[2] * 3600
       for (t = t0; t < t1; t += 60) {
         pct = int(f[4] + (f[5] - f[4]) * (t - t0) / (t1 - t0) + 0.5)
-        watts = f[6] > 0 ? sprintf("%.1f", f[6] + 4 * sin(t / 1500) + rand() * 1.5) : "-"
+        watts = f[6] > 0 ? sprintf("%.1f", f[6] + 3 * sin(t / 2400) + rand() * 0.4) : "-"
         printf "%d %d %d %s\n", t, pct, f[3], watts
       }
     }
