@@ -1,5 +1,5 @@
-#include "graph/battery_graph.h"
 #include "forms/form_holder.h"
+#include "graph/battery_graph.h"
 #include "graph/frmGraph.h"
 #include "state/battery_history.h"
 #include "support/test_platform.h"
@@ -131,8 +131,8 @@ private slots:
         test::TestEnvironment env;
         env.clock.now = kEnd;
         recordFixture(*env.g.history);
-        frmGraph window(env.g);
-        window.Load();
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
+        frmGraph &window = *holder.get();
         window.cboSpan->setCurrentIndex(1); // 6 hours
         window.resize(700, 420);
         window.Show();
@@ -153,20 +153,18 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(graph, &leave);
         QVERIFY(window.lblPointer->text().isEmpty());
-        window.Unload();
     }
 
     void newSamplesMoveTheGraphOn()
     {
         test::TestEnvironment env;
-        frmGraph window(env.g);
-        window.Load();
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
+        frmGraph &window = *holder.get();
         QCOMPARE(window.lblLatest->text(), QStringLiteral("Nothing recorded yet"));
         env.clock.now = kEnd + 60;
         env.g.history->append({kEnd + 60, 33, 1, HistorySample::kUnknownDraw});
         QCOMPARE(window.graph->end(), kEnd + 60);
         QVERIFY(window.lblLatest->text().endsWith(QStringLiteral(": 33 %, on mains")));
-        window.Unload();
     }
 
     void placeSizeAndSpanAreRemembered()
