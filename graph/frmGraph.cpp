@@ -3,6 +3,7 @@
 #include "graph/battery_graph.h"
 #include "platform/clock.h"
 #include "state/battery_history.h"
+#include "state/device_icon.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
 
@@ -10,8 +11,10 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -45,6 +48,7 @@ frmGraph::frmGraph(Globals &globals)
 {
     setWindowFlags(Qt::Tool);
     setWindowTitle(QStringLiteral("Ampelle - Battery History"));
+    setWindowIcon(QIcon(QPixmap::fromImage(drawDeviceIcon())));
 
     cboSpan = new QComboBox(this);
     cboSpan->addItems(
@@ -120,11 +124,14 @@ void frmGraph::placeBeforeFirstShow()
         move(saved.topLeft());
         return;
     }
-    resize(kDefaultSize);
+    // Centred, and no larger than the screen (a small one, or a large scale).
+    QSize size = kDefaultSize;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kDefaultSize.width() / 2, kDefaultSize.height() / 2));
+        size = size.boundedTo(area.size() * 0.9).expandedTo(least);
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
+    resize(size);
 }
 
 void frmGraph::Form_Unload()
