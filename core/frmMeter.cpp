@@ -1,10 +1,12 @@
 #include "core/frmMeter.h"
 
 #include "forms/clsAlphaBlend.h"
+#include "graph/frmGraph.h"
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
+#include "state/battery_history.h"
 #include "state/device_icon.h"
 #include "state/globals.h"
 
@@ -20,6 +22,11 @@ frmMeter::frmMeter(Globals &globals)
     , m_frmSplash([this] { return new frmSplash(g); })
     , m_frmMsg([this] { return new frmMsg(g); })
     , m_frmConfig([this] { return new frmConfig(g); })
+    , m_frmGraph([this] {
+        auto *graph = new frmGraph(g);
+        connect(graph, &Form::unloaded, this, &frmMeter::frmGraph_Unloaded);
+        return graph;
+    })
     , g(globals)
 {
     // A small fixed tool window: title bar and close box, no taskbar button.
@@ -99,12 +106,32 @@ void frmMeter::Form_Load()
 
     // 7.
     LoadSettings();
+
+    // 8. What earlier runs recorded of the battery.
+    g.history->load();
+
+    // 9. A line graph left open in the last run comes back once the splash
+    //    has gone, without taking the focus.
+    connect(
+        splash, &Form::unloaded, this,
+        [this] {
+            if (mPopLineGraph->isChecked() && !isUnloaded())
+                openLineGraph(false);
+        },
+        Qt::SingleShotConnection);
 }
 
 void frmMeter::Form_Unload()
 {
     if (frmMeter1 *meter = m_frmMeter1.existing())
         meter->Unload();
+    // The graph closes with the program and keeps its mark, so it comes
+    // back next time.
+    if (frmGraph *graph = m_frmGraph.existing()) {
+        disconnect(graph, &Form::unloaded, this, nullptr);
+        graph->Unload();
+    }
+    g.history->flush();
     // Removes the icon added with this record; an all-zero record (no tick
     // has run yet) is refused, which is not noticed.
     g.platform.tray->Shell_NotifyIconA(NIM_DELETE, g.nidTray.toAnsi());

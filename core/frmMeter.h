@@ -18,6 +18,7 @@ class frmMeter1;
 class frmMsg;
 class frmSplash;
 class frmConfig;
+class frmGraph;
 
 // The program's start-up window and its controller. It stays hidden, owns
 // the monitor timer, the power status source, the settings copies and the
@@ -71,6 +72,7 @@ public:
     FormHolder<frmSplash> m_frmSplash;
     FormHolder<frmMsg> m_frmMsg;
     FormHolder<frmConfig> m_frmConfig;
+    FormHolder<frmGraph> m_frmGraph;
 
     QIcon Icon() const { return m_icon; }
     HICON iconHandle() const { return m_iconHandle; }
@@ -94,6 +96,14 @@ public:
 
     // Monitor
     void tim_check_system2_Timer();
+    // Adds a sample to the battery history when one is due.
+    void recordHistory();
+
+    // The line graph window, kept in step with the mark of "Show Line Graph".
+    // Opened at start-up it leaves the focus where it is.
+    void openLineGraph(bool takeFocus);
+    void closeLineGraph();
+    void frmGraph_Unloaded();
 
     // Tray icon messages and menu
     void Form_MouseMove(int button, int shift, float x, float y) override;

@@ -118,6 +118,10 @@ void frmMeter::mPopLineGraph_Click()
     const QString key = QString::fromLatin1(storedSetting(Setting::ShowGraph).key);
     g.platform.os.settings->SaveSetting(app, section, key, wasChecked ? QStringLiteral("0") : QStringLiteral("1"));
     g.platform.os.settings->flush(app);
+    if (wasChecked)
+        closeLineGraph();
+    else
+        openLineGraph(true);
 }
 
 } // namespace ampelle

@@ -118,6 +118,8 @@ void frmMeter::tim_check_system2_Timer()
 
     // 8.
     iLastACStatus = S;
+
+    recordHistory();
 }
 
 } // namespace ampelle

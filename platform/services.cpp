@@ -13,6 +13,8 @@ Services Services::system()
     s.tray = std::make_unique<QtTrayService>();
     s.urls = std::make_unique<DesktopUrlOpener>();
     s.dialogs = std::make_unique<QtDialogs>();
+    s.clock = std::make_unique<SystemClock>();
+    s.history = std::make_unique<HistoryFileStore>();
     s.endProgram = [](int code) { QCoreApplication::exit(code); };
     return s;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/history_store.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
 #include "platform/tray_service.h"
@@ -21,6 +23,8 @@ struct Services {
     std::unique_ptr<TrayService> tray;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<HistoryStore> history;
     // Ends the program at once with an exit code.
     std::function<void(int)> endProgram;
 

@@ -9,6 +9,7 @@
 
 namespace ampelle {
 
+class BatteryHistory;
 class clsAlphaBlend;
 
 // The program-wide shared state. The application owns one and hands it to
@@ -39,6 +40,9 @@ struct Globals {
 
     // The tray icon record: all zero until the first monitor tick fills it.
     NotifyIconData nidTray;
+
+    // What the monitor has recorded of the battery, for the line graph.
+    std::unique_ptr<BatteryHistory> history;
 };
 
 } // namespace ampelle

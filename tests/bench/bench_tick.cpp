@@ -5,6 +5,7 @@
 #include "core/frmMeter.h"
 #include "forms/clsAlphaBlend.h"
 #include "platform/linux/sysfs_power_source.h"
+#include "state/battery_history.h"
 #include "state/globals.h"
 #include "support/test_platform.h"
 
@@ -87,10 +88,26 @@ int main(int argc, char **argv)
     }
     const double tickMicros = double(tickTimer.nsecsElapsed()) / 1000.0 / ticks;
 
+    // The same tick when a sample of the battery history is due (once a
+    // minute), against the ticks above, where none is.
+    QElapsedTimer recordTimer;
+    recordTimer.start();
+    for (int i = 0; i < ticks; ++i) {
+        env.clock.now += BatteryHistory::kRecordEverySeconds;
+        main->tim_check_system2_Timer();
+        app.processEvents();
+    }
+    const double recordMicros = double(recordTimer.nsecsElapsed()) / 1000.0 / ticks;
+    const double weekKiB
+        = double(BatteryHistory::kKeptSeconds / BatteryHistory::kRecordEverySeconds) * sizeof(HistorySample) / 1024.0;
+
     std::printf("ticks: %d\n", ticks);
     std::printf("power source, all three values read once: %.1f us\n", sourceMicros);
     std::printf("monitor tick (7 reads, meter update, colours): %.1f us\n", tickMicros);
+    std::printf(
+        "monitor tick that records a history sample: %.1f us (%+.1f us)\n", recordMicros, recordMicros - tickMicros);
     std::printf("share of one core at one tick per 2 s: %.4f %%\n", tickMicros / 2e6 * 100.0);
+    std::printf("a week of history samples: %.0f KiB\n", weekKiB);
     std::printf("peak resident memory: %ld KiB\n", residentKiB());
     return 0;
 }

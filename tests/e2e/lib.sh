@@ -196,6 +196,32 @@ setting_is() {
     END { exit !found }' "$E2E_CONFIG" 2>/dev/null
 }
 
+# The battery history file of the program prepared last.
+history_file() { echo "$E2E_APP_DIR/home/.local/state/Ampelle/history"; }
+
+# history_write_day END: a recorded day in the history file, one sample a
+# minute up to END (seconds since the epoch): charged overnight, a gap while
+# the laptop was off, a morning on battery, a charge at noon, a short sleep,
+# an afternoon on battery down to 18 %, and back on mains since.
+history_write_day() {
+  mkdir -p "$(dirname "$(history_file)")"
+  awk -v end="$1" 'BEGIN {
+    # hours before END: from, to, AC status, charge from, charge to, draw
+    n = split("24 21 1 35 98 0|16 12 0 98 52 10|12 11 1 52 75 0|10.5 4 0 75 18 11|4 0 1 18 90 0", seg, "|")
+    srand(7)
+    print "# Ampelle battery history: seconds-since-epoch percent ac-status watts"
+    for (i = 1; i <= n; i++) {
+      split(seg[i], f, " ")
+      t0 = end - f[1] * 3600; t1 = end - f[2] * 3600
+      for (t = t0; t < t1; t += 60) {
+        pct = int(f[4] + (f[5] - f[4]) * (t - t0) / (t1 - t0) + 0.5)
+        watts = f[6] > 0 ? sprintf("%.1f", f[6] + 3 * sin(t / 2400) + rand() * 0.4) : "-"
+        printf "%d %d %d %s\n", t, pct, f[3], watts
+      }
+    }
+  }' >"$(history_file)"
+}
+
 # ---------------------------------------------------------------- program
 
 # app_start NAME: a fresh home, settings folder and power tree under NAME;
@@ -214,7 +240,7 @@ app_prepare() {
 app_launch() {
   local dir=$E2E_APP_DIR
   E2E_APP_LOG="$dir/ampelle.log"
-  e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
+  e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/home/.local/state" \
     AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$@" "$AMPELLE"
   E2E_APP_PID=$E2E_LAST_PID
 }

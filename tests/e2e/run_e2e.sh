@@ -302,6 +302,71 @@ scenario_upower_source() {
   return $status
 }
 
+GRAPH_TITLE="Ampelle - Battery History"
+
+# The graph window shows the charge line: many pixels of a strong blue, the
+# palette's highlight, against a light background.
+graph_drawn() {
+  local id file n
+  id=$(window_named "$GRAPH_TITLE") || return 1
+  geometry "$id" || return 1
+  file="$E2E_TMP/graph-$(now_ms).png"
+  shot "$file" || return 1
+  n=$(pixels "$file" "$GX" "$GY" "$GW" "$GH" | awk '
+    function h(s) { return index("0123456789ABCDEF", substr(s, 1, 1)) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 17 }
+    { r = h(substr($3, 1, 2)); b = h(substr($3, 5, 2)); if (b - r > 80) n++ }
+    END { print n + 0 }')
+  E2E_SEEN="graph ${GW}x$GH at x=$GX y=$GY; $n line pixels ($file)"
+  ((n >= 300))
+}
+
+# choose_line_graph: "Show Line Graph", the third item of the tray menu.
+choose_line_graph() {
+  click_tray 3 && wait_until 3 popup_menu_shown && xdotool key --delay 80 Down Down Down Return &&
+    wait_until 3 popup_menu_gone
+}
+
+# The history file holds a sample taken at or after the time given.
+history_sample_since() {
+  E2E_SEEN="last lines: $(tail -n 2 "$(history_file)" 2>/dev/null | tr '\n' '|')"
+  awk -v since="$1" '!/^#/ && $1 >= since { found = 1 } END { exit !found }' "$(history_file)" 2>/dev/null
+}
+
+scenario_line_graph() {
+  app_prepare graph
+  unplug 70
+  history_write_day "$(date +%s)"
+  local started
+  started=$(date +%s)
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  expect "no graph window while the item is not checked" eval '! window_named_shown "$GRAPH_TITLE"' || return 1
+  expect "\"Show Line Graph\" chosen from the menu" choose_line_graph || return 1
+  expect "opens \"$GRAPH_TITLE\"" wait_until 3 window_named_shown "$GRAPH_TITLE" || return 1
+  expect "ShowGraph=1 is stored" wait_until 3 setting_is ShowGraph 1 || return 1
+  check "the window draws the recorded day" wait_until 3 graph_drawn
+
+  expect "chosen again" choose_line_graph || return 1
+  expect "the window closes" wait_until 3 eval '! window_named_shown "$GRAPH_TITLE"' || return 1
+  expect "ShowGraph=0 is stored" wait_until 3 setting_is ShowGraph 0 || return 1
+  expect "chosen a third time" choose_line_graph || return 1
+  expect "the window is back" wait_until 3 window_named_shown "$GRAPH_TITLE" || return 1
+
+  click_tray 3
+  expect "the menu opens" wait_until 3 popup_menu_shown || return 1
+  xdotool key x
+  expect "\"Exit\" ends the program" wait_until 3 app_ended || return 1
+  expect "the history file has a sample of this run" history_sample_since "$started" || return 1
+  expect "ShowGraph=1 stays stored" setting_is ShowGraph 1 || return 1
+  check "and the window's place is stored" eval 'grep -q "^Width=" "$E2E_CONFIG"'
+
+  app_launch
+  expect "started again, the splash comes first" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  expect "the graph window opens by itself" wait_until 6 window_named_shown "$GRAPH_TITLE" || return 1
+  expect "once the splash has gone" window_sized_gone "$SPLASH_W" "$SPLASH_H" || return 1
+  check "with the recorded day" wait_until 3 graph_drawn
+}
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -313,6 +378,7 @@ all_scenarios=(
   tray_menu
   settings_dialog
   upower_source
+  line_graph
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")

@@ -106,6 +106,8 @@ Services fakeServices(const QString &settingsFolder)
     s.tray = std::make_unique<FakeTrayService>();
     s.urls = std::make_unique<FakeUrlOpener>();
     s.dialogs = std::make_unique<ScriptedDialogs>();
+    s.clock = std::make_unique<ManualClock>();
+    s.history = std::make_unique<MemoryHistoryStore>();
     return s;
 }
 
@@ -128,6 +130,8 @@ TestEnvironment::TestEnvironment()
     , tray(static_cast<RecordingTrayShell &>(*platform.tray))
     , urls(static_cast<FakeUrlOpener &>(*platform.os.urls))
     , dialogs(static_cast<ScriptedDialogs &>(*platform.os.dialogs))
+    , clock(static_cast<ManualClock &>(*platform.os.clock))
+    , historyStore(static_cast<MemoryHistoryStore &>(*platform.os.history))
     , windows(*platform.windows)
 {
     platform.os.endProgram = [this](int code) { endProgramCalls.append(code); };

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "state/globals.h"
+#include "support/fake_history.h"
 #include "support/scripted_power_source.h"
 
 #include <QHash>
@@ -131,6 +132,8 @@ struct TestEnvironment {
     RecordingTrayShell &tray;
     FakeUrlOpener &urls;
     ScriptedDialogs &dialogs;
+    ManualClock &clock;
+    MemoryHistoryStore &historyStore;
     WindowLayer &windows;
     QList<int> endProgramCalls;
 

@@ -1,0 +1,327 @@
+#include "graph/battery_graph.h"
+
+#include "state/battery_history.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ampelle {
+
+namespace {
+
+QColor mix(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
+        float(a.greenF() + (b.greenF() - a.greenF()) * share), float(a.blueF() + (b.blueF() - a.blueF()) * share));
+}
+
+// 1, 2 or 5 times a power of ten, at least the value.
+double niceCeiling(double value)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (double step : {1.0, 2.0, 5.0, 10.0}) {
+        if (step * power >= value)
+            return step * power;
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+BatteryGraph::BatteryGraph(const BatteryHistory &history, QWidget *parent)
+    : QWidget(parent)
+    , m_history(history)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void BatteryGraph::setSpan(qint64 seconds)
+{
+    m_span = std::max<qint64>(seconds, 60);
+    update();
+}
+
+void BatteryGraph::setEnd(qint64 time)
+{
+    m_end = time;
+    update();
+}
+
+QRectF BatteryGraph::plotArea() const
+{
+    const QFontMetrics fm = fontMetrics();
+    // Room for the scales' labels at the sides, the legend above and the
+    // times below; the same whether or not a draw is known, so the plot
+    // does not jump.
+    const qreal left = fm.horizontalAdvance(QStringLiteral("100 %")) + 10;
+    const qreal right = fm.horizontalAdvance(QStringLiteral("00 W")) + 10;
+    const qreal top = fm.height() + 12;
+    const qreal bottom = fm.height() + 8;
+    return QRectF(left, top, std::max<qreal>(width() - left - right, 10), std::max<qreal>(height() - top - bottom, 10));
+}
+
+qreal BatteryGraph::xOf(qint64 time) const
+{
+    const QRectF plot = plotArea();
+    return plot.left() + plot.width() * double(time - (m_end - m_span)) / double(m_span);
+}
+
+qreal BatteryGraph::yOf(double percent) const
+{
+    const QRectF plot = plotArea();
+    return plot.bottom() - plot.height() * percent / 100.0;
+}
+
+qint64 BatteryGraph::timeAt(qreal x) const
+{
+    const QRectF plot = plotArea();
+    return m_end - m_span + std::llround((x - plot.left()) / plot.width() * double(m_span));
+}
+
+std::optional<HistorySample> BatteryGraph::sampleAt(qint64 time) const
+{
+    const auto &all = m_history.samples();
+    const auto next
+        = std::upper_bound(all.begin(), all.end(), time, [](qint64 t, const HistorySample &s) { return t < s.time; });
+    std::optional<HistorySample> before, after;
+    if (next != all.begin())
+        before = *(next - 1);
+    if (next != all.end())
+        after = *next;
+    if (before && after) {
+        if (BatteryHistory::isGap(*before, *after))
+            return std::nullopt;
+        return time - before->time <= after->time - time ? before : after;
+    }
+    if (before && time - before->time <= BatteryHistory::kGapSeconds)
+        return before;
+    if (after && after->time - time <= BatteryHistory::kGapSeconds)
+        return after;
+    return std::nullopt;
+}
+
+std::vector<BatteryGraph::Tick> BatteryGraph::timeTicks() const
+{
+    const QLocale locale;
+    std::vector<Tick> ticks;
+    const qint64 from = m_end - m_span;
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(from);
+    if (m_span > 2 * 24 * 3600) {
+        // Midnights, labelled with their dates.
+        for (QDate day = start.date().addDays(1); QDateTime(day, QTime(0, 0)).toSecsSinceEpoch() <= m_end;
+             day = day.addDays(1))
+            ticks.push_back(
+                {QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(), locale.toString(day, QLocale::ShortFormat)});
+        return ticks;
+    }
+    // Steps that divide a day, counted from local midnight.
+    const qint64 step = m_span <= 3600 ? 600 : m_span <= 6 * 3600 ? 3600 : 3 * 3600;
+    // The locale's short time, without seconds where it has them.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss")).remove(QStringLiteral(".ss"));
+    const QDateTime midnight(start.date(), QTime(0, 0));
+    for (QDateTime t = midnight; t.toSecsSinceEpoch() <= m_end; t = t.addSecs(step)) {
+        if (t.toSecsSinceEpoch() >= from)
+            ticks.push_back({t.toSecsSinceEpoch(), locale.toString(t.time(), format)});
+    }
+    return ticks;
+}
+
+double BatteryGraph::wattsScale(const std::vector<HistorySample> &samples) const
+{
+    double most = -1;
+    for (const HistorySample &s : samples) {
+        if (s.drawKnown())
+            most = std::max(most, s.watts);
+    }
+    if (most < 0)
+        return 0;
+    return niceCeiling(std::max(most, 1.0));
+}
+
+void BatteryGraph::paintEvent(QPaintEvent *)
+{
+    const QPalette pal = palette();
+    const QColor base = pal.color(QPalette::Base);
+    const QColor text = pal.color(QPalette::Text);
+    const QColor charge = pal.color(QPalette::Highlight);
+    const QColor mains = mix(base, charge, 0.25);
+    const QColor grid = mix(base, text, 0.15);
+    const QColor draw = mix(base, text, 0.7);
+
+    QPainter p(this);
+    p.fillRect(rect(), pal.color(QPalette::Window));
+    const QRectF plot = plotArea();
+    p.fillRect(plot, base);
+
+    const qint64 from = m_end - m_span;
+    const std::vector<HistorySample> samples = m_history.between(from, m_end);
+    const QFontMetrics fm = fontMetrics();
+    p.setClipRect(plot);
+
+    // Mains periods: from a sample on mains to the next one, unless the
+    // record has a gap between them. Whole pixels, so no edge is blended.
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        const HistorySample &a = samples[i], &b = samples[i + 1];
+        if (a.acStatus != 1 || BatteryHistory::isGap(a, b))
+            continue;
+        const qreal x0 = std::round(xOf(a.time)), x1 = std::round(xOf(b.time));
+        p.fillRect(QRectF(x0, plot.top(), std::max<qreal>(x1 - x0, 1), plot.height()), mains);
+    }
+
+    // Grid: every quarter of the charge, and the time ticks.
+    p.setPen(QPen(grid, 0));
+    for (int pct = 25; pct < 100; pct += 25)
+        p.drawLine(QPointF(plot.left(), std::round(yOf(pct)) + 0.5), QPointF(plot.right(), std::round(yOf(pct)) + 0.5));
+    const std::vector<Tick> ticks = timeTicks();
+    for (const Tick &tick : ticks) {
+        const qreal x = std::round(xOf(tick.time)) + 0.5;
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+
+    p.setRenderHint(QPainter::Antialiasing);
+    const double watts = wattsScale(samples);
+    // One path per run of samples without a gap; a lone sample is a dot.
+    const auto drawRuns = [&](const QColor &colour, qreal width, auto valueOf, auto known) {
+        QPainterPath path;
+        bool open = false;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const HistorySample &s = samples[i];
+            if (!known(s)) {
+                open = false;
+                continue;
+            }
+            const QPointF point(xOf(s.time), valueOf(s));
+            const bool joined = open && !BatteryHistory::isGap(samples[i - 1], s);
+            if (joined) {
+                path.lineTo(point);
+            } else {
+                path.moveTo(point);
+                const bool nextJoins
+                    = i + 1 < samples.size() && known(samples[i + 1]) && !BatteryHistory::isGap(s, samples[i + 1]);
+                if (!nextJoins)
+                    path.addEllipse(point, width, width);
+            }
+            open = true;
+        }
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    };
+    if (watts > 0) {
+        drawRuns(
+            draw, 1.0, [&](const HistorySample &s) { return plot.bottom() - plot.height() * s.watts / watts; },
+            [](const HistorySample &s) { return s.drawKnown(); });
+    }
+    drawRuns(
+        charge, 2.0, [&](const HistorySample &s) { return yOf(s.percent); },
+        [](const HistorySample &) { return true; });
+
+    // The latest value, marked.
+    if (!samples.empty()) {
+        const HistorySample &last = samples.back();
+        p.setPen(Qt::NoPen);
+        p.setBrush(charge);
+        p.drawEllipse(QPointF(xOf(last.time), yOf(last.percent)), 3.5, 3.5);
+    }
+
+    // The pointer's time, and the value there.
+    if (m_pointer) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(text, 0, Qt::DotLine));
+        const qreal x = std::round(xOf(*m_pointer)) + 0.5;
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        if (const std::optional<HistorySample> s = sampleAt(*m_pointer)) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(text, 1));
+            p.setBrush(base);
+            p.drawEllipse(QPointF(xOf(s->time), yOf(s->percent)), 3.5, 3.5);
+        }
+    }
+
+    // Frame, scales and legend.
+    p.setClipping(false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(base, text, 0.4), 0));
+    p.drawRect(plot.adjusted(-0.5, -0.5, -0.5, -0.5));
+    p.setPen(pal.color(QPalette::WindowText));
+    for (int pct = 0; pct <= 100; pct += 25) {
+        const QRectF label(0, yOf(pct) - fm.height() / 2.0, plot.left() - 5, fm.height());
+        p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(pct));
+    }
+    if (watts > 0) {
+        for (double w : {0.0, watts / 2, watts}) {
+            const qreal y = plot.bottom() - plot.height() * w / watts;
+            const QRectF label(plot.right() + 5, y - fm.height() / 2.0, width() - plot.right() - 5, fm.height());
+            p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QLocale().toString(w, 'g', 3) + QStringLiteral(" W"));
+        }
+    }
+    qreal lastRight = -1e9;
+    for (const Tick &tick : ticks) {
+        const qreal w = fm.horizontalAdvance(tick.label);
+        const qreal x = std::clamp(xOf(tick.time) - w / 2, 0.0, width() - w);
+        if (x < lastRight + 6)
+            continue; // no room beside the previous label
+        p.drawText(QPointF(x, plot.bottom() + 4 + fm.ascent()), tick.label);
+        lastRight = x + w;
+    }
+
+    // Legend, above the plot at its right.
+    struct Entry {
+        QString name;
+        QColor colour;
+        bool area;
+    };
+    std::vector<Entry> legend{{tr("Charge"), charge, false}, {tr("On mains"), mains, true}};
+    if (watts > 0)
+        legend.push_back({tr("Draw"), draw, false});
+    qreal x = plot.right();
+    const qreal y = plot.top() - 6 - fm.height() / 2.0;
+    for (auto it = legend.rbegin(); it != legend.rend(); ++it) {
+        x -= fm.horizontalAdvance(it->name);
+        p.setPen(pal.color(QPalette::WindowText));
+        p.drawText(QPointF(x, y + fm.ascent() - fm.height() / 2.0), it->name);
+        x -= 22;
+        if (it->area)
+            p.fillRect(QRectF(x, y - 5, 16, 10), it->colour);
+        else
+            p.fillRect(QRectF(x, y - (it->colour == charge ? 1 : 0.5), 16, it->colour == charge ? 2 : 1), it->colour);
+        x -= 14;
+    }
+}
+
+void BatteryGraph::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    const QPointF pos = event->position();
+    if (!plotArea().contains(pos)) {
+        if (m_pointer) {
+            m_pointer.reset();
+            update();
+            emit pointerLeft();
+        }
+        return;
+    }
+    m_pointer = timeAt(pos.x());
+    update();
+    emit pointedAt(*m_pointer);
+}
+
+void BatteryGraph::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_pointer.reset();
+    update();
+    emit pointerLeft();
+}
+
+} // namespace ampelle

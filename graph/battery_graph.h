@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/history_store.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace ampelle {
+
+class BatteryHistory;
+
+// The line graph of a battery history over a span of time that ends at a
+// given moment: the charge as a line on a 0-100 % scale, the periods on
+// mains power shaded, gaps in the record left empty, and the draw in watts,
+// where known, as a thinner line on a scale of its own at the right. Under
+// the pointer a marker follows the time.
+class BatteryGraph : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BatteryGraph(const BatteryHistory &history, QWidget *parent = nullptr);
+
+    void setSpan(qint64 seconds);
+    qint64 span() const { return m_span; }
+    // The moment at the right edge.
+    void setEnd(qint64 time);
+    qint64 end() const { return m_end; }
+
+    // Where the plot stands in the widget, and where a time and a charge
+    // fall in it.
+    QRectF plotArea() const;
+    qreal xOf(qint64 time) const;
+    qreal yOf(double percent) const;
+    qint64 timeAt(qreal x) const;
+
+    // The recorded sample nearest to a time, unless the time lies in a gap
+    // of the record or outside it.
+    std::optional<HistorySample> sampleAt(qint64 time) const;
+
+    QSize sizeHint() const override { return {640, 320}; }
+    QSize minimumSizeHint() const override { return {320, 180}; }
+
+signals:
+    // The pointer stands over the plot at this time.
+    void pointedAt(qint64 time);
+    void pointerLeft();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    struct Tick {
+        qint64 time;
+        QString label;
+    };
+    std::vector<Tick> timeTicks() const;
+    // The top of the watts scale, 0 when no draw is known in the span.
+    double wattsScale(const std::vector<HistorySample> &samples) const;
+
+    const BatteryHistory &m_history;
+    qint64 m_span = 24 * 3600;
+    qint64 m_end = 0;
+    std::optional<qint64> m_pointer;
+};
+
+} // namespace ampelle

@@ -1,0 +1,176 @@
+#include "graph/frmGraph.h"
+
+#include "graph/battery_graph.h"
+#include "platform/clock.h"
+#include "state/battery_history.h"
+#include "state/device_icon.h"
+#include "state/globals.h"
+#include "state/settings_keys.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace ampelle {
+
+namespace {
+
+// The window's own keys, apart from the options.
+constexpr const char *kGraphSection = "Graph";
+constexpr QSize kDefaultSize{680, 400};
+
+QString stateName(int acStatus)
+{
+    switch (acStatus) {
+    case 0:
+        return QStringLiteral("on battery");
+    case 1:
+        return QStringLiteral("on mains");
+    default:
+        return QStringLiteral("power source unknown");
+    }
+}
+
+} // namespace
+
+frmGraph::frmGraph(Globals &globals)
+    : Form(*globals.platform.windows, QStringLiteral("frmGraph"))
+    , g(globals)
+{
+    setWindowFlags(Qt::Tool);
+    setWindowTitle(QStringLiteral("Ampelle - Battery History"));
+    setWindowIcon(QIcon(QPixmap::fromImage(drawDeviceIcon())));
+
+    cboSpan = new QComboBox(this);
+    cboSpan->addItems(
+        {QStringLiteral("1 hour"), QStringLiteral("6 hours"), QStringLiteral("24 hours"), QStringLiteral("7 days")});
+    lblLatest = new QLabel(this);
+    lblLatest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    graph = new BatteryGraph(*g.history, this);
+    lblPointer = new QLabel(this);
+    lblPointer->setMinimumHeight(lblPointer->fontMetrics().height());
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Show the last"), this));
+    top->addWidget(cboSpan);
+    top->addStretch();
+    top->addWidget(lblLatest);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(graph, 1);
+    layout->addWidget(lblPointer);
+
+    connect(cboSpan, &QComboBox::currentIndexChanged, this, &frmGraph::cboSpan_Change);
+    connect(graph, &BatteryGraph::pointedAt, this, &frmGraph::graph_PointedAt);
+    connect(graph, &BatteryGraph::pointerLeft, lblPointer, &QLabel::clear);
+    connect(g.history.get(), &BatteryHistory::changed, this, &frmGraph::refresh);
+}
+
+QString frmGraph::describe(const HistorySample &sample)
+{
+    const QLocale locale;
+    QString text = locale.toString(QDateTime::fromSecsSinceEpoch(sample.time), QLocale::ShortFormat)
+        + QStringLiteral(": %1 %, ").arg(sample.percent) + stateName(sample.acStatus);
+    if (sample.drawKnown())
+        text += QStringLiteral(", ") + locale.toString(sample.watts, 'f', 1) + QStringLiteral(" W");
+    return text;
+}
+
+void frmGraph::Form_Load()
+{
+    SettingsStore &store = *g.platform.os.settings;
+    const QString app = QString::fromLatin1(kSettingsApp);
+    const QString section = QString::fromLatin1(kGraphSection);
+    bool ok = false;
+    const qint64 span = store.GetSetting(app, section, QStringLiteral("Span"), {}).toLongLong(&ok);
+    int index = 2; // 24 hours
+    for (int i = 0; ok && i < int(std::size(kSpans)); ++i) {
+        if (kSpans[i] == span)
+            index = i;
+    }
+    cboSpan->setCurrentIndex(index);
+    cboSpan_Change();
+}
+
+void frmGraph::placeBeforeFirstShow()
+{
+    SettingsStore &store = *g.platform.os.settings;
+    const QString app = QString::fromLatin1(kSettingsApp);
+    const QString section = QString::fromLatin1(kGraphSection);
+    int values[4] = {};
+    bool all = true;
+    const char *keys[] = {"Left", "Top", "Width", "Height"};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = store.GetSetting(app, section, QString::fromLatin1(keys[i]), {}).toInt(&ok);
+        all = all && ok;
+    }
+    const QRect saved(values[0], values[1], values[2], values[3]);
+    const QSize least = minimumSizeHint();
+    // A place is taken back only where a screen still shows the window.
+    const bool onScreen = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
+        [&](const QScreen *s) { return s->availableGeometry().intersects(saved); });
+    if (all && saved.width() >= least.width() && saved.height() >= least.height() && onScreen) {
+        resize(saved.size());
+        move(saved.topLeft());
+        return;
+    }
+    // Centred, and no larger than the screen (a small one, or a large scale).
+    QSize size = kDefaultSize;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        size = size.boundedTo(area.size() * 0.9).expandedTo(least);
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    resize(size);
+}
+
+void frmGraph::Form_Unload()
+{
+    SettingsStore &store = *g.platform.os.settings;
+    const QString app = QString::fromLatin1(kSettingsApp);
+    const QString section = QString::fromLatin1(kGraphSection);
+    const QRect place(pos(), size());
+    store.SaveSetting(app, section, QStringLiteral("Left"), QString::number(place.x()));
+    store.SaveSetting(app, section, QStringLiteral("Top"), QString::number(place.y()));
+    store.SaveSetting(app, section, QStringLiteral("Width"), QString::number(place.width()));
+    store.SaveSetting(app, section, QStringLiteral("Height"), QString::number(place.height()));
+    store.SaveSetting(app, section, QStringLiteral("Span"), QString::number(graph->span()));
+    store.flush(app);
+}
+
+void frmGraph::refresh()
+{
+    graph->setEnd(g.platform.os.clock->secondsSinceEpoch());
+    const std::optional<HistorySample> latest = g.history->latest();
+    lblLatest->setText(
+        latest ? QStringLiteral("Latest: ") + describe(*latest) : QStringLiteral("Nothing recorded yet"));
+}
+
+void frmGraph::cboSpan_Change()
+{
+    const int index = std::clamp(cboSpan->currentIndex(), 0, int(std::size(kSpans)) - 1);
+    graph->setSpan(kSpans[index]);
+    refresh();
+}
+
+void frmGraph::graph_PointedAt(qint64 time)
+{
+    const std::optional<HistorySample> sample = graph->sampleAt(time);
+    if (sample)
+        lblPointer->setText(describe(*sample));
+    else
+        lblPointer->setText(QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat)
+            + QStringLiteral(": not recorded"));
+}
+
+} // namespace ampelle

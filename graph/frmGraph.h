@@ -1,0 +1,50 @@
+#pragma once
+
+#include "forms/form.h"
+#include "platform/history_store.h"
+
+class QComboBox;
+class QLabel;
+
+namespace ampelle {
+
+struct Globals;
+class BatteryGraph;
+
+// The battery's history as a line graph, in an ordinary resizable tool
+// window: a choice of how far back it looks, the latest value, the graph,
+// and the value under the pointer. It remembers its place, size and span
+// in the settings store, section "Graph".
+class frmGraph : public Form {
+    Q_OBJECT
+
+public:
+    explicit frmGraph(Globals &g);
+
+    // The spans offered, in seconds, in the order of the list.
+    static constexpr qint64 kSpans[] = {3600, 6 * 3600, 24 * 3600, 7 * 24 * 3600};
+
+    // Controls
+    QComboBox *cboSpan = nullptr;
+    QLabel *lblLatest = nullptr;
+    BatteryGraph *graph = nullptr;
+    QLabel *lblPointer = nullptr;
+
+    // The value at a time as the window tells it: time, charge, power
+    // source and draw.
+    static QString describe(const HistorySample &sample);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void placeBeforeFirstShow() override;
+
+private:
+    void refresh();
+    void cboSpan_Change();
+    void graph_PointedAt(qint64 time);
+
+    Globals &g;
+};
+
+} // namespace ampelle

@@ -1,0 +1,235 @@
+#include "platform/history_store.h"
+#include "support/decimal_comma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ampelle;
+
+Q_DECLARE_METATYPE(std::optional<HistorySample>)
+
+namespace {
+
+HistorySample sample(qint64 time, int percent, int ac, double watts = HistorySample::kUnknownDraw)
+{
+    return {time, percent, ac, watts};
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QList<qint64> timesOf(const std::vector<HistorySample> &samples)
+{
+    QList<qint64> times;
+    for (const HistorySample &s : samples)
+        times << s.time;
+    return times;
+}
+
+} // namespace
+
+class TestHistoryFile : public QObject {
+    Q_OBJECT
+
+    test::DecimalCommaLocale m_comma;
+
+private slots:
+    // Each line in the C locale and again with a decimal comma: neither the
+    // reading nor the writing may follow the locale.
+    void line_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<std::optional<HistorySample>>("parsed");
+
+        const struct {
+            const char *name;
+            QByteArray line;
+            std::optional<HistorySample> parsed;
+        } rows[] = {
+            {"on battery with a draw", "1766390400 80 0 12.5", sample(1766390400, 80, 0, 12.5)},
+            {"on mains, draw unknown", "1766390400 100 1 -", sample(1766390400, 100, 1)},
+            {"status unknown, no draw", "1766390400 0 255 0.0", sample(1766390400, 0, 255, 0.0)},
+            {"blanks around fields", "  1766390400  80 0 7.0 ", sample(1766390400, 80, 0, 7.0)},
+            {"a comma is no decimal point", "1766390400 80 0 12,5", std::nullopt},
+            {"cut short", "1766390400 80 0", std::nullopt},
+            {"a field too many", "1766390400 80 0 1.0 9", std::nullopt},
+            {"charge above 100", "1766390400 101 0 -", std::nullopt},
+            {"negative charge", "1766390400 -1 0 -", std::nullopt},
+            {"status not 0, 1 or 255", "1766390400 80 2 -", std::nullopt},
+            {"time not a number", "yesterday 80 0 -", std::nullopt},
+            {"time before 1970", "-60 80 0 -", std::nullopt},
+            {"negative draw", "1766390400 80 0 -3.0", std::nullopt},
+            {"draw not a number", "1766390400 80 0 nan", std::nullopt},
+            {"comment", "# 1766390400 80 0 -", std::nullopt},
+            {"empty", "", std::nullopt},
+        };
+        for (const char *locale : {"C", "de_DE"}) {
+            for (const auto &row : rows)
+                QTest::addRow("%s: %s", locale, row.name) << (locale[0] == 'd') << row.line << row.parsed;
+        }
+    }
+
+    void line()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QByteArray, line);
+        QFETCH(std::optional<HistorySample>, parsed);
+        if (comma && !m_comma.available())
+            QSKIP("no German locale here and localedef could not make one");
+        if (comma)
+            m_comma.enter();
+        const std::optional<HistorySample> got = parseHistoryLine(line);
+        // A sample written back reads as itself, with '.' as the point.
+        const QByteArray written = got ? historyLine(*got) : QByteArray();
+        m_comma.leave();
+
+        QCOMPARE(got, parsed);
+        if (got) {
+            QCOMPARE(parseHistoryLine(written), got);
+            QVERIFY(!written.contains(','));
+            QCOMPARE(written.simplified(), written);
+        }
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<qint64>>("times");
+        QTest::addColumn<int>("skipped");
+
+        const QByteArray good = "# Ampelle battery history\n1766390400 80 0 12.5\n1766390460 79 0 12.0\n";
+        QTest::newRow("good lines") << good << QList<qint64>{1766390400, 1766390460} << 0;
+        QTest::newRow("torn last line") << good + "1766390520 7" << QList<qint64>{1766390400, 1766390460} << 1;
+        // Cut inside the draw, the line still reads as a sample; only its
+        // missing line break tells it was not finished.
+        QTest::newRow("torn last line that reads as whole")
+            << good + "1766390520 79 0 1" << QList<qint64>{1766390400, 1766390460} << 1;
+        QTest::newRow("garbage between good lines")
+            << QByteArray("1766390400 80 0 -\n") + QByteArray("\x01\xff\xfe garbage\n\n") + "1766390460 79 1 -\n"
+            << QList<qint64>{1766390400, 1766390460} << 1;
+        QTest::newRow("nothing but garbage") << QByteArray("PK\x03\x04\x00\x00\nzz\n", 10) << QList<qint64>{} << 2;
+        QTest::newRow("empty file") << QByteArray() << QList<qint64>{} << 0;
+    }
+
+    void load()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<qint64>, times);
+        QFETCH(int, skipped);
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        writeFile(store.path(), text);
+
+        const LoadedHistory loaded = store.load();
+        QCOMPARE(timesOf(loaded.samples), times);
+        QCOMPARE(loaded.skippedLines, skipped);
+        QCOMPARE(loaded.problem.isEmpty(), skipped == 0);
+        QVERIFY(!loaded.unreadable);
+    }
+
+    void missingFileIsAnEmptyHistoryWithAWord()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.filePath(QStringLiteral("not-yet")));
+        const LoadedHistory loaded = store.load();
+        QVERIFY(loaded.samples.empty());
+        QVERIFY(loaded.problem.contains(store.path()));
+        QVERIFY(!loaded.unreadable);
+    }
+
+    void unreadableFileIsAnEmptyHistoryLeftAlone()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        // A folder where the file should be cannot be read as one.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("history")));
+        const LoadedHistory loaded = store.load();
+        QVERIFY(loaded.samples.empty());
+        QVERIFY(loaded.unreadable);
+        QVERIFY(!loaded.problem.isEmpty());
+    }
+
+    void appendStartsAFreshLineAfterATornOne()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        writeFile(store.path(), "1766390400 80 0 12.5\n1766390460 79 0 1");
+        // The torn line would read as a sample once a line break followed it.
+        QVERIFY(store.append({sample(1766390520, 78, 0, 11.0), sample(1766390580, 78, 1)}));
+
+        const LoadedHistory loaded = store.load();
+        QCOMPARE(timesOf(loaded.samples), (QList<qint64>{1766390400, 1766390520, 1766390580}));
+        QCOMPARE(loaded.samples.back(), sample(1766390580, 78, 1));
+        QCOMPARE(loaded.skippedLines, 0);
+    }
+
+    void appendToATornFirstLineStartsAgain()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        writeFile(store.path(), "17663904");
+        QVERIFY(store.append({sample(1766390520, 78, 0, 11.0)}));
+        const LoadedHistory loaded = store.load();
+        QCOMPARE(timesOf(loaded.samples), QList<qint64>{1766390520});
+        QCOMPARE(loaded.skippedLines, 0);
+    }
+
+    void appendMakesTheFolderAndTheFile()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.filePath(QStringLiteral("state/Ampelle")));
+        QVERIFY(store.append({sample(1766390400, 80, 0, 12.5)}));
+        QVERIFY(store.append({sample(1766390460, 79, 0, 12.24)}));
+        QFile f(store.path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QVERIFY(lines.first().startsWith('#'));
+        QCOMPARE(lines.mid(1), (QList<QByteArray>{"1766390400 80 0 12.5", "1766390460 79 0 12.2", ""}));
+    }
+
+    void rewriteReplacesTheWholeFile()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        writeFile(store.path(), "1766390400 80 0 12.5\ngarbage\n1766390460 79 0 1");
+        QVERIFY(store.rewrite({sample(1766390460, 79, 0), sample(1766390520, 78, 1)}));
+        const LoadedHistory loaded = store.load();
+        QCOMPARE(timesOf(loaded.samples), (QList<qint64>{1766390460, 1766390520}));
+        QCOMPARE(loaded.skippedLines, 0);
+        // No scratch file is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("history")});
+    }
+
+    void unwritableFolderRefusesWrites()
+    {
+        QTemporaryDir dir;
+        // A file where the folder should be: no user, root included, can
+        // make the folder.
+        writeFile(dir.filePath(QStringLiteral("blocked")), "x");
+        HistoryFileStore store(dir.filePath(QStringLiteral("blocked/Ampelle")));
+        QVERIFY(!store.append({sample(1766390400, 80, 0)}));
+        QVERIFY(!store.rewrite({sample(1766390400, 80, 0)}));
+    }
+
+    void stateHomeChoosesTheFolder()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_STATE_HOME", dir.path().toLocal8Bit());
+        QCOMPARE(HistoryFileStore().path(), dir.filePath(QStringLiteral("Ampelle/history")));
+        // A relative state home does not count.
+        qputenv("XDG_STATE_HOME", "relative/state");
+        QCOMPARE(HistoryFileStore().path(), QDir::homePath() + QStringLiteral("/.local/state/Ampelle/history"));
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(HistoryFileStore().path(), QDir::homePath() + QStringLiteral("/.local/state/Ampelle/history"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryFile)
+#include "tst_history_file.moc"
