@@ -39,11 +39,12 @@ CommandLine readCommandLine(int argc, const char *const *argv)
     // Qt's options are single words after one dash (-platform xcb); so are
     // the program's, with one dash or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "A battery meter for laptops: the battery and mains status in the system tray, in a slim bar graph at a\n"
-        "bottom corner of the screen, and in short messages when the power source changes.\n"
-        "A second start on the same display shows the running one's status window.\n"
-        "Qt's standard options, such as -platform and -display, are accepted as well."));
+    parser.setApplicationDescription(
+        QStringLiteral("A battery meter for laptops: the battery and mains status in the system tray,\n"
+                       "in a slim bar graph at a bottom corner of the screen, and in short messages\n"
+                       "when the power source changes. A second start on the same display shows the\n"
+                       "running one's status window.\n"
+                       "Qt's standard options, such as -platform and -display, are accepted as well."));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(

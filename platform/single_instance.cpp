@@ -87,7 +87,7 @@ SingleInstance::Claim SingleInstance::claim()
             break;
         QThread::msleep(50);
     }
-    m_message = QStringLiteral("Ampelle is already running on this display, but it does not answer");
+    m_message = QStringLiteral("already running on this display, but the running one does not answer");
     return Claim::Asked;
 }
 
@@ -117,8 +117,8 @@ bool SingleInstance::askRunningInstance()
         && socket.waitForReadyRead(int(deadline.remainingTime())))
         received += socket.readAll();
     const bool shown = received.contains(kShowAnswer);
-    m_message = shown ? QStringLiteral("Ampelle is already running on this display; its status window is shown")
-                      : QStringLiteral("Ampelle is already running on this display; it was asked to show itself");
+    m_message = shown ? QStringLiteral("already running on this display; its status window is shown")
+                      : QStringLiteral("already running on this display; it was asked to show its status window");
     return true;
 }
 
