@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace ampelle {
@@ -48,7 +49,13 @@ SingleInstance::~SingleInstance() = default;
 QString SingleInstance::defaultFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    if (!runtime.isEmpty())
+        return runtime;
+    // Qt's stand-in is a folder of the user's own (on Linux in the temporary
+    // folder, made private to the user), where other users cannot leave a
+    // lock of the same name.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return own.isEmpty() ? QDir::tempPath() : own;
 }
 
 QString SingleInstance::nameFor(const QString &display, const QString &platform)

@@ -35,7 +35,8 @@ public:
     // One line on what happened, for a claim that was not simply First.
     QString message() const { return m_message; }
 
-    // Where the lock lives: $XDG_RUNTIME_DIR, else the temporary folder.
+    // Where the lock lives: $XDG_RUNTIME_DIR, else Qt's runtime folder for
+    // the user, else the temporary folder.
     static QString defaultFolder();
     // The user's name and the display (its screen number dropped); without
     // an X display, the Qt platform's name.
