@@ -1,6 +1,10 @@
 #include "core/application.h"
 
+#include "core/command_line.h"
 #include "core/frmMeter.h"
+#include "core/one_instance.h"
+#include "forms/tray_shell.h"
+#include "state/version.h"
 
 #include <QApplication>
 
@@ -38,6 +42,13 @@ frmMeter *Application::mainWindow()
     return m_main.existing();
 }
 
+void Application::showStatusWindow()
+{
+    // As a left click on the tray icon does.
+    if (frmMeter *main = m_main.existing())
+        m_platform.tray->deliver(main->hWnd(), WM_LBUTTONUP);
+}
+
 void Application::windowGone()
 {
     if (m_started && !m_main.exists() && m_platform.windows->windowCount() == 0)
@@ -46,13 +57,22 @@ void Application::windowGone()
 
 int runApplication(int argc, char **argv)
 {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     preferX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ampelle"));
+    QApplication::setApplicationVersion(QLatin1String(kVersionText));
+    QApplication::setDesktopFileName(QLatin1String(kAppId));
     // The program decides itself when it ends: most of the time none of its
     // windows is on screen at all.
     QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<SingleInstance> instance = claimOneInstance(commandLine);
+    if (!instance)
+        return 0;
     Application ampelle(Platform(Services::system()));
+    QObject::connect(instance.get(), &SingleInstance::showRequested, &ampelle, &Application::showStatusWindow);
     ampelle.start();
     return QApplication::exec();
 }

@@ -26,6 +26,9 @@ public:
     Platform &platform() { return m_platform; }
     Globals &globals() { return m_globals; }
     frmMeter *mainWindow();
+    // Shows the status window, as a left click on the tray icon does; asked
+    // for by a second start.
+    void showStatusWindow();
 
 private:
     void windowGone();

@@ -43,7 +43,7 @@ frmMeter::frmMeter(Globals &globals)
     // stays in memory with them until the program ends.
     setDeleteOnUnload(false);
 
-    m_icon = QIcon(QPixmap::fromImage(drawDeviceIcon()));
+    m_icon = deviceIcon();
     setWindowIcon(m_icon);
     m_iconHandle = windows().registerIcon(m_icon);
 

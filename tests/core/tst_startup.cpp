@@ -80,6 +80,21 @@ private slots:
         QCOMPARE(main->windowTitle(), QStringLiteral("Laptop Power"));
     }
 
+    void aSecondStartsRequestShowsTheStatusWindowAsALeftClickDoes()
+    {
+        TestApp t;
+        t.app->start();
+        frmMeter *main = t.app->mainWindow();
+        QVERIFY(!main->Visible());
+        t.app->showStatusWindow();
+        QVERIFY(main->Visible());
+        QCOMPARE(main->windowTitle(), QStringLiteral("Laptop Power"));
+        QCOMPARE(t.env.screen.frontRequests(main), 1);
+        // Again while it is up: brought to the front once more.
+        t.app->showStatusWindow();
+        QCOMPARE(t.env.screen.frontRequests(main), 2);
+    }
+
     void unreadableSourceAtStartCountsAsUnknown()
     {
         TestApp t;

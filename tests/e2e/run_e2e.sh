@@ -367,6 +367,46 @@ scenario_line_graph() {
   check "with the recorded day" wait_until 3 graph_drawn
 }
 
+# A process started here that has not ended (an ended one that is not yet
+# reaped is a zombie, which does not count).
+pid_running() {
+  local state
+  { read -r _ _ state _ <"/proc/$1/stat"; } 2>/dev/null || return 1
+  [[ -n "$state" && "$state" != Z* ]]
+}
+tray_panel_window_count() {
+  local panel
+  panel=$(tray_panel) || return 1
+  xwininfo -tree -id "$panel" 2>/dev/null | grep -c '^ *0x'
+}
+
+scenario_second_start() {
+  app_prepare second
+  unplug 80
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  expect "the meter appears" wait_until 3 meter_shown || return 1
+  expect "the status window is not shown yet" eval '! window_named_shown "Laptop Power"' || return 1
+  local before log second status
+  before=$(tray_panel_window_count)
+  log="$E2E_APP_DIR/second.log"
+  e2e_start_bg "$log" env HOME="$E2E_APP_DIR/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" XDG_STATE_HOME="$E2E_APP_DIR/home/.local/state" \
+    AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE"
+  second=$E2E_LAST_PID
+  expect "a second start on the same display ends" wait_until 10 eval '! pid_running $second' || return 1
+  wait "$second"
+  status=$?
+  E2E_SEEN="exit status $status"
+  expect "with exit status 0" test "$status" -eq 0 || return 1
+  E2E_SEEN="$(cat "$log")"
+  expect "saying so in one line on stderr" eval \
+    '[[ $(wc -l <"$log") -eq 1 ]] && grep -qx "ampelle: already running on this display; its status window is shown" "$log"' || return 1
+  expect "the running one shows its status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  E2E_SEEN="$before windows in the tray panel before, $(tray_panel_window_count) after"
+  expect "the tray still holds one icon of the program" test "$(tray_panel_window_count)" -eq "$before" || return 1
+  expect "the first still runs" app_running
+}
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -379,6 +419,7 @@ all_scenarios=(
   settings_dialog
   upower_source
   line_graph
+  second_start
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")

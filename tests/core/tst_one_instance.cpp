@@ -1,0 +1,195 @@
+#include "support/program_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace ampelle;
+
+namespace {
+
+// The program on Qt's offscreen platform, chosen on its command line.
+const QStringList kOffscreen{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+
+// A folder shared by the starts of one test: one home, one runtime folder.
+struct Machine {
+    QTemporaryDir root;
+
+    Machine()
+    {
+        QDir dir(root.path());
+        dir.mkpath(QStringLiteral("home"));
+        dir.mkpath(QStringLiteral("config"));
+        dir.mkpath(QStringLiteral("power_supply"));
+        dir.mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    std::unique_ptr<test::ProgramProcess> program(const QString &display = QStringLiteral(":7"))
+    {
+        auto p = std::make_unique<test::ProgramProcess>(root.path());
+        // The offscreen platform has no display; the guard goes by the name.
+        p->setEnv(QStringLiteral("DISPLAY"), display);
+        return p;
+    }
+
+    QString runtime(const QString &name = QString()) const
+    {
+        return QDir(root.path()).filePath(QStringLiteral("runtime/") + name);
+    }
+    QStringList runtimeFiles() const
+    {
+        return QDir(runtime()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+// Started, and listening for later starts: its socket is there.
+bool listening(const Machine &m, const QString &display = QStringLiteral("_7"))
+{
+    return QFile::exists(m.runtime(QStringLiteral("ampelle-tester-%1.socket").arg(display)));
+}
+
+// The process named in the lock file, which starts with its id.
+qint64 lockHolder(const Machine &m)
+{
+    QFile lock(m.runtime(QStringLiteral("ampelle-tester-_7.lock")));
+    if (!lock.open(QIODevice::ReadOnly))
+        return -1;
+    return lock.readLine().trimmed().toLongLong();
+}
+
+bool running(const test::ProgramProcess &p)
+{
+    return p.process.state() == QProcess::Running;
+}
+
+// A later start that found the first and ended: status 0, one line.
+void expectToldAndEnded(test::ProgramProcess &later)
+{
+    if (later.process.state() != QProcess::NotRunning)
+        QVERIFY(later.process.waitForFinished(30000));
+    QCOMPARE(later.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.process.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(later.process.readAllStandardError());
+    QCOMPARE(err.count(u'\n'), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("ampelle: already running on this display; its status window is shown")),
+        qPrintable(err));
+}
+
+} // namespace
+
+// Two real processes of the program, one user and one display.
+class TestOneInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondStartAsksTheFirstAndEnds()
+    {
+        Machine m;
+        auto first = m.program();
+        first->start(kOffscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(listening(m), 30000);
+
+        auto second = m.program();
+        second->start(kOffscreen);
+        expectToldAndEnded(*second);
+        QVERIFY(running(*first));
+        QCOMPARE(m.runtimeFiles(),
+            (QStringList{QStringLiteral("ampelle-tester-_7.lock"), QStringLiteral("ampelle-tester-_7.socket")}));
+    }
+
+    void aCrashedRunsLockIsTakenOver()
+    {
+        Machine m;
+        auto crashed = m.program();
+        crashed->start(kOffscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(listening(m), 30000);
+        crashed->process.kill(); // SIGKILL: no clean-up at all
+        QVERIFY(crashed->process.waitForFinished(30000));
+        QVERIFY2(QFile::exists(m.runtime(QStringLiteral("ampelle-tester-_7.lock"))), "the lock was left behind");
+        QVERIFY(listening(m));
+
+        // The next start runs normally: it holds the lock, so a start after it
+        // is told and ends.
+        auto next = m.program();
+        next->start(kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(m), next->process.processId(), 30000);
+        auto later = m.program();
+        later->start(kOffscreen);
+        expectToldAndEnded(*later);
+        QVERIFY(running(*next));
+    }
+
+    void twoStartsAtOnceLeaveOne()
+    {
+        Machine m;
+        auto a = m.program();
+        auto b = m.program();
+        a->start(kOffscreen);
+        b->start(kOffscreen);
+        const auto ended = [](const test::ProgramProcess &p) { return p.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(ended(*a) || ended(*b), 30000);
+        test::ProgramProcess &told = ended(*a) ? *a : *b;
+        test::ProgramProcess &stays = ended(*a) ? *b : *a;
+        expectToldAndEnded(told);
+        QVERIFY(running(stays));
+    }
+
+    void othersRunTheirOwn_data()
+    {
+        QTest::addColumn<QString>("otherDisplay");
+        QTest::addColumn<QString>("otherUser");
+        QTest::newRow("another display") << QStringLiteral(":8") << QStringLiteral("tester");
+        QTest::newRow("another user") << QStringLiteral(":7") << QStringLiteral("someone");
+    }
+
+    void othersRunTheirOwn()
+    {
+        QFETCH(QString, otherDisplay);
+        QFETCH(QString, otherUser);
+        Machine m;
+        auto first = m.program();
+        first->start(kOffscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(listening(m), 30000);
+
+        auto other = m.program(otherDisplay);
+        other->setEnv(QStringLiteral("USER"), otherUser);
+        other->start(kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(m.runtimeFiles().size(), 4, 30000);
+        QVERIFY(running(*first));
+        QVERIFY(running(*other));
+    }
+
+    void unwritableRuntimeFolderStartsAnyway()
+    {
+        Machine m;
+        auto p = m.program();
+        // A folder below a plain file cannot be made, not even by root.
+        QFile plain(m.runtime(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        p->setEnv(QStringLiteral("XDG_RUNTIME_DIR"), plain.fileName() + QStringLiteral("/runtime"));
+        p->start(kOffscreen);
+
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p->process.readAllStandardError()).contains("starting anyway\n"), 30000);
+        const QList<QByteArray> ours = [&] {
+            QList<QByteArray> lines;
+            for (const QByteArray &line : err.split('\n')) {
+                if (line.startsWith("ampelle:"))
+                    lines.append(line);
+            }
+            return lines;
+        }();
+        QCOMPARE(ours.size(), 1);
+        QVERIFY2(ours.first().startsWith("ampelle: cannot keep to one instance"), ours.first().constData());
+        QVERIFY(running(*p));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOneInstance)
+#include "tst_one_instance.moc"
