@@ -179,8 +179,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((err += p->process.readAllStandardError()).contains("starting anyway\n"), 30000);
         const QList<QByteArray> ours = [&] {
             QList<QByteArray> lines;
+            // Other parts of the program say their own lines at start (the
+            // power source in use, the history); the guard says one.
             for (const QByteArray &line : err.split('\n')) {
-                if (line.startsWith("ampelle:"))
+                if (line.startsWith("ampelle:") && line.contains("one instance"))
                     lines.append(line);
             }
             return lines;
