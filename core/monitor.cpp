@@ -61,6 +61,11 @@ void frmMeter::tim_check_system2_Timer()
         bTrayIconAdded = true;
     }
 
+    // The primary screen may have moved or changed size since the meter was
+    // placed (a monitor plugged in, a laptop docked): it follows to its edge.
+    if (frmMeter1 *shown = m_frmMeter1.existing())
+        shown->followScreen();
+
     // 4. The status this tick decides on. When it cannot be read the tick
     //    ends here and changes nothing, so a passing fault is never
     //    announced as a switch.

@@ -35,6 +35,7 @@ frmSplash::frmSplash(Globals &globals)
 {
     // No title bar, a fixed size and no taskbar button.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    setShowInTaskbar(false);
     setGeometryTwips({0, 0, 4170, 1545});
     setAutoFillBackground(true);
     QPalette p = palette();
