@@ -7,6 +7,8 @@
 #include "state/globals.h"
 #include "state/settings_keys.h"
 
+#include <QMenu>
+
 namespace ampelle {
 
 namespace {
@@ -58,6 +60,8 @@ void frmMeter::tim_check_system2_Timer()
         tip.append(QByteArray(NotifyIconData::kTipLength - tip.size(), ' '));
         nid.setTip(tip);
         g.platform.tray->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
+        // Trays that show the icon's menu themselves get the same menu.
+        g.platform.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
 

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -61,8 +62,12 @@ public:
         : icon(icon)
         , tip(tip)
     {}
+    void offerMenu(QMenu *offered) override { menu = offered; }
+
     QIcon icon;
     QString tip;
+    // The menu offered to trays that show it themselves.
+    QPointer<QMenu> menu;
 };
 
 // A notification area that keeps its icons in a list; popped-up menus are
