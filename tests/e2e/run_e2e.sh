@@ -15,6 +15,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
+# shellcheck source=tests/e2e/desktop.sh
+source "$here/desktop.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -270,6 +272,129 @@ scenario_settings_dialog() {
   expect_message_for 1
 }
 
+# ------------------------------------------------------ on real desktops
+
+# The windows as a user sees them under a window manager with a compositor:
+# stacking and taskbar states, placement on the primary monitor (at 1280,0
+# under xfwm4), translucency in the composited pixels over a coloured window,
+# and the keyboard focus left with the window that had it.
+desktop_windows() {
+  desktop_enter "$1" || return 1
+  local px=$PRIMARY_X py=$PRIMARY_Y pw=$PRIMARY_W ph=$PRIMARY_H colour=2040c0 id
+  expect "a window in #$colour covers the primary monitor" backdrop "$colour" "$px" "$py" "$pw" "$ph" || return 1
+  expect "a key log window has the keyboard focus" keylog_start $((px + 600)) $((py + 60)) 360 200 || return 1
+
+  app_prepare "desktop-$1"
+  unplug 80
+  settings_write DisplaySwitch=1 DisplayDuration=4
+  app_launch
+  expect "the splash appears" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  id=$(window_sized "$SPLASH_W" "$SPLASH_H")
+  check "the splash has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  E2E_SEEN="splash at $GX,$GY"
+  check "the splash is centred on the primary monitor" \
+    eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
+  check "the key log keeps the focus while the splash is up" keylog_has_focus
+
+  expect "the meter appears" wait_until 6 meter_shown || return 1
+  id=$(meter_id)
+  check "the meter is above, with no taskbar or pager entry" has_states "$id" ABOVE SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  E2E_SEEN="meter at $GX,$GY, its bottom $((py + ph - GY - GH)) px above the primary monitor's"
+  check "the meter stands at the left edge of the primary monitor, 1000 twips above its bottom" \
+    eval 'near $GX $((px + METER_LEFT)) 1 && near $((py + ph - GY - GH)) $METER_BOTTOM_GAP 1'
+  check "the key log keeps the focus while the meter is up" keylog_has_focus
+  check "the meter's white shows over #$colour at alpha 51 (80 % draining)" \
+    wait_until 3 blended_pixel $((GX + 1)) $((GY + 100)) ffffff "$colour" 51
+
+  plug_in 60
+  expect "a message strip appears" wait_until 3 message_shown || return 1
+  id=$(message_id)
+  check "the strip is above, with no taskbar or pager entry" has_states "$id" ABOVE SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  local sx=$GX sy=$GY sh=$GH
+  E2E_SEEN="strip at $GX,$GY"
+  check "the strip is centred on the primary monitor" \
+    eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
+  check "the strip's white shows over #$colour at alpha 129 (MessageTransparency 50)" \
+    wait_until 3 blended_pixel $((sx + 3)) $((sy + sh / 2)) ffffff "$colour" 129
+  check "the key log keeps the focus while the strip is up" keylog_has_focus
+  check "keys typed still reach the key log" keys_reach_keylog ampelle
+  id=$(meter_id)
+  abs_geometry "$id"
+  check "the meter's white shows over #$colour at alpha 50 (charging)" \
+    wait_until 3 blended_pixel $((GX + 1)) $((GY + 100)) ffffff "$colour" 50
+}
+
+scenario_desktop_xfwm4_windows() { desktop_windows xfwm4; }
+scenario_desktop_openbox_picom_windows() { desktop_windows openbox; }
+
+# The tray menu over a StatusNotifierItem host (xfce4-panel's status tray),
+# which shows the menu the program exports and never reports a right click.
+scenario_desktop_xfwm4_tray_menu() {
+  desktop_enter xfwm4 || return 1
+  local px=$PRIMARY_X py=$PRIMARY_Y pw=$PRIMARY_W ph=$PRIMARY_H id
+  app_prepare desktop-tray
+  unplug 80
+  app_launch
+  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_registered || return 1
+  local menu
+  menu=$(sni_menu_path)
+  E2E_SEEN="Menu is ${menu:-missing}"
+  expect "it exports a menu" test -n "$menu" -a "$menu" != /NO_DBUSMENU || return 1
+  local labels
+  labels=$(sni_menu_labels)
+  E2E_SEEN="exported: $labels"
+  expect "the exported menu holds every command, in order" \
+    test "$labels" = "_Settings,About,Show Line Graph,-,E_xit,Debug - Set Percentage" || return 1
+
+  sni_activate
+  expect "Activate (a left click) shows the status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  id=$(window_named "Laptop Power")
+  check "the status window has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  E2E_SEEN="status window at $GX,$GY"
+  check "it stands at 9030, 3645 twips from the primary monitor's corner" \
+    eval 'near $GX $((px + 602)) 1 && near $GY $((py + 243)) 1'
+
+  sni_choose "Show Line Graph"
+  expect "\"Show Line Graph\" chosen from the exported menu stores ShowGraph=1" wait_until 3 setting_is ShowGraph 1 || return 1
+  check "and the tray reads its check mark" wait_until 3 sni_toggle_is "Show Line Graph" 1
+
+  # A right click on the panel's icon: the panel opens its own rendering of
+  # the exported menu, and the program opens none of its own.
+  read -r ix iy < <(panel_icon_point)
+  move_pointer "$ix" "$iy" && xdotool click 3
+  expect "a right click on the panel's icon opens the menu" wait_until 3 popup_menu_window_shown || return 1
+  check "the program opens no second menu of its own" holds_for 0.6 popup_menu_gone
+  xdotool key --delay 120 Down Down Down Return
+  expect "\"Show Line Graph\" chosen in the panel's menu stores ShowGraph=0" wait_until 3 setting_is ShowGraph 0 || return 1
+  park_pointer
+
+  sni_choose "_Settings"
+  expect "\"Settings\" opens its modal dialog" wait_until 3 window_named_shown "Ampelle - Settings" || return 1
+  id=$(window_named "Ampelle - Settings")
+  check "the dialog has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER MODAL
+  abs_geometry "$id"
+  E2E_SEEN="dialog ${GW}x$GH at $GX,$GY"
+  check "the dialog is centred on the primary monitor" \
+    eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
+  xdotool windowactivate --sync "$id" key Escape 2>/dev/null
+  expect "Escape closes it" wait_until 3 eval '! window_named_shown "Ampelle - Settings"' || return 1
+
+  sni_choose "Debug - Set Percentage"
+  expect "\"Debug - Set Percentage\" opens its input box" wait_until 3 window_named_shown "Debug Percentage" || return 1
+  id=$(window_named "Debug Percentage")
+  xdotool windowactivate --sync "$id" key --delay 60 ctrl+a 3 7 Return 2>/dev/null
+  expect "the answer closes it" wait_until 3 eval '! window_named_shown "Debug Percentage"' || return 1
+  expect "the meter shows the test percentage by the next tick" wait_until 4 meter_painted ff0000 00ff00 37 || return 1
+
+  sni_choose "E_xit"
+  expect "\"Exit\" from the exported menu ends the program" wait_until 3 app_ended || return 1
+  expect "with exit status 0" app_exit_status
+}
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -280,11 +405,15 @@ all_scenarios=(
   pointer_side_switch
   tray_menu
   settings_dialog
+  desktop_xfwm4_windows
+  desktop_xfwm4_tray_menu
+  desktop_openbox_picom_windows
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
 
-for tool in Xvfb trayer xdotool xwininfo xprop import convert awk; do
+for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
+  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 
@@ -301,6 +430,8 @@ for name in "${selected[@]}"; do
     failed=$((failed + 1))
     continue
   fi
+  # The desktop scenarios bring up their desktop; the others run bare.
+  [[ $name == desktop_* ]] || desktop_leave
   e2e_note "--- $name"
   started=$(now_ms)
   SCENARIO_STARTED=$started
