@@ -327,6 +327,39 @@ desktop_windows() {
     wait_until 3 blended_pixel $((GX + 1)) $((GY + 100)) ffffff "$colour" 50
 }
 
+# On the X tray protocol Qt opens the offered menu itself on a right press
+# and reports the click too: one menu must open, not two.
+program_popup_count() {
+  local id top n=0
+  top=$(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }')
+  for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
+    grep -qx "$(printf '0x%x' "$id")" <<<"$top" || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    window_type "$id" | grep -qx TOOLTIP || n=$((n + 1))
+  done
+  echo "$n"
+}
+one_popup_menu() {
+  local n
+  n=$(program_popup_count)
+  E2E_SEEN="$n popup menus of the program on screen"
+  ((n == 1))
+}
+
+scenario_xembed_tray_one_menu() {
+  app_prepare xembed-menu
+  unplug 80
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  expect "exactly one menu, and it stays one" holds_for 0.6 one_popup_menu || return 1
+  # Settings, About: the second item.
+  xdotool key --delay 80 Down Down Return
+  expect "\"About\" chosen from it shows the About window" wait_until 3 window_sized_shown "$SPLASH_W" 137 || return 1
+  expect "the menu has closed" popup_menu_gone
+}
+
 scenario_desktop_xfwm4_windows() { desktop_windows xfwm4; }
 scenario_desktop_openbox_picom_windows() { desktop_windows openbox; }
 
@@ -388,7 +421,8 @@ scenario_desktop_xfwm4_tray_menu() {
   id=$(window_named "Debug Percentage")
   xdotool windowactivate --sync "$id" key --delay 60 ctrl+a 3 7 Return 2>/dev/null
   expect "the answer closes it" wait_until 3 eval '! window_named_shown "Debug Percentage"' || return 1
-  expect "the meter shows the test percentage by the next tick" wait_until 4 meter_painted ff0000 00ff00 37 || return 1
+  # 37 % draining: opacity (100 - 37) % of 255.
+  expect "the meter takes the test percentage's opacity 161 by the next tick" wait_until 4 meter_opacity 161 || return 1
 
   sni_choose "E_xit"
   expect "\"Exit\" from the exported menu ends the program" wait_until 3 app_ended || return 1
@@ -405,6 +439,7 @@ all_scenarios=(
   pointer_side_switch
   tray_menu
   settings_dialog
+  xembed_tray_one_menu
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_openbox_picom_windows
