@@ -35,6 +35,17 @@ QStringList settingCopies(frmMeter &m, const Globals &g)
         n(m.DisableTransparency), n(g.iFadeMeter), n(g.iMeterRight)};
 }
 
+// The menu's captions in order, "-" for a separator.
+QStringList captionsOf(const QMenu *menu)
+{
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+const QStringList kMenuCaptions{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"};
+
 } // namespace
 
 class TestTrayMenu : public QObject {
@@ -118,14 +129,11 @@ private slots:
     {
         TestEnvironment env;
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        QStringList captions;
         for (QAction *action : main->mPopupSys->actions()) {
-            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             QVERIFY(action->isVisible());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(
-            captions, (QStringList{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"}));
+        QCOMPARE(captionsOf(main->mPopupSys), kMenuCaptions);
     }
 
     // Trays that show the icon's menu themselves (StatusNotifierItem hosts
@@ -151,16 +159,8 @@ private slots:
         QCOMPARE(env.trayArea.icons().size(), 1);
         QMenu *menu = env.trayArea.icons().first()->menu;
         QCOMPARE(menu, main->mPopupSys);
-        QStringList captions;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-            if (action->text() == item)
-                chosen = action;
-        }
-        QCOMPARE(
-            captions, (QStringList{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"}));
-        QVERIFY(chosen);
+        QCOMPARE(captionsOf(menu), kMenuCaptions);
+        QAction *chosen = menu->actions().at(kMenuCaptions.indexOf(item));
 
         // The dialog runs modal; it is closed from inside its loop.
         bool dialogWasModal = false;
