@@ -270,6 +270,15 @@ sni_toggle_is() {
   [[ "$state" == "$2" ]]
 }
 
+# sni_context_menu: a host's report of a right click on the item.
+sni_context_menu() {
+  local bus path
+  read -r bus path < <(sni_item) || return 1
+  move_pointer "$((PRIMARY_X + 300))" "$((PRIMARY_Y + 200))"
+  gdbus call --session -d "$bus" -o "$path" -m org.kde.StatusNotifierItem.ContextMenu \
+    "$((PRIMARY_X + 300))" "$((PRIMARY_Y + 200))" >/dev/null
+}
+
 sni_activate() {
   local bus path
   read -r bus path < <(sni_item) || return 1

@@ -405,6 +405,15 @@ scenario_desktop_xfwm4_tray_menu() {
   expect "\"Show Line Graph\" chosen in the panel's menu stores ShowGraph=0" wait_until 3 setting_is ShowGraph 0 || return 1
   park_pointer
 
+  # Hosts that report a right click instead (ContextMenu) get the program's
+  # own popup of the same menu.
+  sni_context_menu
+  expect "ContextMenu from a host opens the program's menu" wait_until 3 popup_menu_shown || return 1
+  check "one menu" one_popup_menu
+  xdotool key --delay 120 Down Down Down Return
+  expect "\"Show Line Graph\" chosen in it stores ShowGraph=1" wait_until 3 setting_is ShowGraph 1 || return 1
+  check "and the menu has closed" wait_until 2 popup_menu_gone
+
   sni_choose "_Settings"
   expect "\"Settings\" opens its modal dialog" wait_until 3 window_named_shown "Ampelle - Settings" || return 1
   id=$(window_named "Ampelle - Settings")
