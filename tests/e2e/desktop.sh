@@ -154,7 +154,8 @@ blended_pixel() {
   want=${want% }
   E2E_SEEN="pixel at $1,$2: $seen; $3 over $4 at alpha $5 is $want"
   awk -v s="$seen" -v w="$want" 'BEGIN { n = split(s, a, " "); split(w, b, " ");
-    if (n != 3) exit 1; for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < -3 || d > 3) exit 1 } }'
+    if (n != 3) exit 1; for (i = 1; i <= 3; i++) { d = a[i] - b[i]; if (d < -3 || d > 3) exit 1 } }' || return 1
+  e2e_note "       ($E2E_SEEN)"
 }
 
 # -------------------------------------------------- a window with the keys

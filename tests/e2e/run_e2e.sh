@@ -293,6 +293,7 @@ desktop_windows() {
   check "the splash has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER
   abs_geometry "$id"
   E2E_SEEN="splash at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
   check "the splash is centred on the primary monitor" \
     eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
   check "the key log keeps the focus while the splash is up" keylog_has_focus
@@ -302,6 +303,7 @@ desktop_windows() {
   check "the meter is above, with no taskbar or pager entry" has_states "$id" ABOVE SKIP_TASKBAR SKIP_PAGER
   abs_geometry "$id"
   E2E_SEEN="meter at $GX,$GY, its bottom $((py + ph - GY - GH)) px above the primary monitor's"
+  e2e_note "       ($E2E_SEEN)"
   check "the meter stands at the left edge of the primary monitor, 1000 twips above its bottom" \
     eval 'near $GX $((px + METER_LEFT)) 1 && near $((py + ph - GY - GH)) $METER_BOTTOM_GAP 1'
   check "the key log keeps the focus while the meter is up" keylog_has_focus
@@ -315,6 +317,7 @@ desktop_windows() {
   abs_geometry "$id"
   local sx=$GX sy=$GY sh=$GH
   E2E_SEEN="strip at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
   check "the strip is centred on the primary monitor" \
     eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
   check "the strip's white shows over #$colour at alpha 129 (MessageTransparency 50)" \
@@ -360,6 +363,22 @@ scenario_xembed_tray_one_menu() {
   expect "the menu has closed" popup_menu_gone
 }
 
+# Without a window manager nobody adds window states later: what the
+# windows carry here they had before they were first mapped.
+scenario_window_states_before_mapping() {
+  app_prepare states
+  unplug 80
+  settings_write DisplaySwitch=1 DisplayDuration=2
+  app_launch
+  expect "the splash appears" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  check "the splash has no taskbar or pager entry" has_states "$(window_sized "$SPLASH_W" "$SPLASH_H")" SKIP_TASKBAR SKIP_PAGER
+  expect "the meter appears" wait_until 6 meter_shown || return 1
+  check "the meter is above, with no taskbar or pager entry" has_states "$(meter_id)" ABOVE SKIP_TASKBAR SKIP_PAGER
+  plug_in 60
+  expect "a message strip appears" wait_until 3 message_shown || return 1
+  check "the strip is above, with no taskbar or pager entry" has_states "$(message_id)" ABOVE SKIP_TASKBAR SKIP_PAGER
+}
+
 scenario_desktop_xfwm4_windows() { desktop_windows xfwm4; }
 scenario_desktop_openbox_picom_windows() { desktop_windows openbox; }
 
@@ -388,6 +407,7 @@ scenario_desktop_xfwm4_tray_menu() {
   check "the status window has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER
   abs_geometry "$id"
   E2E_SEEN="status window at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
   check "it stands at 9030, 3645 twips from the primary monitor's corner" \
     eval 'near $GX $((px + 602)) 1 && near $GY $((py + 243)) 1'
 
@@ -420,6 +440,7 @@ scenario_desktop_xfwm4_tray_menu() {
   check "the dialog has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER MODAL
   abs_geometry "$id"
   E2E_SEEN="dialog ${GW}x$GH at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
   check "the dialog is centred on the primary monitor" \
     eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
   xdotool windowactivate --sync "$id" key Escape 2>/dev/null
@@ -449,6 +470,7 @@ all_scenarios=(
   tray_menu
   settings_dialog
   xembed_tray_one_menu
+  window_states_before_mapping
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_openbox_picom_windows
