@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace ampelle {
 
 frmMeter::frmMeter(Globals &globals)
@@ -33,11 +35,12 @@ frmMeter::frmMeter(Globals &globals)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Laptop Power"));
+    setShowInTaskbar(false);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    setGeometryTwips({9030, 3645, 4380, 2775});
+    setGeometryTwips({kStatusLeft, kStatusTop, 4380, 2775});
     // Unloading this window ends the program only once the windows it opened
     // (a message still counting, the About window) have gone as well, so it
     // stays in memory with them until the program ends.
@@ -71,6 +74,18 @@ frmMeter::frmMeter(Globals &globals)
 }
 
 frmMeter::~frmMeter() = default;
+
+void frmMeter::placeBeforeFirstShow()
+{
+    // Where it was designed, measured from the primary screen's corner, and
+    // moved in as far as needed to stand on that screen.
+    const TwipsRect screen = screenTwips();
+    const auto inside = [](float designed, float start, float length, float size) {
+        return std::max(start, std::min(start + designed, start + length - size));
+    };
+    setLeft(inside(kStatusLeft, screen.left, screen.width, Width()));
+    setTop(inside(kStatusTop, screen.top, screen.height, Height()));
+}
 
 void frmMeter::Form_Load()
 {

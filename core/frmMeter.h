@@ -121,9 +121,13 @@ signals:
 
 protected:
     // The status window opens where it was designed, not centred.
-    void placeBeforeFirstShow() override {}
+    void placeBeforeFirstShow() override;
 
 private:
+    // The status window's designed place, in twips from the screen's corner.
+    static constexpr float kStatusLeft = 9030;
+    static constexpr float kStatusTop = 3645;
+
     Globals &g;
     QIcon m_icon;
     HICON m_iconHandle = 0;

@@ -7,6 +7,8 @@
 #include "state/globals.h"
 #include "state/settings_keys.h"
 
+#include <QMenu>
+
 namespace ampelle {
 
 namespace {
@@ -58,8 +60,15 @@ void frmMeter::tim_check_system2_Timer()
         tip.append(QByteArray(NotifyIconData::kTipLength - tip.size(), ' '));
         nid.setTip(tip);
         g.platform.tray->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
+        // Trays that show the icon's menu themselves get the same menu.
+        g.platform.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
+
+    // The primary screen may have moved or changed size since the meter was
+    // placed (a monitor plugged in, a laptop docked): it follows to its edge.
+    if (frmMeter1 *shown = m_frmMeter1.existing())
+        shown->followScreen();
 
     // 4. The status this tick decides on. When it cannot be read the tick
     //    ends here and changes nothing, so a passing fault is never

@@ -4,10 +4,46 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace ampelle {
+
+namespace {
+
+// Roughly where the first significant digit of a number in the grammar
+// stands: positive for magnitudes of 1 and above, 0 or less below.
+long decimalMagnitude(const char *first, const char *last)
+{
+    long position = 0;
+    bool seenPoint = false;
+    bool significant = false;
+    const char *p = first;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+        } else if (!significant && *p == '0') {
+            if (seenPoint)
+                --position;
+        } else {
+            significant = true;
+            if (!seenPoint)
+                ++position;
+        }
+    }
+    if (!significant)
+        return 0;
+    if (p != last) {
+        const char *digits = p + 1 + (p[1] == '+' ? 1 : 0);
+        long exponent = 0;
+        if (std::from_chars(digits, last, exponent).ec == std::errc::result_out_of_range)
+            exponent = *digits == '-' ? -(1L << 30) : (1L << 30);
+        position += exponent;
+    }
+    return position;
+}
+
+} // namespace
 
 double toReal(const QString &text)
 {
@@ -17,10 +53,23 @@ double toReal(const QString &text)
     if (!match.hasMatch())
         throw Error(kErrTypeMismatch, "Type mismatch");
     const QByteArray digits = match.captured(1).toLatin1();
-    const double value = std::strtod(digits.constData(), nullptr);
-    if (!std::isfinite(value))
-        throw Error(kErrOverflow, "Overflow");
-    return value;
+    // from_chars reads "." whatever the C library's locale says; strtod
+    // would follow LC_NUMERIC, which the toolkit sets from the user's
+    // environment at start-up. It takes no leading "+".
+    const bool negative = digits.startsWith('-');
+    const char *first = digits.constData() + ((negative || digits.startsWith('+')) ? 1 : 0);
+    const char *last = digits.constData() + digits.size();
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too small to tell from zero reads as zero; too large is an overflow.
+        if (decimalMagnitude(first, last) > 0)
+            throw Error(kErrOverflow, "Overflow");
+        value = 0;
+    } else if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) {
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    }
+    return negative ? -value : value;
 }
 
 qint16 roundToInt16(double value)

@@ -4,9 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <cmath>
 
@@ -55,6 +53,7 @@ void Form::Show(Modality modality)
         }
         if (modality == Modality::Modal)
             setWindowModality(Qt::ApplicationModal);
+        m_windows.prepare(m_hWnd, m_inTaskbar, m_keptOnTop);
         QWidget::show();
     } else {
         raise();
@@ -139,15 +138,19 @@ void Form::applyGeometry()
     setGeometry(pixels);
 }
 
+TwipsRect Form::screenTwips() const
+{
+    return toTwips(m_windows.primaryScreen());
+}
+
 void Form::centreOnScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = m_windows.primaryScreen();
+    if (area.isEmpty())
         return;
-    const QRect area = screen->geometry();
     const QRect pixels = toPixels(m_twips);
-    const int left = static_cast<int>(std::lround((area.width() - pixels.width()) / 2.0));
-    const int top = static_cast<int>(std::lround((area.height() - pixels.height()) / 2.0));
+    const int left = area.x() + static_cast<int>(std::lround((area.width() - pixels.width()) / 2.0));
+    const int top = area.y() + static_cast<int>(std::lround((area.height() - pixels.height()) / 2.0));
     m_twips.left = static_cast<float>(left * kTwipsPerPixelX);
     m_twips.top = static_cast<float>(top * kTwipsPerPixelY);
     m_placed = true;

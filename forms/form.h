@@ -56,6 +56,14 @@ public:
 
     // Centres the window on the whole primary screen, at whole pixels.
     void centreOnScreen();
+    // The primary screen in twips, its origin included.
+    TwipsRect screenTwips() const;
+
+    // What the desktop is asked for before each showing: an entry in its
+    // taskbar and pager (the default), and a place above ordinary windows
+    // from the moment the window appears (off by default).
+    void setShowInTaskbar(bool inTaskbar) { m_inTaskbar = inTaskbar; }
+    void setKeptOnTop(bool onTop) { m_keptOnTop = onTop; }
 
     // Pointer movement over the window, or a tray message for the window that
     // added the icon: button state, shift state and the position in twips.
@@ -93,6 +101,8 @@ private:
     bool m_active = false;
     bool m_hadFocus = false;
     bool m_deleteOnUnload = true;
+    bool m_inTaskbar = true;
+    bool m_keptOnTop = false;
 };
 
 } // namespace ampelle

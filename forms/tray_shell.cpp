@@ -114,6 +114,15 @@ bool TrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
     return true;
 }
 
+bool TrayShell::offerMenu(HWND hWnd, quint32 uID, QMenu *menu)
+{
+    const auto it = m_icons.find(IconKey(hWnd, uID));
+    if (it == m_icons.end())
+        return false;
+    it->second->offerMenu(menu);
+    return true;
+}
+
 void TrayShell::deliver(HWND hWnd, int mouseMessage)
 {
     if (auto *form = qobject_cast<Form *>(m_windows.window(hWnd)))

@@ -72,6 +72,11 @@ public:
     // `record` is the 88-byte form of a NotifyIconData. Returns success.
     virtual bool Shell_NotifyIconA(quint32 message, const QByteArray &record);
 
+    // Offers a popup menu with the icon added for the window and identifier
+    // to trays that show an icon's menu themselves. Returns false, changing
+    // nothing, when there is no such icon.
+    bool offerMenu(HWND hWnd, quint32 uID, QMenu *menu);
+
     // Sends a mouse message number to the icon's window, as a click would.
     void deliver(HWND hWnd, int mouseMessage);
 

@@ -1,23 +1,15 @@
 #include "forms/twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
 
 namespace ampelle {
 
-float screenWidthTwips()
+TwipsRect toTwips(const QRect &pixels)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<float>(screen->geometry().width() * kTwipsPerPixelX) : 0.0f;
-}
-
-float screenHeightTwips()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<float>(screen->geometry().height() * kTwipsPerPixelY) : 0.0f;
+    return {static_cast<float>(pixels.x() * kTwipsPerPixelX), static_cast<float>(pixels.y() * kTwipsPerPixelY),
+        static_cast<float>(pixels.width() * kTwipsPerPixelX), static_cast<float>(pixels.height() * kTwipsPerPixelY)};
 }
 
 QRect toPixels(const TwipsRect &twips)

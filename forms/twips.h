@@ -12,11 +12,6 @@ namespace ampelle {
 inline constexpr int kTwipsPerPixelX = 15;
 inline constexpr int kTwipsPerPixelY = 15;
 
-// Size of the primary screen in twips (logical pixels times 15); 0 when
-// there is no screen.
-float screenWidthTwips();
-float screenHeightTwips();
-
 // A rectangle in twips as it was given; twips values may be fractional.
 struct TwipsRect {
     float left = 0;
@@ -27,6 +22,8 @@ struct TwipsRect {
 
 // Whole pixels for a twips rectangle: each edge rounded to the nearest pixel.
 QRect toPixels(const TwipsRect &twips);
+// Twips for a rectangle in pixels, e.g. a screen with its origin.
+TwipsRect toTwips(const QRect &pixels);
 
 // Places a child control or a borderless window at a twips rectangle.
 void placeTwips(QWidget *widget, const TwipsRect &twips);

@@ -114,4 +114,10 @@ bool WindowLayer::SetForegroundWindow(HWND hWnd)
     return true;
 }
 
+void WindowLayer::prepare(HWND hWnd, bool inTaskbar, bool onTop)
+{
+    if (Entry *e = entry(hWnd))
+        m_system.prepareWindow(e->widget, inTaskbar, onTop);
+}
+
 } // namespace ampelle

@@ -52,6 +52,12 @@ public:
     bool GetCursorPos(QPoint &point) const;
     bool SetForegroundWindow(HWND hWnd);
 
+    // Before each showing of a window: its taskbar entry and whether it
+    // appears above ordinary windows (see WindowSystem::prepareWindow).
+    void prepare(HWND hWnd, bool inTaskbar, bool onTop);
+    // The primary screen in logical pixels, origin included.
+    QRect primaryScreen() const { return m_system.primaryScreen(); }
+
 signals:
     void windowUnregistered(HWND hWnd);
 

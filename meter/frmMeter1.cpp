@@ -45,6 +45,8 @@ frmMeter1::frmMeter1(Globals &globals)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setShowInTaskbar(false);
+    setKeptOnTop(true);
     setAutoFillBackground(true);
     setBackColor(rgbColour(0xff, 0xff, 0xff));
     setGeometryTwips({0, 0, 345, 3015});
@@ -84,12 +86,32 @@ void frmMeter1::setBackColor(OleColour colour)
 void frmMeter1::Form_Activate()
 {
     // Every activation puts the meter back at the configured edge.
+    m_screen = g.platform.windows->primaryScreen();
+    const TwipsRect screen = screenTwips();
     if (g.iMeterRight == 1)
-        setLeft(screenWidthTwips() - kRightEdgeInset);
+        setLeft(rightEdgeLeft(screen));
     else
-        setLeft(kLeftEdgeLeft);
+        setLeft(screen.left + kLeftEdgeLeft);
     iMeterSide = g.iMeterRight;
-    setTop(screenHeightTwips() - Height() - kBottomGap);
+    setTop(screen.top + screen.height - Height() - kBottomGap);
+}
+
+float frmMeter1::rightEdgeLeft(const TwipsRect &screen)
+{
+    return screen.left + screen.width - kRightEdgeInset;
+}
+
+void frmMeter1::followScreen()
+{
+    const QRect now = g.platform.windows->primaryScreen();
+    if (now == m_screen || !Visible())
+        return;
+    // The same edge, and the same height above the bottom, of the screen as
+    // it stands now.
+    m_screen = now;
+    const TwipsRect screen = screenTwips();
+    setLeft(iMeterSide == 0 ? screen.left + kLeftEdgeLeft : rightEdgeLeft(screen));
+    setTop(screen.top + screen.height - Height() - kBottomGap);
 }
 
 void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
@@ -103,11 +125,12 @@ void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
         return;
     }
     // Jump to the other edge, away from the pointer.
+    const TwipsRect screen = screenTwips();
     if (iMeterSide == 0) {
-        setLeft(screenWidthTwips() - kRightEdgeInset);
+        setLeft(rightEdgeLeft(screen));
         iMeterSide = 1;
     } else {
-        setLeft(kLeftEdgeLeft);
+        setLeft(screen.left + kLeftEdgeLeft);
         iMeterSide = 0;
     }
 }

@@ -6,6 +6,8 @@
 #include "forms/shape.h"
 #include "forms/timer.h"
 
+#include <QRect>
+
 namespace ampelle {
 
 struct Globals;
@@ -36,6 +38,9 @@ public:
     void setBackColor(OleColour colour);
 
     void Form_MouseMove(int button, int shift, float x, float y) override;
+    // Once the primary screen has moved or changed size, a shown meter moves
+    // to the same edge of it; otherwise nothing happens.
+    void followScreen();
     void tm_fade_Timer();
     void tm_faded_Timer();
 
@@ -47,9 +52,13 @@ protected:
 private:
     // Gets the meter out of the pointer's way while pointer fading is on.
     void fadeOnPointer();
+    // Left of the meter at the right edge of a screen, in twips.
+    static float rightEdgeLeft(const TwipsRect &screen);
 
     Globals &g;
     OleColour m_backColour = rgbColour(0xff, 0xff, 0xff);
+    // The primary screen, in pixels, as it stood when the meter was placed.
+    QRect m_screen;
 };
 
 } // namespace ampelle

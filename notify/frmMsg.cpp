@@ -13,6 +13,8 @@ frmMsg::frmMsg(Globals &globals)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setGeometryTwips({0, 0, 9705, 675});
+    setShowInTaskbar(false);
+    setKeptOnTop(true);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(rgbColour(255, 255, 255)));

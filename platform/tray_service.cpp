@@ -1,6 +1,7 @@
 #include "platform/tray_service.h"
 
 #include <QCursor>
+#include <QEventLoop>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -37,6 +38,11 @@ public:
         m_icon.show();
     }
 
+    // Exported over D-Bus where the icon is a StatusNotifierItem. On the X
+    // tray protocol Qt pops the menu up itself on a right press, before it
+    // reports the click; popUpMenu then finds it open.
+    void offerMenu(QMenu *menu) override { m_icon.setContextMenu(menu); }
+
 private:
     QSystemTrayIcon m_icon;
 };
@@ -50,6 +56,12 @@ std::unique_ptr<TrayIcon> QtTrayService::showIcon(const QIcon &icon, const QStri
 
 void QtTrayService::popUpMenu(QMenu *menu)
 {
+    if (menu->isVisible()) {
+        QEventLoop untilClosed;
+        QObject::connect(menu, &QMenu::aboutToHide, &untilClosed, &QEventLoop::quit, Qt::QueuedConnection);
+        untilClosed.exec();
+        return;
+    }
     menu->exec(QCursor::pos());
 }
 

@@ -18,6 +18,14 @@ enum class TrayClick { Single, Double };
 class TrayIcon : public QObject {
     Q_OBJECT
 
+public:
+    // Offers the icon's popup menu to the desktop, for trays that show an
+    // icon's menu themselves: StatusNotifierItem hosts that read the menu
+    // the icon exports and never report a right click. Trays that report a
+    // right click still do, through activated(). The menu's items keep
+    // running their own handlers, whoever shows it.
+    virtual void offerMenu(QMenu *menu) = 0;
+
 signals:
     // The user clicked the icon. Sent as the desktop reports it, from inside
     // the icon's own event handling.
@@ -32,7 +40,9 @@ public:
     // Puts an icon with a tip into the notification area.
     virtual std::unique_ptr<TrayIcon> showIcon(const QIcon &icon, const QString &tip) = 0;
     // Pops up a menu at the pointer and returns once it has closed, after the
-    // chosen item's handler has run.
+    // chosen item's handler has run. A menu that the tray has already opened
+    // for the same click is not opened a second time; the call waits for it
+    // to close.
     virtual void popUpMenu(QMenu *menu) = 0;
 };
 

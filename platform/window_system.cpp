@@ -1,6 +1,10 @@
 #include "platform/window_system.h"
 
+#include "platform/window_hints.h"
+
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,6 +47,23 @@ void QtWindowSystem::bringToFront(QWidget *window)
         return;
     window->raise();
     window->activateWindow();
+}
+
+void QtWindowSystem::prepareWindow(QWidget *window, bool inTaskbar, bool onTop)
+{
+    // The flag first: changing flags may give the widget a new native window,
+    // and the taskbar states belong on the one that is mapped. With the flag
+    // set before mapping, Qt puts the above state on the window itself.
+    if (onTop)
+        setStaysOnTop(window, true);
+    if (!inTaskbar)
+        leaveOutOfTaskbar(window);
+}
+
+QRect QtWindowSystem::primaryScreen() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
 }
 
 } // namespace ampelle

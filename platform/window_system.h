@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QtGlobal>
 
 class QWidget;
@@ -21,6 +22,13 @@ public:
     virtual QPoint pointerPosition() const = 0;
     // Raises the window and gives it the keyboard focus, if it is shown.
     virtual void bringToFront(QWidget *window) = 0;
+    // Called before each mapping of a window: whether the desktop lists it in
+    // its taskbar and pager, and whether it is above ordinary windows from
+    // the moment it appears (false leaves its stacking as it is).
+    virtual void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) = 0;
+    // The primary screen on the desktop, in logical pixels, its origin
+    // included (it need not stand at 0, 0); empty when there is no screen.
+    virtual QRect primaryScreen() const = 0;
 };
 
 // Over Qt's own window handling. Where the platform has no per-window
@@ -32,6 +40,8 @@ public:
     void setStaysOnTop(QWidget *window, bool onTop) override;
     QPoint pointerPosition() const override;
     void bringToFront(QWidget *window) override;
+    void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
+    QRect primaryScreen() const override;
 };
 
 } // namespace ampelle

@@ -60,6 +60,7 @@ frmConfig::frmConfig(Globals &globals)
 {
     // A fixed tool window with a title bar but no close box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setShowInTaskbar(false);
     setWindowTitle(QStringLiteral("Ampelle - Settings"));
     setGeometryTwips({0, 0, 9855, 5640});
     // The layout leaves no room for larger or wider text.

@@ -35,6 +35,7 @@ frmSplash::frmSplash(Globals &globals)
 {
     // No title bar, a fixed size and no taskbar button.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    setShowInTaskbar(false);
     setGeometryTwips({0, 0, 4170, 1545});
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -91,6 +92,10 @@ frmSplash::frmSplash(Globals &globals)
 
 void frmSplash::Form_Activate()
 {
+    // The start-up splash appears without taking the keyboard from the
+    // window the user is typing in; the About window, asked for, takes it
+    // for its OK button.
+    setAttribute(Qt::WA_ShowWithoutActivating, !g.bAboutMode);
     Label3->setCaption(QStringLiteral("v%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     lblSplashWt->setCaption(QString());
     lblSplashBlk->setCaption(QString());

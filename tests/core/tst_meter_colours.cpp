@@ -2,6 +2,8 @@
 #include "meter/frmMeter1.h"
 #include "support/test_platform.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 using namespace ampelle;
@@ -264,7 +266,8 @@ private slots:
         fx.env.g.iMeterRight = 1;
         fx.f->ApplyMeterColours(false);
         QVERIFY(fx.meter->Visible());
-        QCOMPARE(fx.meter->Left(), screenWidthTwips() - 800);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(fx.meter->Left(), float((screen.x() + screen.width()) * 15 - 800));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "forms/clsAlphaBlend.h"
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
+#include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
 #include "state/globals.h"
 #include "support/test_platform.h"
@@ -68,14 +69,34 @@ private slots:
         QVERIFY(t.env.tray.calls.isEmpty());
     }
 
+    void statusWindowOpensWhereItWasDesigned_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("client");
+
+        QTest::newRow("1280x800 at 0, 0") << QRect(0, 0, 1280, 800) << QPoint(602, 243);
+        QTest::newRow("primary right of and below another")
+            << QRect(1920, 312, 1280, 800) << QPoint(1920 + 602, 312 + 243);
+        QTest::newRow("primary left of the origin") << QRect(-1024, 0, 1024, 768) << QPoint(-1024 + 602, 243);
+        // The designed place would run off the right edge: moved in.
+        QTest::newRow("800x600, moved in from the right") << QRect(0, 0, 800, 600) << QPoint(800 - 292, 243);
+        QTest::newRow("640x400 beside another, moved in both ways")
+            << QRect(-640, 100, 640, 400) << QPoint(-292, 100 + 400 - 185);
+    }
+
     void statusWindowOpensWhereItWasDesigned()
     {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, client);
         TestApp t;
+        t.env.screen.screen = screen;
         t.app->start();
         frmMeter *main = t.app->mainWindow();
         main->Show();
-        // The client area stands where it was designed; a frame lies around it.
-        QCOMPARE(main->geometry().topLeft(), QPoint(9030 / 15, 3645 / 15));
+        // The client area stands where it was designed, counted from the
+        // primary screen's corner; a frame lies around it.
+        QCOMPARE(main->geometry().topLeft(), client);
+        QVERIFY(screen.contains(main->geometry()));
         QCOMPARE(main->size(), QSize(4380 / 15, 2775 / 15));
         QCOMPARE(main->windowTitle(), QStringLiteral("Laptop Power"));
     }
@@ -93,6 +114,56 @@ private slots:
         // Again while it is up: brought to the front once more.
         t.app->showStatusWindow();
         QCOMPARE(t.env.screen.frontRequests(main), 2);
+    }
+
+    // No window of the program gets a taskbar or pager entry, and the two
+    // kept on top are above from the moment they appear: the desktop is
+    // asked before each showing, never after the window is up.
+    void windowsAskTheDesktopBeforeEachShowing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("onTop");
+
+        QTest::newRow("status window") << "frmMeter" << false;
+        QTest::newRow("meter") << "frmMeter1" << true;
+        QTest::newRow("message strip") << "frmMsg" << true;
+        QTest::newRow("splash and About") << "frmSplash" << false;
+        QTest::newRow("settings dialog") << "frmConfig" << false;
+    }
+
+    void windowsAskTheDesktopBeforeEachShowing()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, onTop);
+        TestApp t;
+        t.app->start();
+        frmMeter *main = t.app->mainWindow();
+        Form *form = nullptr;
+        if (window == QLatin1String("frmMeter"))
+            form = main;
+        else if (window == QLatin1String("frmMeter1"))
+            form = main->m_frmMeter1.get();
+        else if (window == QLatin1String("frmMsg"))
+            form = main->m_frmMsg.get();
+        else if (window == QLatin1String("frmSplash"))
+            form = main->m_frmSplash.get();
+        else
+            form = main->m_frmConfig.get();
+        form->Hide();
+        const qsizetype before = t.env.screen.preparations(form).size();
+
+        for (int showing = 1; showing <= 2; ++showing) {
+            form->Show();
+            form->Hide();
+        }
+        const auto asked = t.env.screen.preparations(form);
+        QCOMPARE(asked.size(), before + 2);
+        for (const auto &p : asked) {
+            QVERIFY(!p.inTaskbar);
+            QCOMPARE(p.onTop, onTop);
+            QVERIFY(!p.wasVisible);
+        }
+        QCOMPARE(t.env.screen.staysOnTop(form), onTop);
     }
 
     void unreadableSourceAtStartCountsAsUnknown()

@@ -7,6 +7,7 @@
 #include "support/test_platform.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,17 @@ QStringList settingCopies(frmMeter &m, const Globals &g)
         m.ColourChargeBackground, m.ColourChargeOutline, m.ColourChargeFill, m.ColourChargeText,
         n(m.DisableTransparency), n(g.iFadeMeter), n(g.iMeterRight)};
 }
+
+// The menu's captions in order, "-" for a separator.
+QStringList captionsOf(const QMenu *menu)
+{
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+const QStringList kMenuCaptions{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"};
 
 } // namespace
 
@@ -117,14 +129,101 @@ private slots:
     {
         TestEnvironment env;
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        QStringList captions;
         for (QAction *action : main->mPopupSys->actions()) {
-            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             QVERIFY(action->isVisible());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(
-            captions, (QStringList{"&Settings", "About", "Show Line Graph", "-", "E&xit", "Debug - Set Percentage"}));
+        QCOMPARE(captionsOf(main->mPopupSys), kMenuCaptions);
+    }
+
+    // Trays that show the icon's menu themselves (StatusNotifierItem hosts
+    // reading the exported menu) get the same menu, and each item chosen
+    // from it runs the same handler as from the popped-up menu.
+    void exportedMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Settings opens the modal dialog") << "&Settings";
+        QTest::newRow("About shows the About window") << "About";
+        QTest::newRow("Show Line Graph toggles its mark and the setting") << "Show Line Graph";
+        QTest::newRow("Exit ends the program with status 0") << "E&xit";
+        QTest::newRow("Debug asks for a test percentage") << "Debug - Set Percentage";
+    }
+
+    void exportedMenu()
+    {
+        QFETCH(QString, item);
+        TestEnvironment env;
+        env.power.set(0, 80, 3600);
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main->tim_check_system2_Timer();
+        QCOMPARE(env.trayArea.icons().size(), 1);
+        QMenu *menu = env.trayArea.icons().first()->menu;
+        QCOMPARE(menu, main->mPopupSys);
+        QCOMPARE(captionsOf(menu), kMenuCaptions);
+        QAction *chosen = menu->actions().at(kMenuCaptions.indexOf(item));
+
+        // The dialog runs modal; it is closed from inside its loop.
+        bool dialogWasModal = false;
+        if (item == QLatin1String("&Settings")) {
+            QTimer::singleShot(0, main.get(), [&] {
+                if (frmConfig *dialog = main->m_frmConfig.existing()) {
+                    dialogWasModal = dialog->isVisible() && dialog->isModal();
+                    dialog->Unload();
+                }
+            });
+        }
+        env.dialogs.answers.push_back(QStringLiteral("12"));
+        chosen->trigger();
+
+        QCOMPARE(dialogWasModal, item == QLatin1String("&Settings"));
+        QCOMPARE(env.g.bAboutMode, item == QLatin1String("About"));
+        if (item == QLatin1String("About"))
+            QVERIFY(main->m_frmSplash.existing() && main->m_frmSplash.existing()->Visible());
+        QCOMPARE(main->mPopLineGraph->isChecked(), item == QLatin1String("Show Line Graph"));
+        QCOMPARE(env.stored(key(Setting::ShowGraph)).value_or(QStringLiteral("0")),
+            item == QLatin1String("Show Line Graph") ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(env.endProgramCalls, item == QLatin1String("E&xit") ? QList<int>{0} : QList<int>{});
+        QCOMPARE(env.dialogs.inputBoxes.size(), item == QLatin1String("Debug - Set Percentage") ? 1 : 0);
+        QCOMPARE(main->iDebugPercent, item == QLatin1String("Debug - Set Percentage") ? qint16(12) : qint16(-1));
+        // Nothing was popped up by the program on top of the tray's own menu.
+        QVERIFY(env.trayArea.popups.isEmpty());
+
+        if (item == QLatin1String("Show Line Graph")) {
+            // Chosen again, the mark the tray shows goes off with the setting.
+            chosen->trigger();
+            QVERIFY(!menu->actions().at(2)->isChecked());
+            QCOMPARE(env.stored(key(Setting::ShowGraph)), QStringLiteral("0"));
+        }
+    }
+
+    // On the X tray protocol Qt opens the offered menu itself on a right
+    // press and then reports the click: the program waits for that menu
+    // instead of opening it a second time at the pointer.
+    void menuOpenedByTheTrayIsNotOpenedAgain()
+    {
+        TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
+        QMenu *menu = main->mPopupSys;
+        const QPoint openedAt = QCursor::pos() + QPoint(40, 30);
+        menu->popup(openedAt);
+        const QPoint where = menu->pos();
+        QPoint whileWaiting;
+        bool openWhileWaiting = false;
+        QTimer::singleShot(0, main.get(), [&] {
+            openWhileWaiting = menu->isVisible();
+            whileWaiting = menu->pos();
+            menu->setActiveAction(main->mPopDebugPct);
+            QTest::keyClick(menu, Qt::Key_Return);
+            menu->hide();
+        });
+        env.dialogs.answers.push_back(QStringLiteral("7"));
+        main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QVERIFY(openWhileWaiting);
+        QCOMPARE(whileWaiting, where);
+        // The handler of the item chosen from the tray's menu has run once.
+        QCOMPARE(env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(main->iDebugPercent, qint16(7));
     }
 
     void menuDismissedRunsNothing()

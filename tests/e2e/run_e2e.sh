@@ -17,6 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 # shellcheck source=tests/e2e/upower.sh
 source "$here/upower.sh"
+# shellcheck source=tests/e2e/desktop.sh
+source "$here/desktop.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -407,6 +409,193 @@ scenario_second_start() {
   expect "the first still runs" app_running
 }
 
+# ------------------------------------------------------ on real desktops
+
+# The windows as a user sees them under a window manager with a compositor:
+# stacking and taskbar states, placement on the primary monitor (at 1280,0
+# under xfwm4), translucency in the composited pixels over a coloured window,
+# and the keyboard focus left with the window that had it.
+desktop_windows() {
+  desktop_enter "$1" || return 1
+  local px=$PRIMARY_X py=$PRIMARY_Y pw=$PRIMARY_W ph=$PRIMARY_H colour=2040c0 id
+  expect "a window in #$colour covers the primary monitor" backdrop "$colour" "$px" "$py" "$pw" "$ph" || return 1
+  expect "a key log window has the keyboard focus" keylog_start $((px + 600)) $((py + 60)) 360 200 || return 1
+
+  app_prepare "desktop-$1"
+  unplug 80
+  settings_write DisplaySwitch=1 DisplayDuration=4
+  app_launch
+  expect "the splash appears" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  id=$(window_sized "$SPLASH_W" "$SPLASH_H")
+  check "the splash has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  E2E_SEEN="splash at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
+  check "the splash is centred on the primary monitor" \
+    eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
+  check "the key log keeps the focus while the splash is up" keylog_has_focus
+
+  expect "the meter appears" wait_until 6 meter_shown || return 1
+  id=$(meter_id)
+  check "the meter is above, with no taskbar or pager entry" has_states "$id" ABOVE SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  E2E_SEEN="meter at $GX,$GY, its bottom $((py + ph - GY - GH)) px above the primary monitor's"
+  e2e_note "       ($E2E_SEEN)"
+  check "the meter stands at the left edge of the primary monitor, 1000 twips above its bottom" \
+    eval 'near $GX $((px + METER_LEFT)) 1 && near $((py + ph - GY - GH)) $METER_BOTTOM_GAP 1'
+  check "the key log keeps the focus while the meter is up" keylog_has_focus
+  check "the meter's white shows over #$colour at alpha 51 (80 % draining)" \
+    wait_until 3 blended_pixel $((GX + 1)) $((GY + 100)) ffffff "$colour" 51
+
+  plug_in 60
+  expect "a message strip appears" wait_until 3 message_shown || return 1
+  id=$(message_id)
+  check "the strip is above, with no taskbar or pager entry" has_states "$id" ABOVE SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  local sx=$GX sy=$GY sh=$GH
+  E2E_SEEN="strip at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
+  check "the strip is centred on the primary monitor" \
+    eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
+  check "the strip's white shows over #$colour at alpha 129 (MessageTransparency 50)" \
+    wait_until 3 blended_pixel $((sx + 3)) $((sy + sh / 2)) ffffff "$colour" 129
+  check "the key log keeps the focus while the strip is up" keylog_has_focus
+  check "keys typed still reach the key log" keys_reach_keylog ampelle
+  id=$(meter_id)
+  abs_geometry "$id"
+  check "the meter's white shows over #$colour at alpha 50 (charging)" \
+    wait_until 3 blended_pixel $((GX + 1)) $((GY + 100)) ffffff "$colour" 50
+}
+
+# On the X tray protocol Qt opens the offered menu itself on a right press
+# and reports the click too: one menu must open, not two.
+program_popup_count() {
+  local id top n=0
+  top=$(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }')
+  for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
+    grep -qx "$(printf '0x%x' "$id")" <<<"$top" || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    window_type "$id" | grep -qx TOOLTIP || n=$((n + 1))
+  done
+  echo "$n"
+}
+one_popup_menu() {
+  local n
+  n=$(program_popup_count)
+  E2E_SEEN="$n popup menus of the program on screen"
+  ((n == 1))
+}
+
+scenario_xembed_tray_one_menu() {
+  app_prepare xembed-menu
+  unplug 80
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  expect "exactly one menu, and it stays one" holds_for 0.6 one_popup_menu || return 1
+  # Settings, About: the second item.
+  xdotool key --delay 80 Down Down Return
+  expect "\"About\" chosen from it shows the About window" wait_until 3 window_sized_shown "$SPLASH_W" 137 || return 1
+  expect "the menu has closed" popup_menu_gone
+}
+
+# Without a window manager nobody adds window states later: what the
+# windows carry here they had before they were first mapped.
+scenario_window_states_before_mapping() {
+  app_prepare states
+  unplug 80
+  settings_write DisplaySwitch=1 DisplayDuration=2
+  app_launch
+  expect "the splash appears" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
+  check "the splash has no taskbar or pager entry" has_states "$(window_sized "$SPLASH_W" "$SPLASH_H")" SKIP_TASKBAR SKIP_PAGER
+  expect "the meter appears" wait_until 6 meter_shown || return 1
+  check "the meter is above, with no taskbar or pager entry" has_states "$(meter_id)" ABOVE SKIP_TASKBAR SKIP_PAGER
+  plug_in 60
+  expect "a message strip appears" wait_until 3 message_shown || return 1
+  check "the strip is above, with no taskbar or pager entry" has_states "$(message_id)" ABOVE SKIP_TASKBAR SKIP_PAGER
+}
+
+scenario_desktop_xfwm4_windows() { desktop_windows xfwm4; }
+scenario_desktop_openbox_picom_windows() { desktop_windows openbox; }
+
+# The tray menu over a StatusNotifierItem host (xfce4-panel's status tray),
+# which shows the menu the program exports and never reports a right click.
+scenario_desktop_xfwm4_tray_menu() {
+  desktop_enter xfwm4 || return 1
+  local px=$PRIMARY_X py=$PRIMARY_Y pw=$PRIMARY_W ph=$PRIMARY_H id
+  app_prepare desktop-tray
+  unplug 80
+  app_launch
+  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_registered || return 1
+  local menu
+  menu=$(sni_menu_path)
+  E2E_SEEN="Menu is ${menu:-missing}"
+  expect "it exports a menu" test -n "$menu" -a "$menu" != /NO_DBUSMENU || return 1
+  local labels
+  labels=$(sni_menu_labels)
+  E2E_SEEN="exported: $labels"
+  expect "the exported menu holds every command, in order" \
+    test "$labels" = "_Settings,About,Show Line Graph,-,E_xit,Debug - Set Percentage" || return 1
+
+  sni_activate
+  expect "Activate (a left click) shows the status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  id=$(window_named "Laptop Power")
+  check "the status window has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER
+  abs_geometry "$id"
+  E2E_SEEN="status window at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
+  check "it stands at 9030, 3645 twips from the primary monitor's corner" \
+    eval 'near $GX $((px + 602)) 1 && near $GY $((py + 243)) 1'
+
+  sni_choose "Show Line Graph"
+  expect "\"Show Line Graph\" chosen from the exported menu stores ShowGraph=1" wait_until 3 setting_is ShowGraph 1 || return 1
+  check "and the tray reads its check mark" wait_until 3 sni_toggle_is "Show Line Graph" 1
+
+  # A right click on the panel's icon: the panel opens its own rendering of
+  # the exported menu, and the program opens none of its own.
+  read -r ix iy < <(panel_icon_point)
+  move_pointer "$ix" "$iy" && xdotool click 3
+  expect "a right click on the panel's icon opens the menu" wait_until 3 popup_menu_window_shown || return 1
+  check "the program opens no second menu of its own" holds_for 0.6 popup_menu_gone
+  xdotool key --delay 120 Down Down Down Return
+  expect "\"Show Line Graph\" chosen in the panel's menu stores ShowGraph=0" wait_until 3 setting_is ShowGraph 0 || return 1
+  park_pointer
+
+  # Hosts that report a right click instead (ContextMenu) get the program's
+  # own popup of the same menu.
+  sni_context_menu
+  expect "ContextMenu from a host opens the program's menu" wait_until 3 popup_menu_shown || return 1
+  check "one menu" one_popup_menu
+  xdotool key --delay 120 Down Down Down Return
+  expect "\"Show Line Graph\" chosen in it stores ShowGraph=1" wait_until 3 setting_is ShowGraph 1 || return 1
+  check "and the menu has closed" wait_until 2 popup_menu_gone
+
+  sni_choose "_Settings"
+  expect "\"Settings\" opens its modal dialog" wait_until 3 window_named_shown "Ampelle - Settings" || return 1
+  id=$(window_named "Ampelle - Settings")
+  check "the dialog has no taskbar or pager entry" has_states "$id" SKIP_TASKBAR SKIP_PAGER MODAL
+  abs_geometry "$id"
+  E2E_SEEN="dialog ${GW}x$GH at $GX,$GY"
+  e2e_note "       ($E2E_SEEN)"
+  check "the dialog is centred on the primary monitor" \
+    eval 'near $((2 * (GX - px) + GW)) $pw 2 && near $((2 * (GY - py) + GH)) $ph 2'
+  xdotool windowactivate --sync "$id" key Escape 2>/dev/null
+  expect "Escape closes it" wait_until 3 eval '! window_named_shown "Ampelle - Settings"' || return 1
+
+  sni_choose "Debug - Set Percentage"
+  expect "\"Debug - Set Percentage\" opens its input box" wait_until 3 window_named_shown "Debug Percentage" || return 1
+  id=$(window_named "Debug Percentage")
+  xdotool windowactivate --sync "$id" key --delay 60 ctrl+a 3 7 Return 2>/dev/null
+  expect "the answer closes it" wait_until 3 eval '! window_named_shown "Debug Percentage"' || return 1
+  # 37 % draining: opacity (100 - 37) % of 255.
+  expect "the meter takes the test percentage's opacity 161 by the next tick" wait_until 4 meter_opacity 161 || return 1
+
+  sni_choose "E_xit"
+  expect "\"Exit\" from the exported menu ends the program" wait_until 3 app_ended || return 1
+  expect "with exit status 0" app_exit_status
+}
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -420,11 +609,17 @@ all_scenarios=(
   upower_source
   line_graph
   second_start
+  xembed_tray_one_menu
+  window_states_before_mapping
+  desktop_xfwm4_windows
+  desktop_xfwm4_tray_menu
+  desktop_openbox_picom_windows
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
 
-for tool in Xvfb trayer xdotool xwininfo xprop import convert awk; do
+for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
+  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 
@@ -441,6 +636,8 @@ for name in "${selected[@]}"; do
     failed=$((failed + 1))
     continue
   fi
+  # The desktop scenarios bring up their desktop; the others run bare.
+  [[ $name == desktop_* ]] || desktop_leave
   e2e_note "--- $name"
   started=$(now_ms)
   SCENARIO_STARTED=$started

@@ -3,6 +3,10 @@
 
 #include <QTest>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
 using namespace ampelle;
 
 class TestConvert : public QObject {
@@ -32,6 +36,9 @@ private slots:
         QTest::newRow("too large") << "40000" << false << 0 << int(kErrOverflow);
         QTest::newRow("too small") << "-32769" << false << 0 << int(kErrOverflow);
         QTest::newRow("beyond double range") << "1e999" << false << 0 << int(kErrOverflow);
+        QTest::newRow("exponent beyond any range") << "1e99999999999999999999" << false << 0 << int(kErrOverflow);
+        QTest::newRow("too small to tell from zero") << "1e-999" << true << 0 << 0;
+        QTest::newRow("fraction with an exponent") << "2.5e1" << true << 25 << 0;
         QTest::newRow("empty") << "" << false << 0 << int(kErrTypeMismatch);
         QTest::newRow("blanks only") << "   " << false << 0 << int(kErrTypeMismatch);
         QTest::newRow("letters") << "abc" << false << 0 << int(kErrTypeMismatch);
@@ -71,6 +78,12 @@ private slots:
         QTest::newRow("large whole") << "70000" << true << 70000.0;
         QTest::newRow("exponent") << "2.5E-1" << true << 0.25;
         QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("level with a fraction") << "3.5" << true << 3.5;
+        QTest::newRow("leading plus with a fraction") << "+0.75" << true << 0.75;
+        QTest::newRow("fraction alone, negative") << "-.5" << true << -0.5;
+        QTest::newRow("exponent with a plus") << "1.5e+2" << true << 150.0;
+        QTest::newRow("comma") << "97,5" << false << 0.0;
+        QTest::newRow("comma and point") << "1,000.5" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("letters") << "ten" << false << 0.0;
         QTest::newRow("percent sign") << "10%" << false << 0.0;
@@ -137,6 +150,20 @@ private slots:
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
         QCOMPARE(ampelle::hoursMinutes(seconds), text);
+    }
+
+    // The second run of this program happens under a decimal-comma locale;
+    // make sure the C library really reads and writes commas there, or the
+    // run would prove nothing.
+    void runsInTheLocaleAsked()
+    {
+        if (qEnvironmentVariable("LC_ALL") != QLatin1String("de_DE.UTF-8"))
+            QSKIP("not the decimal-comma run");
+        QCOMPARE(std::localeconv()->decimal_point, ",");
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 97.5);
+        QCOMPARE(text, "97,5");
+        QCOMPARE(std::strtod("2.5", nullptr), 2.0);
     }
 
     void decimalText()

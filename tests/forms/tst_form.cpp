@@ -134,7 +134,31 @@ private slots:
         ProbeForm form(windows);
         form.Show();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(form.pos(), QPoint((screen.width() - 100) / 2, (screen.height() - 50) / 2));
+        QCOMPARE(form.pos(), screen.topLeft() + QPoint((screen.width() - 100) / 2, (screen.height() - 50) / 2));
+    }
+
+    // Centred on the primary screen wherever it stands, at whole pixels.
+    void centredOnThePrimaryScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("position");
+
+        QTest::newRow("at 0, 0") << QRect(0, 0, 1280, 800) << QPoint(590, 375);
+        QTest::newRow("right of and below another") << QRect(1920, 312, 1280, 800) << QPoint(2510, 687);
+        QTest::newRow("left of and above the origin") << QRect(-1024, -768, 1024, 768) << QPoint(-562, -409);
+        QTest::newRow("odd size, halves rounded") << QRect(100, 0, 1365, 767) << QPoint(733, 359);
+    }
+
+    void centredOnThePrimaryScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, position);
+        test::FakeWindowSystem system;
+        system.screen = screen;
+        WindowLayer windows(system);
+        ProbeForm form(windows);
+        form.Show();
+        QCOMPARE(form.pos(), position);
     }
 
     void twipsRectangleRoundsEachEdge()

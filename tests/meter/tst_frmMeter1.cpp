@@ -2,7 +2,9 @@
 #include "meter/frmMeter1.h"
 #include "support/test_platform.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -14,13 +16,29 @@ using ampelle::test::TestEnvironment;
 
 namespace {
 
-// The left positions at the two edges, from the screen the test runs on.
-float rightEdgeLeft()
+// The primary screen the test runs on, in twips. The test runs twice: on a
+// single screen at 0, 0, and with the primary screen right of and below
+// another, so every position must count from the primary screen's corner.
+TwipsRect primary()
 {
-    return screenWidthTwips() - 800;
+    return toTwips(QGuiApplication::primaryScreen()->geometry());
 }
 
-constexpr float kLeftEdgeLeft = 375;
+// The left positions at the two edges, and the top, of the primary screen.
+float rightEdgeLeft(const TwipsRect &screen = primary())
+{
+    return screen.left + screen.width - 800;
+}
+
+float leftEdgeLeft(const TwipsRect &screen = primary())
+{
+    return screen.left + 375;
+}
+
+float meterTop(const TwipsRect &screen = primary())
+{
+    return screen.top + screen.height - 3015 - 1000;
+}
 
 // Moves the pointer to a point of the meter (in pixels) the way the window
 // system reports it, so the event reaches whichever control lies there.
@@ -65,10 +83,10 @@ private slots:
         QTest::addColumn<int>("meterRight");
         QTest::addColumn<float>("left");
 
-        QTest::newRow("left edge") << 0 << kLeftEdgeLeft;
+        QTest::newRow("left edge") << 0 << leftEdgeLeft();
         QTest::newRow("right edge") << 1 << rightEdgeLeft();
-        QTest::newRow("other value stands at the left") << 2 << kLeftEdgeLeft;
-        QTest::newRow("negative value stands at the left") << -1 << kLeftEdgeLeft;
+        QTest::newRow("other value stands at the left") << 2 << leftEdgeLeft();
+        QTest::newRow("negative value stands at the left") << -1 << leftEdgeLeft();
     }
 
     void placement()
@@ -85,10 +103,13 @@ private slots:
         QCOMPARE(m->Left(), left);
         QCOMPARE(m->iMeterSide, qint16(meterRight));
         // The bottom stands 1000 twips above the bottom of the screen.
-        QCOMPARE(m->Top() + m->Height(), screenHeightTwips() - 1000);
-        QCOMPARE(m->pos(), toPixels({left, screenHeightTwips() - 4015, 345, 3015}).topLeft());
+        const TwipsRect screen = primary();
+        QCOMPARE(m->Top() + m->Height(), screen.top + screen.height - 1000);
+        QCOMPARE(m->pos(), toPixels({left, meterTop(), 345, 3015}).topLeft());
         if (meterRight == 1)
-            QCOMPARE(screenWidthTwips() - (m->Left() + m->Width()), 455.0f);
+            QCOMPARE(screen.left + screen.width - (m->Left() + m->Width()), 455.0f);
+        // On the primary screen, whichever other screens there are.
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(m->geometry()));
     }
 
     void sideSwitch_data()
@@ -98,7 +119,7 @@ private slots:
         QTest::addColumn<QList<int>>("sides");
 
         const float r = rightEdgeLeft();
-        const float l = kLeftEdgeLeft;
+        const float l = leftEdgeLeft();
         QTest::newRow("from the left") << 0 << QList<float>{r, l, r} << QList<int>{1, 0, 1};
         QTest::newRow("from the right") << 1 << QList<float>{l, r, l} << QList<int>{0, 1, 0};
         // Treated as right by the switch: the first contact "moves" it to
@@ -135,6 +156,58 @@ private slots:
         m->Show();
         QCOMPARE(m->Left(), configuredLeft);
         QCOMPARE(int(m->iMeterSide), meterRight);
+    }
+
+    // The primary screen moves or changes size while the meter is up (a
+    // monitor plugged in, a laptop docked): by the next monitor tick the
+    // meter stands at the same edge of the screen as it is now.
+    void followsThePrimaryScreen_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QRect>("after");
+
+        QTest::newRow("left edge, screen moved right and down") << 0 << QRect(1920, 312, 1280, 800);
+        QTest::newRow("right edge, screen moved right and down") << 1 << QRect(1920, 312, 1280, 800);
+        QTest::newRow("right edge, screen moved left of the origin") << 1 << QRect(-1024, 0, 1024, 768);
+        QTest::newRow("right edge, smaller screen") << 1 << QRect(0, 0, 800, 600);
+        QTest::newRow("left edge, taller screen") << 0 << QRect(0, 0, 1280, 1024);
+        QTest::newRow("right edge, after a side switch") << 2 << QRect(0, 200, 1600, 900);
+    }
+
+    void followsThePrimaryScreen()
+    {
+        QFETCH(int, side);
+        QFETCH(QRect, after);
+        TestEnvironment env;
+        env.power.set(0, 80, 7200);
+        env.store(QStringLiteral("MeterRight"), side == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        env.screen.screen = QRect(0, 0, 1280, 800);
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        frmMeter *f = main.get();
+        f->tim_check_system2_Timer();
+        frmMeter1 *m = f->m_frmMeter1.get();
+        QVERIFY(m->Visible());
+        const TwipsRect before = toTwips(*env.screen.screen);
+        QCOMPARE(m->Left(), side == 0 ? leftEdgeLeft(before) : rightEdgeLeft(before));
+        if (side == 2) {
+            // Touched with fading off: from the right edge to the left one.
+            env.g.iFadeMeter = 0;
+            m->Form_MouseMove(0, 0, 150, 1500);
+            QCOMPARE(m->Left(), leftEdgeLeft(before));
+        }
+
+        env.screen.screen = after;
+        f->tim_check_system2_Timer();
+        const TwipsRect now = toTwips(after);
+        QCOMPARE(m->Left(), side == 1 ? rightEdgeLeft(now) : leftEdgeLeft(now));
+        QCOMPARE(m->Top(), meterTop(now));
+        QVERIFY2(after.contains(m->geometry()),
+            qPrintable(QStringLiteral("meter at %1,%2").arg(m->geometry().x()).arg(m->geometry().y())));
+
+        // A tick on an unchanged screen leaves it where it stands.
+        const QPoint placed = m->pos();
+        f->tim_check_system2_Timer();
+        QCOMPARE(m->pos(), placed);
     }
 
     void noSideSwitchWhileFading()

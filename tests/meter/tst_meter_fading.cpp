@@ -3,6 +3,8 @@
 #include "state/globals.h"
 #include "support/test_platform.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 using namespace ampelle;
@@ -30,8 +32,9 @@ struct Rig {
     void monitorTick() { main->tim_check_system2_Timer(); }
     void touch() { meter()->Form_MouseMove(0, 0, 150, 1500); }
     // Top of the meter in pixels: 1000 twips above the bottom of the screen.
-    static double meterTop() { return (screenHeightTwips() - 3015 - 1000) / 15.0; }
-    void pointerInside() { env.screen.pointer = QPoint(30, int(meterTop()) + 100); }
+    static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
+    static double meterTop() { return screen().y() + (screen().height() * 15.0 - 3015 - 1000) / 15.0; }
+    void pointerInside() { env.screen.pointer = QPoint(screen().x() + 30, int(meterTop()) + 100); }
     void pointerAway() { env.screen.pointer = QPoint(400, 100); }
     void pointerCheck() { meter()->tm_faded_Timer(); }
     void fadeStep() { meter()->tm_fade_Timer(); }
@@ -100,7 +103,7 @@ private slots:
         QFETCH(bool, inside);
         Rig rig(80);
         rig.touch();
-        rig.env.screen.pointer = QPoint(25, int(Rig::meterTop())) + offset;
+        rig.env.screen.pointer = QPoint(Rig::screen().x() + 25, int(Rig::meterTop())) + offset;
         rig.pointerCheck();
         QCOMPARE(rig.meter()->Visible(), !inside);
     }
@@ -122,7 +125,7 @@ private slots:
         QVERIFY(rig.meter()->tm_fade.isRunning());
         QCOMPARE(rig.meter()->tm_fade.Interval(), 100);
         // Shown again at its configured edge.
-        QCOMPARE(rig.meter()->Left(), 375.0f);
+        QCOMPARE(rig.meter()->Left(), float(Rig::screen().x() * 15 + 375));
 
         QCOMPARE(rig.fadeIn(), (QList<int>{20, 40, 60}));
         QVERIFY(!rig.g().bMeterFaded);

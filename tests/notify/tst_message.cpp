@@ -37,8 +37,8 @@ struct Program {
 QPoint centredTwips()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int left = static_cast<int>(std::lround((screen.width() * 15 - 9705) / 2.0 / 15));
-    const int top = static_cast<int>(std::lround((screen.height() * 15 - 675) / 2.0 / 15));
+    const int left = screen.x() + static_cast<int>(std::lround((screen.width() * 15 - 9705) / 2.0 / 15));
+    const int top = screen.y() + static_cast<int>(std::lround((screen.height() * 15 - 675) / 2.0 / 15));
     return {left * 15, top * 15};
 }
 

@@ -513,8 +513,8 @@ private slots:
         // Centred: the client area splits the screen evenly.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect client = dialog->geometry();
-        QVERIFY(qAbs(2 * client.x() + client.width() - screen.width()) <= 1);
-        QVERIFY(qAbs(2 * client.y() + client.height() - screen.height()) <= 1);
+        QVERIFY(qAbs(2 * (client.x() - screen.x()) + client.width() - screen.width()) <= 1);
+        QVERIFY(qAbs(2 * (client.y() - screen.y()) + client.height() - screen.height()) <= 1);
 
         // Only the colour boxes use the fixed-pitch face.
         for (Setting id : dialogSettings()) {

@@ -82,6 +82,8 @@ private slots:
         QCOMPARE(int(s->iCharsShown), 0);
         QVERIFY(!s->isOkReachable());
         QVERIFY(!s->rect().intersects(s->cmdOK->geometry()));
+        // It leaves the keyboard with the window the user is typing in.
+        QVERIFY(s->testAttribute(Qt::WA_ShowWithoutActivating));
     }
 
     void typing_data()
@@ -165,6 +167,8 @@ private slots:
         QCOMPARE(s->size(), QSize(278, 137));
         QVERIFY(s->rect().contains(s->cmdOK->geometry()));
         QVERIFY(s->isOkReachable());
+        // Asked for, it takes the keyboard for its OK button.
+        QVERIFY(!s->testAttribute(Qt::WA_ShowWithoutActivating));
 
         QTest::mouseClick(s->cmdOK, Qt::LeftButton);
         QVERIFY(s->isUnloaded());

@@ -3,7 +3,9 @@
 #include "state/settings_keys.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 
 namespace ampelle::test {
 
@@ -25,6 +27,21 @@ QPoint FakeWindowSystem::pointerPosition() const
 void FakeWindowSystem::bringToFront(QWidget *window)
 {
     ++m_frontRequests[window];
+}
+
+void FakeWindowSystem::prepareWindow(QWidget *window, bool inTaskbar, bool onTop)
+{
+    m_preparations[window].append({inTaskbar, onTop, window->isVisible()});
+    if (onTop)
+        setStaysOnTop(window, true);
+}
+
+QRect FakeWindowSystem::primaryScreen() const
+{
+    if (screen)
+        return *screen;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry() : QRect();
 }
 
 std::optional<quint8> FakeWindowSystem::opacity(const QWidget *window) const

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,6 +27,17 @@ public:
     void setStaysOnTop(QWidget *window, bool onTop) override;
     QPoint pointerPosition() const override;
     void bringToFront(QWidget *window) override;
+    void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
+    QRect primaryScreen() const override;
+
+    // What was asked before each showing of a window, oldest first.
+    struct Preparation {
+        bool inTaskbar;
+        bool onTop;
+        // The window was on screen when it was asked; it should never be.
+        bool wasVisible;
+    };
+    QList<Preparation> preparations(const QWidget *window) const { return m_preparations.value(window); }
 
     // The last opacity asked for a window; nullopt until one was.
     std::optional<quint8> opacity(const QWidget *window) const;
@@ -34,11 +46,14 @@ public:
 
     // Where the test has put the pointer; until then, where the platform has it.
     std::optional<QPoint> pointer;
+    // The primary screen as the test has set it; until then, Qt's.
+    std::optional<QRect> screen;
 
 private:
     QHash<const QWidget *, quint8> m_opacity;
     QHash<const QWidget *, bool> m_onTop;
     QHash<const QWidget *, int> m_frontRequests;
+    QHash<const QWidget *, QList<Preparation>> m_preparations;
 };
 
 // An icon of the fake tray: the test clicks it by emitting activated().
@@ -48,8 +63,12 @@ public:
         : icon(icon)
         , tip(tip)
     {}
+    void offerMenu(QMenu *offered) override { menu = offered; }
+
     QIcon icon;
     QString tip;
+    // The menu offered to trays that show it themselves.
+    QPointer<QMenu> menu;
 };
 
 // A notification area that keeps its icons in a list; popped-up menus are
