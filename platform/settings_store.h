@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -24,7 +25,10 @@ public:
     // True when the application's values can be written now. Checked before
     // a batch of writes whose failure must be reported.
     virtual bool canWrite(const QString &appName) = 0;
-    // Writes what is pending to the backing; false when that failed.
+    // Writes the values saved since the last flush to the backing and tells
+    // whether that succeeded, this time. Either way they are no longer
+    // pending: values a failed flush could not write are dropped, so no
+    // later flush writes them behind the user's back.
     virtual bool flush(const QString &appName) = 0;
 };
 
@@ -34,6 +38,9 @@ public:
 // HKEY_CURRENT_USER\Software\<app>\<app>.
 // With a folder given, each application's values live in the INI file
 // <folder>/<app>.conf instead.
+//
+// Saved values wait in the store until flushed; reads see them, and
+// otherwise read what the backing holds now.
 class QSettingsStore : public SettingsStore {
 public:
     explicit QSettingsStore(QString folder = {});
@@ -46,13 +53,14 @@ public:
     bool flush(const QString &appName) override;
 
     // Where the application's values are stored (a file path or registry path).
-    QString location(const QString &appName);
+    QString location(const QString &appName) const;
 
 private:
-    QSettings &settings(const QString &appName);
+    std::unique_ptr<QSettings> open(const QString &appName) const;
 
     QString m_folder;
-    QHash<QString, std::shared_ptr<QSettings>> m_settings;
+    // Per application: the values saved and not yet flushed, by key path.
+    QHash<QString, QMap<QString, QString>> m_pending;
 };
 
 } // namespace ampelle

@@ -1,10 +1,23 @@
 #include "platform/settings_store.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace ampelle;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -78,6 +91,74 @@ private slots:
         store.SaveSetting("Ampelle", "Options", "Key", "1");
         QVERIFY(store.flush("Ampelle"));
         QVERIFY(QFile::exists(store.location("Ampelle")));
+    }
+
+    // A flush that fails reports it once; it leaves the file as it was, and
+    // the values it could not write reach the file neither with the next
+    // flush nor at all, while the next flush after the failure has gone
+    // writes its own values and says so.
+    void failedFlushThenWorkingOne_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("disk full") << "full";
+        QTest::newRow("folder in place of the file") << "folder";
+    }
+
+    void failedFlushThenWorkingOne()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        const QString file = store.location("Ampelle");
+        if (failure == QLatin1String("full")) {
+            store.SaveSetting("Ampelle", "Options", "Before", "1");
+            QVERIFY(store.flush("Ampelle"));
+        }
+        const QByteArray before = contents(file);
+
+        {
+            std::unique_ptr<test::FullDisk> full;
+            if (failure == QLatin1String("full"))
+                full = std::make_unique<test::FullDisk>();
+            else
+                QVERIFY(QDir(dir.path()).mkdir("Ampelle.conf"));
+            store.SaveSetting("Ampelle", "Options", "Lost", "2");
+            QVERIFY(!store.flush("Ampelle"));
+            // Nothing is left to write again.
+            QVERIFY(store.flush("Ampelle"));
+            if (failure == QLatin1String("folder"))
+                QVERIFY(QDir(dir.path()).rmdir("Ampelle.conf"));
+        }
+        QCOMPARE(contents(file), before);
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Lost", "absent"), QStringLiteral("absent"));
+
+        store.SaveSetting("Ampelle", "Options", "After", "3");
+        QVERIFY(store.flush("Ampelle"));
+        QSettingsStore fresh(dir.path());
+        QCOMPARE(fresh.GetSetting("Ampelle", "Options", "After", "absent"), QStringLiteral("3"));
+        QCOMPARE(fresh.GetSetting("Ampelle", "Options", "Lost", "absent"), QStringLiteral("absent"));
+        QCOMPARE(fresh.GetSetting("Ampelle", "Options", "Before", "absent"),
+            failure == QLatin1String("full") ? QStringLiteral("1") : QStringLiteral("absent"));
+        // Only settings files stand in the folder: no staging file is left.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"Ampelle.conf"});
+    }
+
+    // Reads follow the file, whoever wrote it and however soon after the
+    // last read: another store, or this one rewriting a value of the same
+    // length within the same moment.
+    void readsWhatTheFileHoldsNow()
+    {
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        QSettingsStore other(dir.path());
+        for (const char *text : {"1", "2", "3"}) {
+            store.SaveSetting("Ampelle", "Options", "Key", text);
+            QVERIFY(store.flush("Ampelle"));
+            QCOMPARE(other.GetSetting("Ampelle", "Options", "Key", ""), QString::fromLatin1(text));
+        }
+        other.SaveSetting("Ampelle", "Options", "Key", "4");
+        QVERIFY(other.flush("Ampelle"));
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", ""), QStringLiteral("4"));
     }
 
     void defaultLocationFollowsConfigHome()
