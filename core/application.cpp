@@ -31,6 +31,14 @@ void Application::start()
 {
     m_started = true;
     m_main.get();
+    // Asked by the system to end, the program goes the way of Exit.
+    if (m_platform.os.termination)
+        m_platform.os.termination->watch([this] {
+            if (frmMeter *main = m_main.existing())
+                main->mPopExit_Click();
+            else
+                m_platform.os.endProgram(0);
+        });
 }
 
 frmMeter *Application::mainWindow()

@@ -13,6 +13,7 @@ Services Services::system()
     s.tray = std::make_unique<QtTrayService>();
     s.urls = std::make_unique<DesktopUrlOpener>();
     s.dialogs = std::make_unique<QtDialogs>();
+    s.termination = createSystemTerminationRequests();
     s.endProgram = [](int code) { QCoreApplication::exit(code); };
     return s;
 }

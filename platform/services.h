@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
+#include "platform/termination_requests.h"
 #include "platform/tray_service.h"
 #include "platform/url_opener.h"
 #include "platform/window_system.h"
@@ -21,6 +22,7 @@ struct Services {
     std::unique_ptr<TrayService> tray;
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<TerminationRequests> termination;
     // Ends the program at once with an exit code.
     std::function<void(int)> endProgram;
 

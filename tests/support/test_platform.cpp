@@ -95,6 +95,14 @@ std::optional<QString> ScriptedDialogs::InputBox(
     return text;
 }
 
+bool FakeTerminationRequests::request()
+{
+    if (!m_onRequest)
+        return false;
+    m_onRequest();
+    return true;
+}
+
 namespace {
 
 Services fakeServices(const QString &settingsFolder)
@@ -106,6 +114,7 @@ Services fakeServices(const QString &settingsFolder)
     s.tray = std::make_unique<FakeTrayService>();
     s.urls = std::make_unique<FakeUrlOpener>();
     s.dialogs = std::make_unique<ScriptedDialogs>();
+    s.termination = std::make_unique<FakeTerminationRequests>();
     return s;
 }
 
@@ -128,6 +137,7 @@ TestEnvironment::TestEnvironment()
     , tray(static_cast<RecordingTrayShell &>(*platform.tray))
     , urls(static_cast<FakeUrlOpener &>(*platform.os.urls))
     , dialogs(static_cast<ScriptedDialogs &>(*platform.os.dialogs))
+    , termination(static_cast<FakeTerminationRequests &>(*platform.os.termination))
     , windows(*platform.windows)
 {
     platform.os.endProgram = [this](int code) { endProgramCalls.append(code); };
