@@ -2,7 +2,11 @@
 
 #include "core/frmMeter.h"
 
+#include "platform/display_check.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 namespace ampelle {
 
@@ -55,6 +59,11 @@ void Application::windowGone()
 int runApplication(int argc, char **argv)
 {
     preferX11();
+    // Qt would abort without its display; a plain word and status 1 instead.
+    if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
+        std::fprintf(stderr, "ampelle: cannot open the display: %s; Ampelle needs an X11 session\n", problem->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ampelle"));
     // The program decides itself when it ends: most of the time none of its

@@ -12,7 +12,7 @@ namespace ampelle {
 
 namespace {
 
-constexpr std::array kSignals {SIGTERM, SIGINT, SIGHUP};
+constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler reaches nothing but process-wide state, so these two are
 // it: the write end of the pipe that wakes the event loop, and whether a
@@ -78,8 +78,7 @@ private:
     void woken()
     {
         char bytes[16];
-        while (read(m_pipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (read(m_pipe[0], bytes, sizeof bytes) > 0) {}
         if (m_handled)
             return;
         m_handled = true;
