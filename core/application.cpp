@@ -69,7 +69,7 @@ int runApplication(int argc, char **argv)
     // The program decides itself when it ends: most of the time none of its
     // windows is on screen at all.
     QApplication::setQuitOnLastWindowClosed(false);
-    Application ampelle(Platform(Services::system()));
+    Application ampelle {Platform(Services::system())};
     ampelle.start();
     return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 #include "platform/settings_store.h"
 
-#include <QDateTime>
+#include "platform/settings_backing.h"
+#include "platform/settings_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -14,23 +17,20 @@ namespace ampelle {
 
 namespace {
 
-bool isRegistry(const QString &location)
+// What the file holds now; nothing when it is absent or cannot be read.
+SettingsText readFile(const QString &path)
 {
-    return location.startsWith(QLatin1String("\\HKEY"));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return parseSettingsText(f.readAll());
 }
 
-// Writes the values into the INI file at path. The new contents are made in
-// a file of their own beside it, which replaces the settings file in one step
-// only once it is complete: a failed write leaves the file as it was.
-//
-// QSettings is not given the settings file itself to write: after a failed
-// write it keeps the unwritten values in a cache shared by every QSettings
-// object on that file, writes them with the next successful one and reports
-// the first error for good. The staging file has a new name each time, so
-// whatever a failure leaves behind is never used again.
-bool writeIniFile(const QString &location, const QMap<QString, QString> &values)
+// The file with the values written over what it holds, replaced in one
+// step: a failed write leaves it as it was.
+bool writeFile(const QString &path, const QMap<QString, QString> &values)
 {
-    QFileInfo target(location);
+    QFileInfo target(path);
     if (target.isSymLink())
         target.setFile(target.symLinkTarget());
     if (target.exists() && !target.isFile())
@@ -39,46 +39,26 @@ bool writeIniFile(const QString &location, const QMap<QString, QString> &values)
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         return false;
 
+    SettingsText text = readFile(target.absoluteFilePath());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text.insert(it.key(), it.value());
+    const QByteArray bytes = settingsTextBytes(text);
+
+    // The new file is made beside the old one and checked to be complete
+    // before it takes the old one's place. (QSaveFile is not used: on a full
+    // disk it can commit a file cut short.)
     QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!staging.open())
+    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
+        || QFileInfo(staging.fileName()).size() != bytes.size())
         return false;
-    const qint64 oldSize = target.exists() ? target.size() : -1;
-    const QDateTime oldTime = target.exists() ? target.lastModified() : QDateTime();
-    if (target.exists()) {
-        QFile current(target.absoluteFilePath());
-        if (!current.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray contents = current.readAll();
-        if (staging.write(contents) != contents.size())
-            return false;
-        staging.setPermissions(current.permissions());
-    }
-    if (!staging.flush())
-        return false;
+    if (target.exists())
+        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
     staging.close();
-
-    {
-        QSettings ini(staging.fileName(), QSettings::IniFormat);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ini.setValue(it.key(), it.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return false;
-    }
-
     std::error_code error;
     std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
     if (error)
         return false;
     staging.setAutoRemove(false);
-
-    // QSettings notices a changed file by its size and its time to the
-    // millisecond; a rewrite within the same millisecond to the same size
-    // gets a later time, so a read in this process sees the new values.
-    QFile written(target.absoluteFilePath());
-    if (written.size() == oldSize && oldTime.isValid() && written.fileTime(QFileDevice::FileModificationTime) <= oldTime
-        && written.open(QIODevice::ReadWrite))
-        written.setFileTime(oldTime.addMSecs(1), QFileDevice::FileModificationTime);
     return true;
 }
 
@@ -94,12 +74,20 @@ QSettingsStore::~QSettingsStore()
         flush(app);
 }
 
-std::unique_ptr<QSettings> QSettingsStore::open(const QString &appName) const
+QString QSettingsStore::file(const QString &appName) const
 {
-    if (m_folder.isEmpty())
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
-    return std::make_unique<QSettings>(
-        QDir(m_folder).filePath(appName + QStringLiteral(".conf")), QSettings::IniFormat);
+    const QString name = appName + QStringLiteral(".conf");
+    if (!m_folder.isEmpty())
+        return QDir(m_folder).filePath(name);
+    if (settingsInRegistry())
+        return {};
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(home).filePath(appName + u'/' + name);
+}
+
+std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) const
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
 }
 
 QString QSettingsStore::GetSetting(
@@ -109,11 +97,12 @@ QString QSettingsStore::GetSetting(
     const auto pending = m_pending.constFind(appName);
     if (pending != m_pending.constEnd() && pending->contains(path))
         return pending->value(path);
-    // A fresh object reads the backing as it is now.
-    const std::unique_ptr<QSettings> s = open(appName);
-    if (!s->contains(path))
-        return defaultText;
-    return s->value(path).toString();
+    const QString where = file(appName);
+    if (where.isEmpty()) {
+        const std::unique_ptr<QSettings> s = registry(appName);
+        return s->contains(path) ? s->value(path).toString() : defaultText;
+    }
+    return readFile(where).value(path, defaultText);
 }
 
 void QSettingsStore::SaveSetting(
@@ -124,17 +113,17 @@ void QSettingsStore::SaveSetting(
 
 bool QSettingsStore::canWrite(const QString &appName)
 {
-    const std::unique_ptr<QSettings> s = open(appName);
-    if (isRegistry(s->fileName()))
-        return s->isWritable();
-    const QFileInfo file(s->fileName());
+    const QString where = file(appName);
+    if (where.isEmpty())
+        return registry(appName)->isWritable();
+    const QFileInfo info(where);
     // Open the file itself for writing (without changing it): unlike a
     // permission check this also tells the truth when running as root.
-    if (file.exists()) {
-        QFile f(file.absoluteFilePath());
+    if (info.exists()) {
+        QFile f(info.absoluteFilePath());
         return f.open(QIODevice::ReadWrite);
     }
-    QDir dir = file.absoluteDir();
+    QDir dir = info.absoluteDir();
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         return false;
     return QFileInfo(dir.absolutePath()).isWritable();
@@ -145,11 +134,12 @@ bool QSettingsStore::flush(const QString &appName)
     const QMap<QString, QString> values = m_pending.take(appName);
     if (values.isEmpty())
         return true;
-    const std::unique_ptr<QSettings> s = open(appName);
-    if (!isRegistry(s->fileName()))
-        return writeIniFile(s->fileName(), values);
+    const QString where = file(appName);
+    if (!where.isEmpty())
+        return writeFile(where, values);
     // The registry takes each value as it is set; a fresh object reports
     // the errors of these writes only.
+    const std::unique_ptr<QSettings> s = registry(appName);
     for (auto it = values.begin(); it != values.end(); ++it)
         s->setValue(it.key(), it.value());
     s->sync();
@@ -158,7 +148,8 @@ bool QSettingsStore::flush(const QString &appName)
 
 QString QSettingsStore::location(const QString &appName) const
 {
-    return open(appName)->fileName();
+    const QString where = file(appName);
+    return where.isEmpty() ? registry(appName)->fileName() : where;
 }
 
 } // namespace ampelle

@@ -32,15 +32,15 @@ public:
     virtual bool flush(const QString &appName) = 0;
 };
 
-// Backed by QSettings in the platform's native form: on Linux the file
-// <config home>/<app>/<app>.conf (config home is $XDG_CONFIG_HOME, by
-// default ~/.config), on Windows the registry under
-// HKEY_CURRENT_USER\Software\<app>\<app>.
-// With a folder given, each application's values live in the INI file
-// <folder>/<app>.conf instead.
+// On Linux the file <config home>/<app>/<app>.conf (config home is
+// $XDG_CONFIG_HOME, by default ~/.config), in the text of settings_text.h;
+// on Windows the registry under HKEY_CURRENT_USER\Software\<app>\<app>,
+// through QSettings. With a folder given, each application's values live in
+// the file <folder>/<app>.conf instead, on every system.
 //
 // Saved values wait in the store until flushed; reads see them, and
-// otherwise read what the backing holds now.
+// otherwise read what the backing holds now. A file is replaced in one step
+// by a complete new one, or not at all.
 class QSettingsStore : public SettingsStore {
 public:
     explicit QSettingsStore(QString folder = {});
@@ -56,7 +56,9 @@ public:
     QString location(const QString &appName) const;
 
 private:
-    std::unique_ptr<QSettings> open(const QString &appName) const;
+    // The file of the application's values; empty for the registry.
+    QString file(const QString &appName) const;
+    std::unique_ptr<QSettings> registry(const QString &appName) const;
 
     QString m_folder;
     // Per application: the values saved and not yet flushed, by key path.

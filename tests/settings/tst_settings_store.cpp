@@ -2,6 +2,7 @@
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +160,44 @@ private slots:
         other.SaveSetting("Ampelle", "Options", "Key", "4");
         QVERIFY(other.flush("Ampelle"));
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", ""), QStringLiteral("4"));
+    }
+
+    // A file as QSettings writes it reads the same here; what it would decode
+    // into another type stays the text that is there.
+    void readsQSettingsFilesAsText()
+    {
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath("Ampelle.conf");
+        {
+            QSettings qt(file, QSettings::IniFormat);
+            qt.setValue("Options/Plain", "ff0000");
+            qt.setValue("Options/Blanks", " 5 ");
+            qt.setValue("Options/Quotes", "say \"hi\"; x, y");
+            qt.setValue("Options/At", "@home");
+            qt.setValue("Options/Backslash", "c:\\path");
+            qt.setValue("Options/Umlaut",
+                QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                  "e"));
+            qt.sync();
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("Typed=@Point(1 2)\nBytes=@ByteArray(abc)\nList=a, b\n");
+        f.close();
+
+        QSettingsStore store(dir.path());
+        const auto read = [&](const char *key) { return store.GetSetting("Ampelle", "Options", key, "absent"); };
+        QCOMPARE(read("Plain"), QStringLiteral("ff0000"));
+        QCOMPARE(read("Blanks"), QStringLiteral(" 5 "));
+        QCOMPARE(read("Quotes"), QStringLiteral("say \"hi\"; x, y"));
+        QCOMPARE(read("At"), QStringLiteral("@home"));
+        QCOMPARE(read("Backslash"), QStringLiteral("c:\\path"));
+        QCOMPARE(read("Umlaut"),
+            QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                              "e"));
+        QCOMPARE(read("Typed"), QStringLiteral("@Point(1 2)"));
+        QCOMPARE(read("Bytes"), QStringLiteral("@ByteArray(abc)"));
+        QCOMPARE(read("List"), QStringLiteral("a, b"));
     }
 
     void defaultLocationFollowsConfigHome()
