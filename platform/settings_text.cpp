@@ -36,7 +36,7 @@ QString decodeName(const QByteArray &name)
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char c = name[i];
         bool ok = false;
-        const int byte = c == '%' && i + 2 < name.size() + 0 ? name.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        const int byte = c == '%' && i + 2 < name.size() ? name.mid(i + 1, 2).toInt(&ok, 16) : 0;
         if (ok) {
             bytes += static_cast<char>(byte);
             i += 2;
@@ -45,6 +45,18 @@ QString decodeName(const QByteArray &name)
         }
     }
     return QString::fromUtf8(bytes);
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
 }
 
 QString unescapeValue(const QString &text)
@@ -75,12 +87,9 @@ QString unescapeValue(const QString &text)
                 out += u'\t';
                 break;
             case 'x': {
-                qsizetype digits = 0;
                 char16_t code = 0;
-                while (digits < 4 && i + 1 < text.size() && isxdigit(text[i + 1].toLatin1())) {
-                    code = static_cast<char16_t>(code * 16 + QString(text[++i]).toUInt(nullptr, 16));
-                    ++digits;
-                }
+                for (int digits = 0; digits < 4 && i + 1 < text.size() && hexDigit(text[i + 1]) >= 0; ++digits)
+                    code = static_cast<char16_t>(code * 16 + hexDigit(text[++i]));
                 out += QChar(code);
                 break;
             }

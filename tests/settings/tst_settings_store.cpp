@@ -45,6 +45,11 @@ private slots:
         QTest::newRow("backslash") << "c:\\path";
         QTest::newRow("empty") << "";
         QTest::newRow("equals") << "a=b";
+        QTest::newRow("line breaks, tab and a control character") << "a\nb\r\tc\x01"
+                                                                     "d";
+        QTest::newRow("two at signs") << "@@x";
+        QTest::newRow("hash first") << "#x";
+        QTest::newRow("brackets") << "[Options]";
         QTest::newRow("non-ASCII") << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
                                                         "e");
     }
