@@ -10,6 +10,30 @@
 
 using namespace ampelle;
 
+namespace {
+
+// The field a colour key loads into; null for other keys.
+const QString *colourCopy(const frmMeter &m, const QString &key)
+{
+    const QList<QPair<const char *, const QString *>> copies{
+        {"ColourDrainBackground", &m.ColourDrainBackground},
+        {"ColourDrainOutline", &m.ColourDrainOutline},
+        {"ColourDrainFill", &m.ColourDrainFill},
+        {"ColourDrainText", &m.ColourDrainText},
+        {"ColourChargeBackground", &m.ColourChargeBackground},
+        {"ColourChargeOutline", &m.ColourChargeOutline},
+        {"ColourChargeFill", &m.ColourChargeFill},
+        {"ColourChargeText", &m.ColourChargeText},
+    };
+    for (const auto &[name, copy] : copies) {
+        if (key == QLatin1String(name))
+            return copy;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class TestLoadSettings : public QObject {
     Q_OBJECT
 
@@ -190,16 +214,8 @@ private slots:
             written = captured.text();
         }
         QCOMPARE(QString::fromLocal8Bit(written), line);
-        if (key.startsWith(QLatin1String("Colour"))) {
-            const QString *copy = key == QLatin1String("ColourDrainFill") ? &main->ColourDrainFill
-                : key == QLatin1String("ColourChargeText")                ? &main->ColourChargeText
-                : key == QLatin1String("ColourDrainBackground")           ? &main->ColourDrainBackground
-                : key == QLatin1String("ColourChargeOutline")             ? &main->ColourChargeOutline
-                : key == QLatin1String("ColourDrainText")                 ? &main->ColourDrainText
-                : key == QLatin1String("ColourDrainOutline")              ? &main->ColourDrainOutline
-                                                                          : &main->ColourChargeFill;
+        if (const QString *copy = colourCopy(*main.get(), key))
             QCOMPARE(*copy, text);
-        }
     }
 
     // A toggle the disk has no room for leaves the stored state as it was:
