@@ -6,7 +6,11 @@
 #include "forms/tray_shell.h"
 #include "state/version.h"
 
+#include "platform/display_check.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 namespace ampelle {
 
@@ -35,6 +39,14 @@ void Application::start()
 {
     m_started = true;
     m_main.get();
+    // Asked by the system to end, the program goes the way of Exit.
+    if (m_platform.os.termination)
+        m_platform.os.termination->watch([this] {
+            if (frmMeter *main = m_main.existing())
+                main->mPopExit_Click();
+            else
+                m_platform.os.endProgram(0);
+        });
 }
 
 frmMeter *Application::mainWindow()
@@ -61,6 +73,11 @@ int runApplication(int argc, char **argv)
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     preferX11();
+    // Qt would abort without its display; a plain word and status 1 instead.
+    if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
+        std::fprintf(stderr, "ampelle: cannot open the display: %s; Ampelle needs an X11 session\n", problem->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ampelle"));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
@@ -71,7 +88,7 @@ int runApplication(int argc, char **argv)
     const std::unique_ptr<SingleInstance> instance = claimOneInstance(commandLine);
     if (!instance)
         return 0;
-    Application ampelle(Platform(Services::system()));
+    Application ampelle {Platform(Services::system())};
     QObject::connect(instance.get(), &SingleInstance::showRequested, &ampelle, &Application::showStatusWindow);
     ampelle.start();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "core/frmMeter.h"
 
+#include "forms/colour.h"
 #include "forms/convert.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
@@ -24,6 +25,19 @@ qint16 loadInt16(const StoredSetting &entry, const QString &text)
             entry.key, text.toLocal8Bit().constData(), entry.defaultText);
         return toInt16(QString::fromLatin1(entry.defaultText));
     }
+}
+
+// A colour text is kept as stored. One the meter cannot paint (only a
+// hand-edited store holds such text) keeps the meter from appearing while
+// its set is in use; one line on standard error says why.
+QString loadColour(const StoredSetting &entry, const QString &text)
+{
+    if (!isColourText(text))
+        std::fprintf(stderr,
+            "ampelle: setting %s holds \"%s\", which is not a colour of six hexadecimal digits (such as %s); "
+            "the meter does not appear while it is in use\n",
+            entry.key, text.toLocal8Bit().constData(), entry.defaultText);
+    return text;
 }
 
 // The menu check is set when the stored text reads as the number 1.
@@ -73,28 +87,28 @@ void frmMeter::LoadSettings()
             g.iMessageTransparency = loadInt16(entry, text);
             break;
         case Setting::ColourDrainBackground:
-            ColourDrainBackground = text;
+            ColourDrainBackground = loadColour(entry, text);
             break;
         case Setting::ColourDrainOutline:
-            ColourDrainOutline = text;
+            ColourDrainOutline = loadColour(entry, text);
             break;
         case Setting::ColourDrainFill:
-            ColourDrainFill = text;
+            ColourDrainFill = loadColour(entry, text);
             break;
         case Setting::ColourDrainText:
-            ColourDrainText = text;
+            ColourDrainText = loadColour(entry, text);
             break;
         case Setting::ColourChargeBackground:
-            ColourChargeBackground = text;
+            ColourChargeBackground = loadColour(entry, text);
             break;
         case Setting::ColourChargeOutline:
-            ColourChargeOutline = text;
+            ColourChargeOutline = loadColour(entry, text);
             break;
         case Setting::ColourChargeFill:
-            ColourChargeFill = text;
+            ColourChargeFill = loadColour(entry, text);
             break;
         case Setting::ColourChargeText:
-            ColourChargeText = text;
+            ColourChargeText = loadColour(entry, text);
             break;
         case Setting::DisableTransparency:
             DisableTransparency = loadInt16(entry, text);
@@ -117,7 +131,8 @@ void frmMeter::mPopLineGraph_Click()
     const QString section = QString::fromLatin1(kSettingsSection);
     const QString key = QString::fromLatin1(storedSetting(Setting::ShowGraph).key);
     g.platform.os.settings->SaveSetting(app, section, key, wasChecked ? QStringLiteral("0") : QStringLiteral("1"));
-    g.platform.os.settings->flush(app);
+    if (!g.platform.os.settings->flush(app))
+        std::fprintf(stderr, "ampelle: the settings store cannot be written; Show Line Graph is not saved\n");
     if (wasChecked)
         closeLineGraph();
     else

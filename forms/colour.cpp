@@ -2,8 +2,15 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRegularExpression>
 
 namespace ampelle {
+
+bool isColourText(const QString &text)
+{
+    static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    return sixHexDigits.match(text).hasMatch();
+}
 
 QColor toQColor(OleColour colour)
 {

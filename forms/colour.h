@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QtGlobal>
 
 namespace ampelle {
@@ -18,6 +19,10 @@ constexpr OleColour rgbColour(int red, int green, int blue)
 {
     return static_cast<OleColour>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
 }
+
+// True for a colour text as it is stored: exactly six hexadecimal digits,
+// two each for red, green and blue (such as "ff0000"), in either case.
+bool isColourText(const QString &text);
 
 // The colour to paint for a stored value; system references are resolved
 // through the application palette.

@@ -114,9 +114,10 @@ QString decimalText(qint64 value)
 QString hoursMinutes(qint64 seconds)
 {
     const QString sign = seconds < 0 ? QStringLiteral("-") : QString();
-    const qint64 magnitude = seconds < 0 ? -seconds : seconds;
-    const qint64 hours = magnitude / 3600;
-    const qint64 minutes = (magnitude % 3600) / 60;
+    // Unsigned, so that the most negative value has a magnitude too.
+    const quint64 magnitude = seconds < 0 ? 0 - static_cast<quint64>(seconds) : static_cast<quint64>(seconds);
+    const quint64 hours = magnitude / 3600;
+    const quint64 minutes = (magnitude % 3600) / 60;
     return sign + QString::number(hours) + u':' + QStringLiteral("%1").arg(minutes, 2, 10, QChar(u'0'));
 }
 

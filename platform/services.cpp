@@ -15,6 +15,7 @@ Services Services::system()
     s.dialogs = std::make_unique<QtDialogs>();
     s.clock = std::make_unique<SystemClock>();
     s.history = std::make_unique<HistoryFileStore>();
+    s.termination = createSystemTerminationRequests();
     s.endProgram = [](int code) { QCoreApplication::exit(code); };
     return s;
 }

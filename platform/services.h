@@ -5,6 +5,7 @@
 #include "platform/history_store.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
+#include "platform/termination_requests.h"
 #include "platform/tray_service.h"
 #include "platform/url_opener.h"
 #include "platform/window_system.h"
@@ -25,6 +26,7 @@ struct Services {
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<TerminationRequests> termination;
     // Ends the program at once with an exit code.
     std::function<void(int)> endProgram;
 

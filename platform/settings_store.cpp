@@ -1,11 +1,68 @@
 #include "platform/settings_store.h"
 
+#include "platform/settings_backing.h"
+#include "platform/settings_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace ampelle {
+
+namespace {
+
+// What the file holds now; nothing when it is absent or cannot be read.
+SettingsText readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return parseSettingsText(f.readAll());
+}
+
+// The file with the values written over what it holds, replaced in one
+// step: a failed write leaves it as it was.
+bool writeFile(const QString &path, const QMap<QString, QString> &values)
+{
+    QFileInfo target(path);
+    if (target.isSymLink())
+        target.setFile(target.symLinkTarget());
+    if (target.exists() && !target.isFile())
+        return false;
+    QDir dir = target.absoluteDir();
+    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+        return false;
+
+    SettingsText text = readFile(target.absoluteFilePath());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text.insert(it.key(), it.value());
+    const QByteArray bytes = settingsTextBytes(text);
+
+    // The new file is made beside the old one and checked to be complete
+    // before it takes the old one's place. (QSaveFile is not used: on a full
+    // disk it can commit a file cut short.)
+    QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
+        || QFileInfo(staging.fileName()).size() != bytes.size())
+        return false;
+    if (target.exists())
+        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
+    staging.close();
+    std::error_code error;
+    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
+    if (error)
+        return false;
+    staging.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
 
 QSettingsStore::QSettingsStore(QString folder)
     : m_folder(std::move(folder))
@@ -13,54 +70,60 @@ QSettingsStore::QSettingsStore(QString folder)
 
 QSettingsStore::~QSettingsStore()
 {
-    for (const auto &s : std::as_const(m_settings))
-        s->sync();
+    for (const QString &app : m_pending.keys())
+        flush(app);
 }
 
-QSettings &QSettingsStore::settings(const QString &appName)
+QString QSettingsStore::file(const QString &appName) const
 {
-    auto it = m_settings.find(appName);
-    if (it == m_settings.end()) {
-        std::shared_ptr<QSettings> s;
-        if (m_folder.isEmpty())
-            s = std::make_shared<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
-        else
-            s = std::make_shared<QSettings>(
-                QDir(m_folder).filePath(appName + QStringLiteral(".conf")), QSettings::IniFormat);
-        it = m_settings.insert(appName, s);
-    }
-    return *it.value();
+    const QString name = appName + QStringLiteral(".conf");
+    if (!m_folder.isEmpty())
+        return QDir(m_folder).filePath(name);
+    if (settingsInRegistry())
+        return {};
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(home).filePath(appName + u'/' + name);
+}
+
+std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) const
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
 }
 
 QString QSettingsStore::GetSetting(
     const QString &appName, const QString &section, const QString &key, const QString &defaultText)
 {
-    QSettings &s = settings(appName);
     const QString path = section + u'/' + key;
-    if (!s.contains(path))
-        return defaultText;
-    return s.value(path).toString();
+    const auto pending = m_pending.constFind(appName);
+    if (pending != m_pending.constEnd() && pending->contains(path))
+        return pending->value(path);
+    const QString where = file(appName);
+    if (where.isEmpty()) {
+        const std::unique_ptr<QSettings> s = registry(appName);
+        return s->contains(path) ? s->value(path).toString() : defaultText;
+    }
+    return readFile(where).value(path, defaultText);
 }
 
 void QSettingsStore::SaveSetting(
     const QString &appName, const QString &section, const QString &key, const QString &text)
 {
-    settings(appName).setValue(section + u'/' + key, text);
+    m_pending[appName].insert(section + u'/' + key, text);
 }
 
 bool QSettingsStore::canWrite(const QString &appName)
 {
-    QSettings &s = settings(appName);
-    if (s.fileName().startsWith(QLatin1String("\\HKEY")))
-        return s.isWritable(); // the registry
-    const QFileInfo file(s.fileName());
+    const QString where = file(appName);
+    if (where.isEmpty())
+        return registry(appName)->isWritable();
+    const QFileInfo info(where);
     // Open the file itself for writing (without changing it): unlike a
     // permission check this also tells the truth when running as root.
-    if (file.exists()) {
-        QFile f(file.absoluteFilePath());
+    if (info.exists()) {
+        QFile f(info.absoluteFilePath());
         return f.open(QIODevice::ReadWrite);
     }
-    QDir dir = file.absoluteDir();
+    QDir dir = info.absoluteDir();
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         return false;
     return QFileInfo(dir.absolutePath()).isWritable();
@@ -68,14 +131,25 @@ bool QSettingsStore::canWrite(const QString &appName)
 
 bool QSettingsStore::flush(const QString &appName)
 {
-    QSettings &s = settings(appName);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    const QMap<QString, QString> values = m_pending.take(appName);
+    if (values.isEmpty())
+        return true;
+    const QString where = file(appName);
+    if (!where.isEmpty())
+        return writeFile(where, values);
+    // The registry takes each value as it is set; a fresh object reports
+    // the errors of these writes only.
+    const std::unique_ptr<QSettings> s = registry(appName);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s->setValue(it.key(), it.value());
+    s->sync();
+    return s->status() == QSettings::NoError;
 }
 
-QString QSettingsStore::location(const QString &appName)
+QString QSettingsStore::location(const QString &appName) const
 {
-    return settings(appName).fileName();
+    const QString where = file(appName);
+    return where.isEmpty() ? registry(appName)->fileName() : where;
 }
 
 } // namespace ampelle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -24,16 +25,22 @@ public:
     // True when the application's values can be written now. Checked before
     // a batch of writes whose failure must be reported.
     virtual bool canWrite(const QString &appName) = 0;
-    // Writes what is pending to the backing; false when that failed.
+    // Writes the values saved since the last flush to the backing and tells
+    // whether that succeeded, this time. Either way they are no longer
+    // pending: values a failed flush could not write are dropped, so no
+    // later flush writes them behind the user's back.
     virtual bool flush(const QString &appName) = 0;
 };
 
-// Backed by QSettings in the platform's native form: on Linux the file
-// <config home>/<app>/<app>.conf (config home is $XDG_CONFIG_HOME, by
-// default ~/.config), on Windows the registry under
-// HKEY_CURRENT_USER\Software\<app>\<app>.
-// With a folder given, each application's values live in the INI file
-// <folder>/<app>.conf instead.
+// On Linux the file <config home>/<app>/<app>.conf (config home is
+// $XDG_CONFIG_HOME, by default ~/.config), in the text of settings_text.h;
+// on Windows the registry under HKEY_CURRENT_USER\Software\<app>\<app>,
+// through QSettings. With a folder given, each application's values live in
+// the file <folder>/<app>.conf instead, on every system.
+//
+// Saved values wait in the store until flushed; reads see them, and
+// otherwise read what the backing holds now. A file is replaced in one step
+// by a complete new one, or not at all.
 class QSettingsStore : public SettingsStore {
 public:
     explicit QSettingsStore(QString folder = {});
@@ -46,13 +53,16 @@ public:
     bool flush(const QString &appName) override;
 
     // Where the application's values are stored (a file path or registry path).
-    QString location(const QString &appName);
+    QString location(const QString &appName) const;
 
 private:
-    QSettings &settings(const QString &appName);
+    // The file of the application's values; empty for the registry.
+    QString file(const QString &appName) const;
+    std::unique_ptr<QSettings> registry(const QString &appName) const;
 
     QString m_folder;
-    QHash<QString, std::shared_ptr<QSettings>> m_settings;
+    // Per application: the values saved and not yet flushed, by key path.
+    QHash<QString, QMap<QString, QString>> m_pending;
 };
 
 } // namespace ampelle

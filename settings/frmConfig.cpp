@@ -1,5 +1,6 @@
 #include "settings/frmConfig.h"
 
+#include "forms/colour.h"
 #include "forms/convert.h"
 #include "forms/fonts.h"
 #include "forms/shell.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 
 namespace ampelle {
 
@@ -44,12 +44,6 @@ qint16 checkState(const QString &stored)
     } catch (const Error &) {
         return 0;
     }
-}
-
-bool isColourText(const QString &text)
-{
-    static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    return sixHexDigits.match(text).hasMatch();
 }
 
 } // namespace

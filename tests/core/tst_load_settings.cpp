@@ -1,12 +1,38 @@
 #include "core/frmMeter.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
+#include "support/captured_stderr.h"
+#include "support/full_disk.h"
 #include "support/test_platform.h"
 
 #include <QAction>
 #include <QTest>
 
 using namespace ampelle;
+
+namespace {
+
+// The field a colour key loads into; null for other keys.
+const QString *colourCopy(const frmMeter &m, const QString &key)
+{
+    const QList<QPair<const char *, const QString *>> copies{
+        {"ColourDrainBackground", &m.ColourDrainBackground},
+        {"ColourDrainOutline", &m.ColourDrainOutline},
+        {"ColourDrainFill", &m.ColourDrainFill},
+        {"ColourDrainText", &m.ColourDrainText},
+        {"ColourChargeBackground", &m.ColourChargeBackground},
+        {"ColourChargeOutline", &m.ColourChargeOutline},
+        {"ColourChargeFill", &m.ColourChargeFill},
+        {"ColourChargeText", &m.ColourChargeText},
+    };
+    for (const auto &[name, copy] : copies) {
+        if (key == QLatin1String(name))
+            return copy;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestLoadSettings : public QObject {
     Q_OBJECT
@@ -138,6 +164,84 @@ private slots:
         main->mPopLineGraph_Click();
         QVERIFY(!main->mPopLineGraph->isChecked());
         QCOMPARE(env.stored("ShowGraph"), QStringLiteral("0"));
+    }
+
+    // A stored text that cannot be used as it is meant gets one line on
+    // standard error naming the key and the text; the copy is still what
+    // the design makes of it (a colour stays as stored).
+    void unusableTextIsNamedOnStderr_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        const QString colourLine = QStringLiteral(
+            "ampelle: setting %1 holds \"%2\", which is not a colour of six hexadecimal digits (such as %3); "
+            "the meter does not appear while it is in use\n");
+        QTest::newRow("five digits") << "ColourDrainFill"
+                                     << "00ff0" << colourLine.arg("ColourDrainFill", "00ff0", "00ff00");
+        QTest::newRow("seven digits") << "ColourChargeText"
+                                      << "0000000" << colourLine.arg("ColourChargeText", "0000000", "000000");
+        QTest::newRow("hash first") << "ColourDrainBackground"
+                                    << "#ffffff" << colourLine.arg("ColourDrainBackground", "#ffffff", "ffffff");
+        QTest::newRow("not hexadecimal") << "ColourChargeOutline"
+                                         << "40400g" << colourLine.arg("ColourChargeOutline", "40400g", "404000");
+        QTest::newRow("empty") << "ColourDrainText"
+                               << "" << colourLine.arg("ColourDrainText", "", "000000");
+        QTest::newRow("blank around") << "ColourDrainOutline"
+                                      << " ff0000" << colourLine.arg("ColourDrainOutline", " ff0000", "ff0000");
+        QTest::newRow("upper case is a colour") << "ColourChargeFill"
+                                                << "ABCDEF"
+                                                << "";
+        QTest::newRow("number that is no number")
+            << "DisplaySwitch"
+            << "on"
+            << "ampelle: setting DisplaySwitch holds \"on\", which is not a whole number in range; using 0\n";
+    }
+
+    void unusableTextIsNamedOnStderr()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        test::TestEnvironment env;
+        env.store(key, text);
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main.get();
+        QByteArray written;
+        {
+            test::CapturedStderr captured;
+            main->LoadSettings();
+            written = captured.text();
+        }
+        QCOMPARE(QString::fromLocal8Bit(written), line);
+        if (const QString *copy = colourCopy(*main.get(), key))
+            QCOMPARE(*copy, text);
+    }
+
+    // A toggle the disk has no room for leaves the stored state as it was:
+    // the next load shows that, and the next toggle with room again is
+    // stored as usual.
+    void lineGraphToggleOnAFullDisk()
+    {
+        test::TestEnvironment env;
+        env.store("ShowGraph", "0");
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main->LoadSettings();
+        QByteArray written;
+        {
+            test::FullDisk full;
+            test::CapturedStderr captured;
+            main->mPopLineGraph_Click();
+            written = captured.text();
+        }
+        QVERIFY(main->mPopLineGraph->isChecked());
+        QCOMPARE(written, QByteArray("ampelle: the settings store cannot be written; Show Line Graph is not saved\n"));
+        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("0"));
+        main->LoadSettings();
+        QVERIFY(!main->mPopLineGraph->isChecked());
+
+        main->mPopLineGraph_Click();
+        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("1"));
     }
 
     void menuClickTogglesOnce()

@@ -223,6 +223,24 @@ private slots:
         QCOMPARE(t.env.tray.calls.last().message, NIM_DELETE);
     }
 
+    // The system asking the program to end takes the way of Exit: the icon
+    // is removed, the program ends with 0, and only once.
+    void terminationRequestGoesTheWayOfExit()
+    {
+        TestApp t;
+        QVERIFY2(!t.env.termination.request(), "watched before the start");
+        t.app->start();
+        t.app->mainWindow()->tim_check_system2_Timer();
+        QCOMPARE(t.env.trayArea.icons().size(), 1);
+
+        QVERIFY(t.env.termination.request());
+        QVERIFY(!t.app->mainWindow());
+        QVERIFY(t.env.trayArea.icons().isEmpty());
+        QCOMPARE(t.env.endProgramCalls, QList<int>{0});
+        t.env.termination.request();
+        QCOMPARE(t.env.endProgramCalls, QList<int>{0});
+    }
+
     void closingTheStatusWindowEndsOnceNoOtherWindowIsLeft()
     {
         TestApp t;

@@ -246,6 +246,27 @@ scenario_tray_menu() {
   expect "and it ends cleanly, with exit status 0" app_exit_status
 }
 
+# SIGTERM, SIGINT and SIGHUP end the program as Exit does: the icon leaves
+# the tray, the status is 0, and the settings file is left as it was.
+scenario_signals() {
+  local sig icon_id
+  for sig in TERM INT HUP; do
+    app_prepare "signal_$sig"
+    settings_write "ShowGraph=1" "BatteryFull=95"
+    cp "$E2E_CONFIG" "$E2E_APP_DIR/settings.before"
+    unplug 80
+    app_launch
+    expect "SIG$sig: the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+    icon_id=$(tray_icon | awk '{ print $1 }')
+    kill "-$sig" "$E2E_APP_PID"
+    expect "SIG$sig ends the program" wait_until 3 app_ended || return 1
+    expect "and its icon leaves the tray" wait_until 3 tray_panel_lacks "$icon_id" || return 1
+    expect "and it ends cleanly, with exit status 0" app_exit_status
+    expect "and the settings file is unchanged" cmp -s "$E2E_CONFIG" "$E2E_APP_DIR/settings.before"
+    app_stop
+  done
+}
+
 scenario_settings_dialog() {
   app_prepare settings
   plug_in 60
@@ -605,6 +626,7 @@ all_scenarios=(
   pointer_fading
   pointer_side_switch
   tray_menu
+  signals
   settings_dialog
   upower_source
   line_graph

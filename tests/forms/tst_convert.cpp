@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 using namespace ampelle;
 
@@ -143,6 +144,10 @@ private slots:
         QTest::newRow("3:58:59") << qint64(3 * 3600 + 58 * 60 + 59) << "3:58";
         QTest::newRow("above nine hours") << qint64(11 * 3600 + 6 * 60 + 40) << "11:06";
         QTest::newRow("a day and more keeps counting hours") << qint64(26 * 3600 + 40 * 60) << "26:40";
+        QTest::newRow("negative") << qint64(-(3600 + 120)) << "-1:02";
+        // Found by the fuzzer: the magnitude of the most negative value.
+        QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << "-2562047788015215:30";
+        QTest::newRow("most positive") << std::numeric_limits<qint64>::max() << "2562047788015215:30";
     }
 
     void hoursMinutes()

@@ -3,6 +3,7 @@
 #include "state/links.h"
 #include "state/settings_keys.h"
 #include "state/version.h"
+#include "support/full_disk.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -486,6 +487,66 @@ private slots:
                 QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 : 0);
         }
         env.platform.os.settings = std::move(original);
+    }
+
+    // A save the disk has no room for is reported once and keeps the dialog
+    // open; with room again the next Done saves and closes.
+    void doneAfterFailedSave()
+    {
+        TestEnvironment env;
+        env.store(key(Setting::BatteryFull), QStringLiteral("97"));
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        cfg->txtFullLevel->setText(QStringLiteral("90"));
+        {
+            test::FullDisk full;
+            cfg->cmdDone_Click();
+        }
+        QVERIFY(cfg.exists());
+        QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+        QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("97"));
+
+        cfg->cmdDone_Click();
+        QVERIFY(!cfg.exists());
+        QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+        QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
+        QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
+    }
+
+    // Escape after a failed save: the edits are gone for good. A later write
+    // of another key carries none of them, the dialog opened again shows
+    // what is stored, and its Done saves and closes.
+    void escapeAfterFailedSave()
+    {
+        TestEnvironment env;
+        env.store(key(Setting::BatteryFull), QStringLiteral("97"));
+        {
+            FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+            frmConfig *dialog = cfg.get();
+            dialog->Show();
+            dialog->txtFullLevel->setText(QStringLiteral("90"));
+            dialog->chkMeterRight->setChecked(true);
+            {
+                test::FullDisk full;
+                dialog->cmdDone_Click();
+            }
+            QVERIFY(cfg.exists());
+            QTest::keyClick(dialog->txtFullLevel, Qt::Key_Escape);
+            QVERIFY(!cfg.exists());
+        }
+        env.store(key(Setting::ShowGraph), QStringLiteral("1"));
+        QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("97"));
+        QCOMPARE(env.stored(key(Setting::MeterRight)), std::nullopt);
+
+        FormHolder<frmConfig> again([&] { return new frmConfig(env.g); });
+        QCOMPARE(again->txtFullLevel->Text(), QStringLiteral("97"));
+        QVERIFY(!again->chkMeterRight->isChecked());
+        again->txtCriticalLevel->setText(QStringLiteral("12"));
+        again->cmdDone_Click();
+        QVERIFY(!again.exists());
+        QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+        QCOMPARE(env.stored(key(Setting::BatteryCritical)), QStringLiteral("12"));
+        QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("97"));
+        QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
 
     void versionLabel()

@@ -1,10 +1,24 @@
 #include "platform/settings_store.h"
+#include "support/full_disk.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace ampelle;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
@@ -31,6 +45,11 @@ private slots:
         QTest::newRow("backslash") << "c:\\path";
         QTest::newRow("empty") << "";
         QTest::newRow("equals") << "a=b";
+        QTest::newRow("line breaks, tab and a control character") << "a\nb\r\tc\x01"
+                                                                     "d";
+        QTest::newRow("two at signs") << "@@x";
+        QTest::newRow("hash first") << "#x";
+        QTest::newRow("brackets") << "[Options]";
         QTest::newRow("non-ASCII") << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
                                                         "e");
     }
@@ -78,6 +97,112 @@ private slots:
         store.SaveSetting("Ampelle", "Options", "Key", "1");
         QVERIFY(store.flush("Ampelle"));
         QVERIFY(QFile::exists(store.location("Ampelle")));
+    }
+
+    // A flush that fails reports it once; it leaves the file as it was, and
+    // the values it could not write reach the file neither with the next
+    // flush nor at all, while the next flush after the failure has gone
+    // writes its own values and says so.
+    void failedFlushThenWorkingOne_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("disk full") << "full";
+        QTest::newRow("folder in place of the file") << "folder";
+    }
+
+    void failedFlushThenWorkingOne()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        const QString file = store.location("Ampelle");
+        if (failure == QLatin1String("full")) {
+            store.SaveSetting("Ampelle", "Options", "Before", "1");
+            QVERIFY(store.flush("Ampelle"));
+        }
+        const QByteArray before = contents(file);
+
+        {
+            std::unique_ptr<test::FullDisk> full;
+            if (failure == QLatin1String("full"))
+                full = std::make_unique<test::FullDisk>();
+            else
+                QVERIFY(QDir(dir.path()).mkdir("Ampelle.conf"));
+            store.SaveSetting("Ampelle", "Options", "Lost", "2");
+            QVERIFY(!store.flush("Ampelle"));
+            // Nothing is left to write again.
+            QVERIFY(store.flush("Ampelle"));
+            if (failure == QLatin1String("folder"))
+                QVERIFY(QDir(dir.path()).rmdir("Ampelle.conf"));
+        }
+        QCOMPARE(contents(file), before);
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Lost", "absent"), QStringLiteral("absent"));
+
+        store.SaveSetting("Ampelle", "Options", "After", "3");
+        QVERIFY(store.flush("Ampelle"));
+        QSettingsStore fresh(dir.path());
+        QCOMPARE(fresh.GetSetting("Ampelle", "Options", "After", "absent"), QStringLiteral("3"));
+        QCOMPARE(fresh.GetSetting("Ampelle", "Options", "Lost", "absent"), QStringLiteral("absent"));
+        QCOMPARE(fresh.GetSetting("Ampelle", "Options", "Before", "absent"),
+            failure == QLatin1String("full") ? QStringLiteral("1") : QStringLiteral("absent"));
+        // Only settings files stand in the folder: no staging file is left.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"Ampelle.conf"});
+    }
+
+    // Reads follow the file, whoever wrote it and however soon after the
+    // last read: another store, or this one rewriting a value of the same
+    // length within the same moment.
+    void readsWhatTheFileHoldsNow()
+    {
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        QSettingsStore other(dir.path());
+        for (const char *text : {"1", "2", "3"}) {
+            store.SaveSetting("Ampelle", "Options", "Key", text);
+            QVERIFY(store.flush("Ampelle"));
+            QCOMPARE(other.GetSetting("Ampelle", "Options", "Key", ""), QString::fromLatin1(text));
+        }
+        other.SaveSetting("Ampelle", "Options", "Key", "4");
+        QVERIFY(other.flush("Ampelle"));
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", ""), QStringLiteral("4"));
+    }
+
+    // A file as QSettings writes it reads the same here; what it would decode
+    // into another type stays the text that is there.
+    void readsQSettingsFilesAsText()
+    {
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath("Ampelle.conf");
+        {
+            QSettings qt(file, QSettings::IniFormat);
+            qt.setValue("Options/Plain", "ff0000");
+            qt.setValue("Options/Blanks", " 5 ");
+            qt.setValue("Options/Quotes", "say \"hi\"; x, y");
+            qt.setValue("Options/At", "@home");
+            qt.setValue("Options/Backslash", "c:\\path");
+            qt.setValue("Options/Umlaut",
+                QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                  "e"));
+            qt.sync();
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("Typed=@Point(1 2)\nBytes=@ByteArray(abc)\nList=a, b\n");
+        f.close();
+
+        QSettingsStore store(dir.path());
+        const auto read = [&](const char *key) { return store.GetSetting("Ampelle", "Options", key, "absent"); };
+        QCOMPARE(read("Plain"), QStringLiteral("ff0000"));
+        QCOMPARE(read("Blanks"), QStringLiteral(" 5 "));
+        QCOMPARE(read("Quotes"), QStringLiteral("say \"hi\"; x, y"));
+        QCOMPARE(read("At"), QStringLiteral("@home"));
+        QCOMPARE(read("Backslash"), QStringLiteral("c:\\path"));
+        QCOMPARE(read("Umlaut"),
+            QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                              "e"));
+        QCOMPARE(read("Typed"), QStringLiteral("@Point(1 2)"));
+        QCOMPARE(read("Bytes"), QStringLiteral("@ByteArray(abc)"));
+        QCOMPARE(read("List"), QStringLiteral("a, b"));
     }
 
     void defaultLocationFollowsConfigHome()

@@ -112,6 +112,14 @@ std::optional<QString> ScriptedDialogs::InputBox(
     return text;
 }
 
+bool FakeTerminationRequests::request()
+{
+    if (!m_onRequest)
+        return false;
+    m_onRequest();
+    return true;
+}
+
 namespace {
 
 Services fakeServices(const QString &settingsFolder)
@@ -125,6 +133,7 @@ Services fakeServices(const QString &settingsFolder)
     s.dialogs = std::make_unique<ScriptedDialogs>();
     s.clock = std::make_unique<ManualClock>();
     s.history = std::make_unique<MemoryHistoryStore>();
+    s.termination = std::make_unique<FakeTerminationRequests>();
     return s;
 }
 
@@ -149,6 +158,7 @@ TestEnvironment::TestEnvironment()
     , dialogs(static_cast<ScriptedDialogs &>(*platform.os.dialogs))
     , clock(static_cast<ManualClock &>(*platform.os.clock))
     , historyStore(static_cast<MemoryHistoryStore &>(*platform.os.history))
+    , termination(static_cast<FakeTerminationRequests &>(*platform.os.termination))
     , windows(*platform.windows)
 {
     platform.os.endProgram = [this](int code) { endProgramCalls.append(code); };

@@ -135,6 +135,17 @@ public:
     std::deque<std::optional<QString>> answers;
 };
 
+// Requests to end that a test makes with request().
+class FakeTerminationRequests : public TerminationRequests {
+public:
+    void watch(std::function<void()> onRequest) override { m_onRequest = std::move(onRequest); }
+    // The system asks the program to end; false when nothing watches.
+    bool request();
+
+private:
+    std::function<void()> m_onRequest;
+};
+
 // Fakes for every service, a settings store in a fresh temporary folder,
 // the windows' platform over them and the shared state on top of it.
 struct TestEnvironment {
@@ -153,6 +164,7 @@ struct TestEnvironment {
     ScriptedDialogs &dialogs;
     ManualClock &clock;
     MemoryHistoryStore &historyStore;
+    FakeTerminationRequests &termination;
     WindowLayer &windows;
     QList<int> endProgramCalls;
 

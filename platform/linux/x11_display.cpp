@@ -1,0 +1,68 @@
+#include "platform/display_check.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace ampelle {
+
+namespace {
+
+// The value of an option as Qt reads it: "-name value" or "--name value".
+const char *option(int argc, char **argv, std::string_view name)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.starts_with("--"))
+            arg.remove_prefix(1);
+        if (arg.size() == name.size() + 1 && arg.front() == '-' && arg.substr(1) == name)
+            return argv[i + 1];
+    }
+    return nullptr;
+}
+
+std::string reason(int error, const std::string &display)
+{
+    switch (error) {
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return "\"" + display + "\" is not a display name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return "display \"" + display + "\" has no such screen";
+    case XCB_CONN_CLOSED_EXT_NOTSUPPORTED:
+    case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
+    case XCB_CONN_CLOSED_REQ_LEN_EXCEED:
+        return "the X server at \"" + display + "\" refused the connection";
+    default:
+        return "no X server answers at \"" + display + "\"";
+    }
+}
+
+} // namespace
+
+std::optional<std::string> displayProblem(int argc, char **argv)
+{
+    const char *platform = option(argc, argv, "platform");
+    if (!platform)
+        platform = std::getenv("QT_QPA_PLATFORM");
+    // X11 is the default here; any other choice, or a list of them, is left
+    // to Qt.
+    if (platform && *platform && std::strcmp(platform, "xcb") != 0 && std::strncmp(platform, "xcb:", 4) != 0)
+        return std::nullopt;
+
+    const char *display = option(argc, argv, "display");
+    if (!display)
+        display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return std::string("DISPLAY is not set");
+
+    xcb_connection_t *connection = xcb_connect(display, nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error)
+        return reason(error, display);
+    return std::nullopt;
+}
+
+} // namespace ampelle

@@ -1,0 +1,11 @@
+#include "platform/display_check.h"
+
+namespace ampelle {
+
+// A Windows desktop is there whenever a program with windows can start.
+std::optional<std::string> displayProblem(int, char **)
+{
+    return std::nullopt;
+}
+
+} // namespace ampelle

@@ -1,0 +1,10 @@
+#include "platform/settings_backing.h"
+
+namespace ampelle {
+
+bool settingsInRegistry()
+{
+    return true;
+}
+
+} // namespace ampelle
