@@ -246,15 +246,23 @@ scenario_tray_menu() {
   expect "and it ends cleanly, with exit status 0" app_exit_status
 }
 
+# The options as stored, one key a line in order, whatever else the file
+# holds (the graph window keeps its place in a section of its own).
+stored_options() {
+  awk '/^\[/ { options = ($0 == "[Options]"); next } options && NF' "$1" | sort
+}
+
 # SIGTERM, SIGINT and SIGHUP end the program as Exit does: the icon leaves
-# the tray, the status is 0, and the settings file is left as it was.
+# the tray, the status is 0, the stored options are left as they were, and
+# the history kept in memory reaches its file.
 scenario_signals() {
-  local sig icon_id
+  local sig icon_id started
   for sig in TERM INT HUP; do
     app_prepare "signal_$sig"
     settings_write "ShowGraph=1" "BatteryFull=95"
-    cp "$E2E_CONFIG" "$E2E_APP_DIR/settings.before"
+    stored_options "$E2E_CONFIG" >"$E2E_APP_DIR/options.before"
     unplug 80
+    started=$(date +%s)
     app_launch
     expect "SIG$sig: the tray icon is docked" wait_until 6 tray_icon_docked || return 1
     icon_id=$(tray_icon | awk '{ print $1 }')
@@ -262,7 +270,10 @@ scenario_signals() {
     expect "SIG$sig ends the program" wait_until 3 app_ended || return 1
     expect "and its icon leaves the tray" wait_until 3 tray_panel_lacks "$icon_id" || return 1
     expect "and it ends cleanly, with exit status 0" app_exit_status
-    expect "and the settings file is unchanged" cmp -s "$E2E_CONFIG" "$E2E_APP_DIR/settings.before"
+    E2E_SEEN="$(stored_options "$E2E_CONFIG" | tr '\n' ' ')"
+    expect "and the stored options are unchanged" eval \
+      'stored_options "$E2E_CONFIG" | cmp -s - "$E2E_APP_DIR/options.before"'
+    expect "and the history of the run is in its file" history_sample_since "$started"
     app_stop
   done
 }
