@@ -154,7 +154,10 @@ private slots:
         QFETCH(QString, item);
         TestEnvironment env;
         env.power.set(0, 80, 3600);
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        FormHolder<frmMeter> holder([&] { return new frmMeter(env.g); });
+        // Exit unloads the window, which stays in memory; through the holder
+        // a later look would build a second one.
+        frmMeter *main = holder.get();
         main->tim_check_system2_Timer();
         QCOMPARE(env.trayArea.icons().size(), 1);
         QMenu *menu = env.trayArea.icons().first()->menu;
@@ -165,7 +168,7 @@ private slots:
         // The dialog runs modal; it is closed from inside its loop.
         bool dialogWasModal = false;
         if (item == QLatin1String("&Settings")) {
-            QTimer::singleShot(0, main.get(), [&] {
+            QTimer::singleShot(0, main, [&] {
                 if (frmConfig *dialog = main->m_frmConfig.existing()) {
                     dialogWasModal = dialog->isVisible() && dialog->isModal();
                     dialog->Unload();
