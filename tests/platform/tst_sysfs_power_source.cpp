@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(int(source.BatteryLifeTime()), seconds);
     }
 
-    void readsAfreshOnEveryCall()
+    void readsAfreshOnEveryRefresh()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -180,6 +180,7 @@ private slots:
         QCOMPARE(int(source.BatteryLifePercent()), 80);
 
         writeTree(dir.path(), {"AC/online=0", "BAT0/capacity=79"});
+        source.refresh();
         QCOMPARE(int(source.ACStatus()), 0);
         QCOMPARE(int(source.BatteryLifePercent()), 79);
     }
