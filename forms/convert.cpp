@@ -2,7 +2,7 @@
 
 #include "platform/error.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <cmath>
 #include <cstdlib>
@@ -11,13 +11,45 @@ namespace ampelle {
 
 double toReal(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    // Blanks, an optional sign, digits with at most one point and at least
+    // one digit, an optional exponent with digits, blanks; nothing else.
+    // Scanned by hand: this runs on every tick.
+    const auto digit = [&text](qsizetype at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+    const auto blank = [&text](qsizetype at) { return at < text.size() && (text[at] == u' ' || text[at] == u'\t'); };
+    const auto is = [&text](qsizetype at, char16_t a, char16_t b) {
+        return at < text.size() && (text[at] == a || text[at] == b);
+    };
+    qsizetype at = 0;
+    while (blank(at))
+        ++at;
+    const qsizetype start = at;
+    if (is(at, u'+', u'-'))
+        ++at;
+    qsizetype digits = 0;
+    for (; digit(at); ++at)
+        ++digits;
+    if (is(at, u'.', u'.')) {
+        for (++at; digit(at); ++at)
+            ++digits;
+    }
+    if (digits == 0)
         throw Error(kErrTypeMismatch, "Type mismatch");
-    const QByteArray digits = match.captured(1).toLatin1();
-    const double value = std::strtod(digits.constData(), nullptr);
+    if (is(at, u'e', u'E')) {
+        qsizetype exponent = at + 1;
+        if (is(exponent, u'+', u'-'))
+            ++exponent;
+        if (!digit(exponent))
+            throw Error(kErrTypeMismatch, "Type mismatch");
+        for (at = exponent; digit(at);)
+            ++at;
+    }
+    const qsizetype end = at;
+    while (blank(at))
+        ++at;
+    if (at != text.size())
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    // Qt's own conversion reads the point whatever the C locale says.
+    const double value = QStringView(text).sliced(start, end - start).toDouble();
     if (!std::isfinite(value))
         throw Error(kErrOverflow, "Overflow");
     return value;

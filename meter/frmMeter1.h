@@ -50,6 +50,7 @@ private:
 
     Globals &g;
     OleColour m_backColour = rgbColour(0xff, 0xff, 0xff);
+    bool m_backColourSet = false;
 };
 
 } // namespace ampelle

@@ -25,7 +25,8 @@ public:
     virtual std::optional<std::vector<Entry>> list(const std::string &folder) = 0;
 
     // Equal stamps of a folder mean its files are the ones it held before;
-    // nullopt when the folder cannot be looked at.
+    // nullopt when the folder cannot be looked at. The folder's path may end
+    // in a slash.
     virtual std::optional<std::uint64_t> stamp(const std::string &folder) = 0;
 
     using Handle = int;

@@ -70,7 +70,7 @@ std::optional<std::string> SupplyTree::text(Tracked &t, Attribute a)
 {
     SupplyFiles::Handle &h = t.files[a];
     if (h == kUntried)
-        h = m_files.open(m_folder + '/' + t.fixed.name + '/' + kFileNames[a]);
+        h = m_files.open(t.folder + kFileNames[a]);
     if (h == SupplyFiles::kNoFile)
         return std::nullopt;
     std::optional<std::string> read = m_files.read(h);
@@ -94,7 +94,8 @@ void SupplyTree::open(Tracked &t, const SupplyFiles::Entry &entry, std::optional
     t.fixed.name = entry.name;
     t.fixed.id = entry.id;
     t.stamp = stamp;
-    const std::string base = m_folder + '/' + entry.name + '/';
+    t.folder = m_folder + '/' + entry.name + '/';
+    const std::string &base = t.folder;
     for (const auto &[field, name] : {std::pair{&Supply::type, "type"}, std::pair{&Supply::scope, "scope"}}) {
         const SupplyFiles::Handle h = m_files.open(base + name);
         if (h == SupplyFiles::kNoFile)
@@ -146,14 +147,16 @@ std::vector<Supply> SupplyTree::read()
     for (const SupplyFiles::Entry &entry : entries) {
         auto it = std::find_if(m_tracked.begin(), m_tracked.end(),
             [&entry](const Tracked &t) { return t.fixed.name == entry.name && t.fixed.id == entry.id; });
-        const std::optional<std::uint64_t> stamp = m_files.stamp(m_folder + '/' + entry.name);
         Tracked t;
         t.files.fill(kUntried);
         if (it != m_tracked.end()) {
             t = std::move(*it);
             it->files.fill(kUntried);
             m_tracked.erase(it);
+        } else {
+            t.folder = m_folder + '/' + entry.name + '/';
         }
+        const std::optional<std::uint64_t> stamp = m_files.stamp(t.folder);
         if (!stamp || t.fixed.name.empty() || t.stamp != stamp)
             open(t, entry, stamp);
         kept.push_back(std::move(t));

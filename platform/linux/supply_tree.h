@@ -86,7 +86,8 @@ private:
     static constexpr SupplyFiles::Handle kUntried = -2;
 
     struct Tracked {
-        Supply fixed; // name, id, type and scope
+        Supply fixed;       // name, id, type and scope
+        std::string folder; // the supply's own, ending in a slash
         std::optional<std::uint64_t> stamp;
         std::array<SupplyFiles::Handle, kAttributeCount> files;
     };

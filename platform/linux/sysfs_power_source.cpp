@@ -12,20 +12,23 @@ namespace ampelle {
 
 namespace {
 
-// The machine's own batteries that are in their bay.
-std::vector<Supply> systemBatteries(const std::vector<Supply> &supplies)
+// The machine's own batteries that are in their bay, as they stand in the
+// reading.
+using Batteries = std::vector<const Supply *>;
+
+Batteries systemBatteries(const std::vector<Supply> &supplies)
 {
-    std::vector<Supply> batteries;
+    Batteries batteries;
     for (const Supply &s : supplies) {
         if (s.isSystemBattery())
-            batteries.push_back(s);
+            batteries.push_back(&s);
     }
     return batteries;
 }
 
-bool anyStatus(const std::vector<Supply> &batteries, const char *status)
+bool anyStatus(const Batteries &batteries, const char *status)
 {
-    return std::any_of(batteries.begin(), batteries.end(), [status](const Supply &b) { return b.status == status; });
+    return std::any_of(batteries.begin(), batteries.end(), [status](const Supply *b) { return b->status == status; });
 }
 
 std::int16_t acStatusOf(const std::vector<Supply> &supplies)
@@ -42,7 +45,7 @@ std::int16_t acStatusOf(const std::vector<Supply> &supplies)
     if (adapterKnown)
         return PowerSource::kAcBattery;
 
-    const std::vector<Supply> batteries = systemBatteries(supplies);
+    const Batteries batteries = systemBatteries(supplies);
     if (anyStatus(batteries, "Discharging"))
         return PowerSource::kAcBattery;
     if (anyStatus(batteries, "Charging") || anyStatus(batteries, "Full") || anyStatus(batteries, "Not charging"))
@@ -114,17 +117,17 @@ std::optional<Sum> sumOf(const std::vector<Amounts> &all, std::optional<double> 
     return sum;
 }
 
-std::vector<Amounts> amountsOf(const std::vector<Supply> &batteries)
+std::vector<Amounts> amountsOf(const Batteries &batteries)
 {
     std::vector<Amounts> all;
-    for (const Supply &b : batteries)
-        all.push_back(amountsOf(b));
+    for (const Supply *b : batteries)
+        all.push_back(amountsOf(*b));
     return all;
 }
 
 std::int16_t percentOf(const std::vector<Supply> &supplies)
 {
-    const std::vector<Supply> batteries = systemBatteries(supplies);
+    const Batteries batteries = systemBatteries(supplies);
     const std::vector<Amounts> all = amountsOf(batteries);
 
     // When every battery gives its content and its size, the batteries count as
@@ -143,8 +146,8 @@ std::int16_t percentOf(const std::vector<Supply> &supplies)
             std::optional<double> own;
             if (all[i].now && all[i].full)
                 own = *all[i].now / *all[i].full * 100;
-            else if (batteries[i].capacity)
-                own = *batteries[i].capacity;
+            else if (batteries[i]->capacity)
+                own = *batteries[i]->capacity;
             if (own) {
                 total += std::clamp(*own, 0.0, 100.0);
                 ++counted;
@@ -175,16 +178,16 @@ constexpr double kSpikeFactor = 2.0;
 
 // Whether the batteries drain: one says so, or the mains is off and none says
 // it is charging.
-bool draining(const std::vector<Supply> &batteries, std::int16_t ac)
+bool draining(const Batteries &batteries, std::int16_t ac)
 {
     return anyStatus(batteries, "Discharging") || (ac == PowerSource::kAcBattery && !anyStatus(batteries, "Charging"));
 }
 
-std::vector<std::uint64_t> idsOf(const std::vector<Supply> &batteries)
+std::vector<std::uint64_t> idsOf(const Batteries &batteries)
 {
     std::vector<std::uint64_t> ids;
-    for (const Supply &b : batteries)
-        ids.push_back(b.id);
+    for (const Supply *b : batteries)
+        ids.push_back(b->id);
     return ids;
 }
 
@@ -210,7 +213,7 @@ QString SysfsPowerSource::defaultFolder()
 void SysfsPowerSource::refresh()
 {
     const std::vector<Supply> supplies = m_tree->read();
-    const std::vector<Supply> batteries = systemBatteries(supplies);
+    const Batteries batteries = systemBatteries(supplies);
     Reading r;
     r.ac = acStatusOf(supplies);
     r.percent = percentOf(supplies);
@@ -239,7 +242,7 @@ void SysfsPowerSource::refresh()
         r.watts = sm.draw / 1e6;
 
     if (drains && batteries.size() == 1) {
-        const std::optional<double> own = batteries.front().timeToEmpty;
+        const std::optional<double> own = batteries.front()->timeToEmpty;
         if (own && *own > 0 && *own <= kMaxSaneSeconds)
             r.seconds = std::int32_t(*own);
     }

@@ -70,7 +70,10 @@ std::optional<std::vector<SupplyFiles::Entry>> FakeSupplyFiles::list(const std::
 
 std::optional<std::uint64_t> FakeSupplyFiles::stamp(const std::string &folder)
 {
-    const auto it = m_folders.find(relative(folder));
+    std::string name = relative(folder);
+    if (!name.empty() && name.back() == '/')
+        name.pop_back();
+    const auto it = m_folders.find(name);
     if (it == m_folders.end())
         return std::nullopt;
     return it->second.stamp;
