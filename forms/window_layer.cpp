@@ -100,6 +100,9 @@ bool WindowLayer::SetLayeredWindowAttributes(HWND hWnd, quint32 colourKey, quint
     if (e->alpha != alpha) {
         m_system.setOpacity(e->widget, alpha);
         e->alpha = alpha;
+        // A new opacity reaches the screen with the window's next repaint
+        // on X11; without one the window can keep showing the old one.
+        e->widget->update();
     }
     return true;
 }

@@ -25,20 +25,31 @@ std::int64_t nanoseconds(const timespec &t)
 
 class SystemSupplyFiles : public SupplyFiles {
 public:
-    std::optional<std::vector<Entry>> list(const std::string &folder) override
+    ~SystemSupplyFiles() override { forgetFolder(); }
+
+    bool list(const std::string &folder, std::vector<Entry> &entries) override
     {
-        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0)
-            return std::nullopt;
-        std::vector<Entry> entries;
+        entries.clear();
+        // The folder stays open from one listing to the next and is read
+        // again from its start.
+        if (m_folderFd >= 0 && (folder != m_folder || ::lseek(m_folderFd, 0, SEEK_SET) != 0))
+            forgetFolder();
+        if (m_folderFd < 0) {
+            m_folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (m_folderFd < 0)
+                return false;
+            m_folder = folder;
+        }
         alignas(dirent64) char buffer[4096];
         for (;;) {
-            const long n = ::syscall(SYS_getdents64, dir, buffer, sizeof buffer);
-            if (n <= 0) {
-                if (n < 0)
-                    entries.clear();
-                break;
+            const long n = ::syscall(SYS_getdents64, m_folderFd, buffer, sizeof buffer);
+            if (n < 0) {
+                forgetFolder();
+                entries.clear();
+                return false;
             }
+            if (n == 0)
+                break;
             for (long at = 0; at < n;) {
                 const auto *d = reinterpret_cast<const dirent64 *>(buffer + at);
                 at += d->d_reclen;
@@ -47,14 +58,19 @@ public:
                 entries.push_back({d->d_name, std::uint64_t(d->d_ino)});
             }
         }
-        ::close(dir);
-        return entries;
+        // A folder that was removed lists as empty through the old handle;
+        // an empty listing opens the folder afresh next time.
+        if (entries.empty())
+            forgetFolder();
+        return true;
     }
 
-    std::optional<std::uint64_t> stamp(const std::string &folder) override
+    std::optional<std::uint64_t> stamp(const std::string &folder, const std::string &name) override
     {
         struct stat st {};
-        if (::stat(folder.c_str(), &st) != 0)
+        const bool listed = m_folderFd >= 0 && folder == m_folder;
+        const std::string path = listed ? name : folder + '/' + name;
+        if (::fstatat(listed ? m_folderFd : AT_FDCWD, path.c_str(), &st, 0) != 0)
             return std::nullopt;
         const std::int64_t changed = nanoseconds(st.st_mtim);
         timespec now{};
@@ -87,6 +103,15 @@ public:
     void close(Handle file) override { ::close(file); }
 
 private:
+    void forgetFolder()
+    {
+        if (m_folderFd >= 0)
+            ::close(m_folderFd);
+        m_folderFd = -1;
+    }
+
+    std::string m_folder;
+    int m_folderFd = -1;
     std::uint64_t m_unsettled = 0;
 };
 

@@ -21,13 +21,13 @@ public:
         // Tells a supply from one that left and came back under its name.
         std::uint64_t id = 0;
     };
-    // The entries of a folder, without . and ..; nullopt when it cannot be listed.
-    virtual std::optional<std::vector<Entry>> list(const std::string &folder) = 0;
+    // The entries of a folder, without . and .., in place of what entries
+    // held; false when it cannot be listed.
+    virtual bool list(const std::string &folder, std::vector<Entry> &entries) = 0;
 
-    // Equal stamps of a folder mean its files are the ones it held before;
-    // nullopt when the folder cannot be looked at. The folder's path may end
-    // in a slash.
-    virtual std::optional<std::uint64_t> stamp(const std::string &folder) = 0;
+    // Equal stamps of a sub-folder of the folder last listed mean its files
+    // are the ones it held before; nullopt when it cannot be looked at.
+    virtual std::optional<std::uint64_t> stamp(const std::string &folder, const std::string &name) = 0;
 
     using Handle = int;
     static constexpr Handle kNoFile = -1;
@@ -39,7 +39,8 @@ public:
     virtual void close(Handle file) = 0;
 };
 
-// Over the system's own calls: non-blocking opens, pread from offset 0.
+// Over the system's own calls: non-blocking opens, pread from offset 0, and
+// the folder listed kept open between listings.
 std::unique_ptr<SupplyFiles> createSupplyFiles();
 
 } // namespace ampelle

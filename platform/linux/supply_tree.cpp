@@ -105,19 +105,19 @@ void SupplyTree::open(Tracked &t, const SupplyFiles::Entry &entry, std::optional
     }
 }
 
-Supply SupplyTree::readOne(Tracked &t)
+void SupplyTree::readOne(Tracked &t, Supply &s)
 {
-    Supply s = t.fixed;
+    s = t.fixed;
     if (!s.isSystem())
-        return s;
+        return;
     if (!s.isBattery()) {
         s.online = number(t, Online);
-        return s;
+        return;
     }
     s.status = text(t, Status).value_or(std::string());
     s.present = number(t, Present);
     if (!s.isSystemBattery())
-        return s;
+        return;
     s.energyNow = number(t, EnergyNow);
     if (s.energyNow) {
         s.energyFull = number(t, EnergyFull);
@@ -132,43 +132,43 @@ Supply SupplyTree::readOne(Tracked &t)
     }
     if (!hasOwnShare(s))
         s.capacity = number(t, Capacity);
-    return s;
 }
 
-std::vector<Supply> SupplyTree::read()
+const std::vector<Supply> &SupplyTree::read()
 {
-    std::vector<SupplyFiles::Entry> entries = m_files.list(m_folder).value_or(std::vector<SupplyFiles::Entry>());
+    std::vector<SupplyFiles::Entry> &entries = m_entries;
+    if (!m_files.list(m_folder, entries))
+        entries.clear();
     std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
 
     // Supplies that left the folder, or came back as another, let go of
     // their files.
-    std::vector<Tracked> kept;
-    kept.reserve(entries.size());
+    std::vector<Tracked> &kept = m_kept;
+    kept.clear();
     for (const SupplyFiles::Entry &entry : entries) {
         auto it = std::find_if(m_tracked.begin(), m_tracked.end(),
             [&entry](const Tracked &t) { return t.fixed.name == entry.name && t.fixed.id == entry.id; });
-        Tracked t;
-        t.files.fill(kUntried);
+        kept.emplace_back();
+        Tracked &t = kept.back();
         if (it != m_tracked.end()) {
             t = std::move(*it);
             it->files.fill(kUntried);
-            m_tracked.erase(it);
+            it->fixed.name.clear();
         } else {
-            t.folder = m_folder + '/' + entry.name + '/';
+            t.files.fill(kUntried);
         }
-        const std::optional<std::uint64_t> stamp = m_files.stamp(t.folder);
+        const std::optional<std::uint64_t> stamp = m_files.stamp(m_folder, entry.name);
         if (!stamp || t.fixed.name.empty() || t.stamp != stamp)
             open(t, entry, stamp);
-        kept.push_back(std::move(t));
     }
     for (Tracked &gone : m_tracked)
         closeFiles(gone);
-    m_tracked = std::move(kept);
+    std::swap(m_tracked, kept);
 
-    std::vector<Supply> supplies;
-    supplies.reserve(m_tracked.size());
-    for (Tracked &t : m_tracked)
-        supplies.push_back(readOne(t));
+    std::vector<Supply> &supplies = m_supplies;
+    supplies.resize(m_tracked.size());
+    for (std::size_t i = 0; i < m_tracked.size(); ++i)
+        readOne(m_tracked[i], supplies[i]);
 
     // A single battery may give its driver's own estimate of the time left.
     const auto isOwn = [](const Supply &s) { return s.isSystemBattery(); };

@@ -62,7 +62,8 @@ public:
     SupplyTree &operator=(const SupplyTree &) = delete;
 
     // Every supply in the folder, by name; none when it cannot be listed.
-    std::vector<Supply> read();
+    // Valid until the next read().
+    const std::vector<Supply> &read();
 
     enum Attribute {
         Online,
@@ -96,11 +97,16 @@ private:
     void closeFiles(Tracked &t);
     std::optional<std::string> text(Tracked &t, Attribute a);
     std::optional<double> number(Tracked &t, Attribute a);
-    Supply readOne(Tracked &t);
+    void readOne(Tracked &t, Supply &s);
 
     std::string m_folder;
     SupplyFiles &m_files;
     std::vector<Tracked> m_tracked;
+    // Kept from one reading to the next, so that a reading allocates nothing
+    // while the supplies stay as they are.
+    std::vector<SupplyFiles::Entry> m_entries;
+    std::vector<Tracked> m_kept;
+    std::vector<Supply> m_supplies;
 };
 
 } // namespace ampelle

@@ -31,7 +31,7 @@ bool anyStatus(const Batteries &batteries, const char *status)
     return std::any_of(batteries.begin(), batteries.end(), [status](const Supply *b) { return b->status == status; });
 }
 
-std::int16_t acStatusOf(const std::vector<Supply> &supplies)
+std::int16_t acStatusOf(const std::vector<Supply> &supplies, const Batteries &batteries)
 {
     // An adapter whose online file cannot be read tells nothing either way.
     bool adapterKnown = false;
@@ -45,7 +45,6 @@ std::int16_t acStatusOf(const std::vector<Supply> &supplies)
     if (adapterKnown)
         return PowerSource::kAcBattery;
 
-    const Batteries batteries = systemBatteries(supplies);
     if (anyStatus(batteries, "Discharging"))
         return PowerSource::kAcBattery;
     if (anyStatus(batteries, "Charging") || anyStatus(batteries, "Full") || anyStatus(batteries, "Not charging"))
@@ -125,10 +124,8 @@ std::vector<Amounts> amountsOf(const Batteries &batteries)
     return all;
 }
 
-std::int16_t percentOf(const std::vector<Supply> &supplies)
+std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &all)
 {
-    const Batteries batteries = systemBatteries(supplies);
-    const std::vector<Amounts> all = amountsOf(batteries);
 
     // When every battery gives its content and its size, the batteries count as
     // one pack, so a large one weighs more than a small one.
@@ -212,18 +209,18 @@ QString SysfsPowerSource::defaultFolder()
 
 void SysfsPowerSource::refresh()
 {
-    const std::vector<Supply> supplies = m_tree->read();
+    const std::vector<Supply> &supplies = m_tree->read();
     const Batteries batteries = systemBatteries(supplies);
+    const std::vector<Amounts> all = amountsOf(batteries);
     Reading r;
-    r.ac = acStatusOf(supplies);
-    r.percent = percentOf(supplies);
+    r.ac = acStatusOf(supplies, batteries);
+    r.percent = percentOf(batteries, all);
 
     // The running average belongs to one power source, one set of batteries
     // and one unit; it starts again when any of them changes or the
     // batteries stop draining.
     Smoothing &sm = m_smoothing;
     const bool drains = !batteries.empty() && draining(batteries, r.ac);
-    const std::vector<Amounts> all = amountsOf(batteries);
     const std::optional<Sum> left = drains ? sumOf(all, &Amounts::now) : std::nullopt;
     const std::optional<Sum> draw = drains ? sumOf(all, &Amounts::draw) : std::nullopt;
     const std::vector<std::uint64_t> ids = idsOf(batteries);

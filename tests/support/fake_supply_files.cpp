@@ -57,24 +57,21 @@ std::string FakeSupplyFiles::relative(const std::string &path) const
     return path.substr(m_root.size() + 1);
 }
 
-std::optional<std::vector<SupplyFiles::Entry>> FakeSupplyFiles::list(const std::string &folder)
+bool FakeSupplyFiles::list(const std::string &folder, std::vector<Entry> &entries)
 {
     ++lists;
+    entries.clear();
     if (folder != m_root)
-        return std::nullopt;
-    std::vector<Entry> entries;
+        return false;
     for (const auto &[name, f] : m_folders)
         entries.push_back({name, f.id});
-    return entries;
+    return true;
 }
 
-std::optional<std::uint64_t> FakeSupplyFiles::stamp(const std::string &folder)
+std::optional<std::uint64_t> FakeSupplyFiles::stamp(const std::string &folder, const std::string &name)
 {
-    std::string name = relative(folder);
-    if (!name.empty() && name.back() == '/')
-        name.pop_back();
     const auto it = m_folders.find(name);
-    if (it == m_folders.end())
+    if (folder != m_root || it == m_folders.end())
         return std::nullopt;
     return it->second.stamp;
 }

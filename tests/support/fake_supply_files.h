@@ -23,8 +23,8 @@ public:
     void removeFile(const std::string &supply, const std::string &file);
     void removeSupply(const std::string &supply);
 
-    std::optional<std::vector<Entry>> list(const std::string &folder) override;
-    std::optional<std::uint64_t> stamp(const std::string &folder) override;
+    bool list(const std::string &folder, std::vector<Entry> &entries) override;
+    std::optional<std::uint64_t> stamp(const std::string &folder, const std::string &name) override;
     Handle open(const std::string &path) override;
     std::optional<std::string> read(Handle file) override;
     void close(Handle file) override;
