@@ -59,7 +59,11 @@ QString frmMeter::SwapColourBytes(const QString &sColour)
 {
     // RRGGBB to BBGGRR. A pair missing from a shorter text contributes
     // nothing; characters after the sixth are dropped.
-    return sColour.mid(4, 2) + sColour.mid(2, 2) + sColour.mid(0, 2);
+    const QStringView text(sColour);
+    QString swapped;
+    swapped.reserve(6);
+    swapped.append(text.mid(4, 2)).append(text.mid(2, 2)).append(text.mid(0, 2));
+    return swapped;
 }
 
 } // namespace ampelle

@@ -38,7 +38,9 @@ qint16 durationOrDefault(const QString &text)
 
 void frmMeter::tim_check_system2_Timer()
 {
-    // 1. Status texts, the meter's texts and bar, and iPercent.
+    // 1. Status texts, the meter's texts and bar, and iPercent, all from the
+    //    one reading of the power status this tick takes.
+    g.platform.os.power->refresh();
     UpdatePowerStatus();
 
     // 2. The start-up splash closes; the same window as About stays.

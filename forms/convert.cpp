@@ -2,74 +2,57 @@
 
 #include "platform/error.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace ampelle {
 
-namespace {
-
-// Roughly where the first significant digit of a number in the grammar
-// stands: positive for magnitudes of 1 and above, 0 or less below.
-long decimalMagnitude(const char *first, const char *last)
-{
-    long position = 0;
-    bool seenPoint = false;
-    bool significant = false;
-    const char *p = first;
-    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
-        if (*p == '.') {
-            seenPoint = true;
-        } else if (!significant && *p == '0') {
-            if (seenPoint)
-                --position;
-        } else {
-            significant = true;
-            if (!seenPoint)
-                ++position;
-        }
-    }
-    if (!significant)
-        return 0;
-    if (p != last) {
-        const char *digits = p + 1 + (p[1] == '+' ? 1 : 0);
-        long exponent = 0;
-        if (std::from_chars(digits, last, exponent).ec == std::errc::result_out_of_range)
-            exponent = *digits == '-' ? -(1L << 30) : (1L << 30);
-        position += exponent;
-    }
-    return position;
-}
-
-} // namespace
-
 double toReal(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        throw Error(kErrTypeMismatch, "Type mismatch");
-    const QByteArray digits = match.captured(1).toLatin1();
-    // from_chars reads "." whatever the C library's locale says; strtod
-    // would follow LC_NUMERIC, which the toolkit sets from the user's
-    // environment at start-up. It takes no leading "+".
-    const bool negative = digits.startsWith('-');
-    const char *first = digits.constData() + ((negative || digits.startsWith('+')) ? 1 : 0);
-    const char *last = digits.constData() + digits.size();
-    double value = 0;
-    const std::from_chars_result read = std::from_chars(first, last, value);
-    if (read.ec == std::errc::result_out_of_range) {
-        // Too small to tell from zero reads as zero; too large is an overflow.
-        if (decimalMagnitude(first, last) > 0)
-            throw Error(kErrOverflow, "Overflow");
-        value = 0;
-    } else if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) {
-        throw Error(kErrTypeMismatch, "Type mismatch");
+    // Blanks, an optional sign, digits with at most one point and at least
+    // one digit, an optional exponent with digits, blanks; nothing else.
+    // Scanned by hand: this runs on every tick.
+    const auto digit = [&text](qsizetype at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+    const auto blank = [&text](qsizetype at) { return at < text.size() && (text[at] == u' ' || text[at] == u'\t'); };
+    const auto is = [&text](qsizetype at, char16_t a, char16_t b) {
+        return at < text.size() && (text[at] == a || text[at] == b);
+    };
+    qsizetype at = 0;
+    while (blank(at))
+        ++at;
+    const qsizetype start = at;
+    if (is(at, u'+', u'-'))
+        ++at;
+    qsizetype digits = 0;
+    for (; digit(at); ++at)
+        ++digits;
+    if (is(at, u'.', u'.')) {
+        for (++at; digit(at); ++at)
+            ++digits;
     }
-    return negative ? -value : value;
+    if (digits == 0)
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    if (is(at, u'e', u'E')) {
+        qsizetype exponent = at + 1;
+        if (is(exponent, u'+', u'-'))
+            ++exponent;
+        if (!digit(exponent))
+            throw Error(kErrTypeMismatch, "Type mismatch");
+        for (at = exponent; digit(at);)
+            ++at;
+    }
+    const qsizetype end = at;
+    while (blank(at))
+        ++at;
+    if (at != text.size())
+        throw Error(kErrTypeMismatch, "Type mismatch");
+    // Qt's own conversion reads the point whatever the C locale says.
+    const double value = QStringView(text).sliced(start, end - start).toDouble();
+    if (!std::isfinite(value))
+        throw Error(kErrOverflow, "Overflow");
+    return value;
 }
 
 qint16 roundToInt16(double value)

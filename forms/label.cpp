@@ -14,18 +14,24 @@ Label::Label(QWidget *parent, const QString &name)
 
 void Label::setForeColor(OleColour colour)
 {
+    if (colour == m_foreColour)
+        return;
     m_foreColour = colour;
     applyColours();
 }
 
 void Label::setBackColor(OleColour colour)
 {
+    if (colour == m_backColour)
+        return;
     m_backColour = colour;
     applyColours();
 }
 
 void Label::setTransparent(bool transparent)
 {
+    if (transparent == m_transparent)
+        return;
     m_transparent = transparent;
     applyColours();
 }

@@ -16,7 +16,13 @@ public:
     explicit Label(QWidget *parent, const QString &name = {});
 
     QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    // Setting a caption, a colour or the background to what it is already
+    // repaints nothing.
+    void setCaption(const QString &caption)
+    {
+        if (caption != text())
+            setText(caption);
+    }
 
     OleColour ForeColor() const { return m_foreColour; }
     void setForeColor(OleColour colour);

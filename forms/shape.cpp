@@ -15,18 +15,24 @@ Shape::Shape(QWidget *parent, const QString &name)
 
 void Shape::setBorderColor(OleColour colour)
 {
+    if (colour == m_borderColour)
+        return;
     m_borderColour = colour;
     update();
 }
 
 void Shape::setFillColor(OleColour colour)
 {
+    if (colour == m_fillColour)
+        return;
     m_fillColour = colour;
     update();
 }
 
 void Shape::setFillStyle(Fill fill)
 {
+    if (fill == m_fill)
+        return;
     m_fill = fill;
     update();
 }

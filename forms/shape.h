@@ -11,6 +11,7 @@ namespace ampelle {
 // and, with a solid fill, an inside in the fill colour. With a transparent
 // fill whatever lies below shows through inside the border. The shape is
 // drawn at whole pixels; its geometry reads back as the twips it was given.
+// A colour, a fill or a geometry set to what it is already repaints nothing.
 class Shape : public QWidget, public TwipsPlaced<Shape> {
     Q_OBJECT
 

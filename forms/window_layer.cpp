@@ -1,5 +1,7 @@
 #include "forms/window_layer.h"
 
+#include <QEvent>
+
 namespace ampelle {
 
 WindowLayer::WindowLayer(WindowSystem &system)
@@ -13,7 +15,22 @@ HWND WindowLayer::registerWindow(QWidget *window)
     Entry e;
     e.widget = window;
     m_windows.insert(hWnd, e);
+    if (window)
+        window->installEventFilter(this);
     return hWnd;
+}
+
+bool WindowLayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window shown or hidden may have been made again by the platform, so
+    // what was asked before no longer tells what it has.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        for (Entry &e : m_windows) {
+            if (e.widget == watched)
+                e.alpha.reset();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowLayer::unregisterWindow(HWND hWnd)
@@ -80,7 +97,13 @@ bool WindowLayer::SetLayeredWindowAttributes(HWND hWnd, quint32 colourKey, quint
     Entry *e = entry(hWnd);
     if (!e || !(e->exStyle & WS_EX_LAYERED) || !(flags & LWA_ALPHA))
         return false;
-    m_system.setOpacity(e->widget, alpha);
+    if (e->alpha != alpha) {
+        m_system.setOpacity(e->widget, alpha);
+        e->alpha = alpha;
+        // A new opacity reaches the screen with the window's next repaint
+        // on X11; without one the window can keep showing the old one.
+        e->widget->update();
+    }
     return true;
 }
 

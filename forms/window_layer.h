@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace ampelle {
 
 // Window handles are small identifiers that this layer hands out and maps
@@ -31,6 +33,11 @@ inline constexpr quint32 SWP_NOMOVE = 2;
 // band, the pointer position and bringing a window to the front. Nothing
 // here raises an error; a call for a handle that names no window does
 // nothing and reports failure.
+//
+// An opacity asked for again while the window stays shown or hidden, equal
+// to what was last asked for it, is not passed on: it would change nothing
+// and still cost the window system a request. A stacking request is always
+// passed on, since asking for the band the window is in raises it within.
 class WindowLayer : public QObject {
     Q_OBJECT
 
@@ -61,10 +68,16 @@ public:
 signals:
     void windowUnregistered(HWND hWnd);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Entry {
         QPointer<QWidget> widget;
         qint32 exStyle = 0;
+        // The opacity last asked of the window system since the window was
+        // last shown or hidden.
+        std::optional<quint8> alpha;
     };
 
     Entry *entry(HWND hWnd);

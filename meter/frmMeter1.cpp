@@ -77,6 +77,10 @@ frmMeter1::frmMeter1(Globals &globals)
 
 void frmMeter1::setBackColor(OleColour colour)
 {
+    // The same colour again changes nothing on screen and repaints nothing.
+    if (m_backColourSet && colour == m_backColour)
+        return;
+    m_backColourSet = true;
     m_backColour = colour;
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(colour));

@@ -59,6 +59,7 @@ private:
     OleColour m_backColour = rgbColour(0xff, 0xff, 0xff);
     // The primary screen, in pixels, as it stood when the meter was placed.
     QRect m_screen;
+    bool m_backColourSet = false;
 };
 
 } // namespace ampelle

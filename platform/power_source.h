@@ -9,8 +9,11 @@
 
 namespace ampelle {
 
-// The power status as three values, read afresh on every call. Any read may
-// raise Error when the status cannot be had.
+// The power status as three values. A source that takes readings answers
+// them from its latest reading, which refresh() renews, so the values asked
+// for together come from one moment; before its first refresh() the first
+// value asked for takes a reading. A source without readings reads afresh on
+// every call. Any value may raise Error when the status cannot be had.
 class PowerSource {
 public:
     static constexpr std::int16_t kAcBattery = 0;
@@ -19,6 +22,10 @@ public:
     static constexpr std::int32_t kUnknownTime = -1;
 
     virtual ~PowerSource() = default;
+
+    // Takes a new reading. Never raises; a reading that fails shows in the
+    // values it gives.
+    virtual void refresh() {}
 
     // 0 on battery, 1 on mains, 255 unknown.
     virtual std::int16_t ACStatus() = 0;

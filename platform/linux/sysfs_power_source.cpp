@@ -1,7 +1,6 @@
 #include "platform/linux/sysfs_power_source.h"
 
-#include <QDir>
-#include <QFile>
+#include "platform/linux/supply_tree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,119 +12,31 @@ namespace ampelle {
 
 namespace {
 
-// One supply folder as read. Numbers are in the kernel's units (µWh, µAh, µW,
-// µA, µV, seconds); a missing, unreadable or malformed file leaves its value
-// empty.
-struct Supply {
-    QString type;
-    QString status;
-    QString scope;
-    std::optional<double> online;
-    std::optional<double> present;
-    std::optional<double> capacity;
-    std::optional<double> energyNow;
-    std::optional<double> energyFull;
-    std::optional<double> chargeNow;
-    std::optional<double> chargeFull;
-    std::optional<double> powerNow;
-    std::optional<double> currentNow;
-    std::optional<double> voltageNow;
-    std::optional<double> voltageMinDesign;
-    std::optional<double> timeToEmpty;
-};
+// The machine's own batteries that are in their bay, as they stand in the
+// reading.
+using Batteries = std::vector<const Supply *>;
 
-QString readText(const QString &path)
+Batteries systemBatteries(const std::vector<Supply> &supplies)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Attribute files hold one short line; a page is more than any of them.
-    return QString::fromUtf8(file.read(4096)).trimmed();
-}
-
-std::optional<double> readNumber(const QString &path)
-{
-    bool ok = false;
-    const qlonglong value = readText(path).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return double(value);
-}
-
-Supply readSupply(const QString &folder)
-{
-    const auto at = [&folder](const char *name) { return folder + QLatin1Char('/') + QLatin1String(name); };
-    Supply s;
-    s.type = readText(at("type"));
-    s.scope = readText(at("scope"));
-    // Only batteries have more to tell than whether they are online; the
-    // other files are not read for adapters and other supplies.
-    if (s.type != QLatin1String("Battery")) {
-        s.online = readNumber(at("online"));
-        return s;
-    }
-    s.status = readText(at("status"));
-    s.present = readNumber(at("present"));
-    s.capacity = readNumber(at("capacity"));
-    s.energyNow = readNumber(at("energy_now"));
-    s.energyFull = readNumber(at("energy_full"));
-    s.chargeNow = readNumber(at("charge_now"));
-    s.chargeFull = readNumber(at("charge_full"));
-    s.powerNow = readNumber(at("power_now"));
-    s.currentNow = readNumber(at("current_now"));
-    s.voltageNow = readNumber(at("voltage_now"));
-    s.voltageMinDesign = readNumber(at("voltage_min_design"));
-    s.timeToEmpty = readNumber(at("time_to_empty_now"));
-    return s;
-}
-
-// A folder that does not exist or cannot be listed gives no supplies.
-std::vector<Supply> readSupplies(const QString &folder)
-{
-    std::vector<Supply> supplies;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries)
-        supplies.push_back(readSupply(entry.filePath()));
-    return supplies;
-}
-
-// A supply whose scope is Device powers a peripheral (a wireless mouse, a
-// headset), not this machine.
-bool isSystem(const Supply &s)
-{
-    return s.scope != QLatin1String("Device");
-}
-
-bool isAdapter(const Supply &s)
-{
-    return isSystem(s)
-        && (s.type == QLatin1String("Mains") || s.type == QLatin1String("Wireless")
-            || s.type.startsWith(QLatin1String("USB")));
-}
-
-// The machine's own batteries that are in their bay.
-std::vector<Supply> systemBatteries(const std::vector<Supply> &supplies)
-{
-    std::vector<Supply> batteries;
+    Batteries batteries;
     for (const Supply &s : supplies) {
-        if (s.type == QLatin1String("Battery") && isSystem(s) && s.present.value_or(1) != 0)
-            batteries.push_back(s);
+        if (s.isSystemBattery())
+            batteries.push_back(&s);
     }
     return batteries;
 }
 
-bool anyStatus(const std::vector<Supply> &batteries, const char *status)
+bool anyStatus(const Batteries &batteries, const char *status)
 {
-    return std::any_of(
-        batteries.begin(), batteries.end(), [status](const Supply &b) { return b.status == QLatin1String(status); });
+    return std::any_of(batteries.begin(), batteries.end(), [status](const Supply *b) { return b->status == status; });
 }
 
-std::int16_t acStatusOf(const std::vector<Supply> &supplies)
+std::int16_t acStatusOf(const std::vector<Supply> &supplies, const Batteries &batteries)
 {
     // An adapter whose online file cannot be read tells nothing either way.
     bool adapterKnown = false;
     for (const Supply &s : supplies) {
-        if (!isAdapter(s) || !s.online)
+        if (!s.isAdapter() || !s.online)
             continue;
         if (*s.online != 0)
             return PowerSource::kAcMains;
@@ -134,7 +45,6 @@ std::int16_t acStatusOf(const std::vector<Supply> &supplies)
     if (adapterKnown)
         return PowerSource::kAcBattery;
 
-    const std::vector<Supply> batteries = systemBatteries(supplies);
     if (anyStatus(batteries, "Discharging"))
         return PowerSource::kAcBattery;
     if (anyStatus(batteries, "Charging") || anyStatus(batteries, "Full") || anyStatus(batteries, "Not charging"))
@@ -206,18 +116,16 @@ std::optional<Sum> sumOf(const std::vector<Amounts> &all, std::optional<double> 
     return sum;
 }
 
-std::vector<Amounts> amountsOf(const std::vector<Supply> &batteries)
+std::vector<Amounts> amountsOf(const Batteries &batteries)
 {
     std::vector<Amounts> all;
-    for (const Supply &b : batteries)
-        all.push_back(amountsOf(b));
+    for (const Supply *b : batteries)
+        all.push_back(amountsOf(*b));
     return all;
 }
 
-std::int16_t percentOf(const std::vector<Supply> &supplies)
+std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &all)
 {
-    const std::vector<Supply> batteries = systemBatteries(supplies);
-    const std::vector<Amounts> all = amountsOf(batteries);
 
     // When every battery gives its content and its size, the batteries count as
     // one pack, so a large one weighs more than a small one.
@@ -235,8 +143,8 @@ std::int16_t percentOf(const std::vector<Supply> &supplies)
             std::optional<double> own;
             if (all[i].now && all[i].full)
                 own = *all[i].now / *all[i].full * 100;
-            else if (batteries[i].capacity)
-                own = *batteries[i].capacity;
+            else if (batteries[i]->capacity)
+                own = *batteries[i]->capacity;
             if (own) {
                 total += std::clamp(*own, 0.0, 100.0);
                 ++counted;
@@ -258,44 +166,40 @@ constexpr double kMinDrawMicroamps = 10000;
 // A driver's own estimate past this is taken as garbage.
 constexpr double kMaxSaneSeconds = 7 * 24 * 3600;
 
-std::int32_t timeOf(const std::vector<Supply> &supplies)
+// Readings in a smoothed draw: thirty make about a minute at one a tick.
+constexpr int kSmoothingReadings = 30;
+// Once the average has a few readings behind it, one reading moves it at
+// most as if it were twice or half the average.
+constexpr int kSpikeGuardAfter = 4;
+constexpr double kSpikeFactor = 2.0;
+
+// Whether the batteries drain: one says so, or the mains is off and none says
+// it is charging.
+bool draining(const Batteries &batteries, std::int16_t ac)
 {
-    const std::vector<Supply> batteries = systemBatteries(supplies);
-    if (batteries.empty())
-        return PowerSource::kUnknownTime;
+    return anyStatus(batteries, "Discharging") || (ac == PowerSource::kAcBattery && !anyStatus(batteries, "Charging"));
+}
 
-    // The battery drains when one says so, or when the mains is off and none
-    // says it is charging.
-    const bool discharging = anyStatus(batteries, "Discharging")
-        || (acStatusOf(supplies) == PowerSource::kAcBattery && !anyStatus(batteries, "Charging"));
-    if (!discharging)
-        return PowerSource::kUnknownTime;
-
-    if (batteries.size() == 1) {
-        const std::optional<double> own = batteries.front().timeToEmpty;
-        if (own && *own > 0 && *own <= kMaxSaneSeconds)
-            return std::int32_t(*own);
-    }
-
-    const std::vector<Amounts> all = amountsOf(batteries);
-    const std::optional<Sum> left = sumOf(all, &Amounts::now);
-    const std::optional<Sum> draw = sumOf(all, &Amounts::draw);
-    if (!left || !draw)
-        return PowerSource::kUnknownTime;
-    if (draw->value < (draw->inCharge ? kMinDrawMicroamps : kMinDrawMicrowatts))
-        return PowerSource::kUnknownTime;
-
-    const double seconds = std::round(left->value / draw->value * 3600);
-    if (seconds > std::numeric_limits<std::int32_t>::max())
-        return PowerSource::kUnknownTime;
-    return std::int32_t(seconds);
+std::vector<std::uint64_t> idsOf(const Batteries &batteries)
+{
+    std::vector<std::uint64_t> ids;
+    for (const Supply *b : batteries)
+        ids.push_back(b->id);
+    return ids;
 }
 
 } // namespace
 
 SysfsPowerSource::SysfsPowerSource(QString folder)
-    : m_folder(std::move(folder))
+    : SysfsPowerSource(std::move(folder), createSupplyFiles())
 {}
+
+SysfsPowerSource::SysfsPowerSource(QString folder, std::unique_ptr<SupplyFiles> files)
+    : m_files(std::move(files))
+    , m_tree(std::make_unique<SupplyTree>(folder.toStdString(), *m_files))
+{}
+
+SysfsPowerSource::~SysfsPowerSource() = default;
 
 QString SysfsPowerSource::defaultFolder()
 {
@@ -303,19 +207,76 @@ QString SysfsPowerSource::defaultFolder()
     return overridden.isEmpty() ? QStringLiteral("/sys/class/power_supply") : overridden;
 }
 
+void SysfsPowerSource::refresh()
+{
+    const std::vector<Supply> &supplies = m_tree->read();
+    const Batteries batteries = systemBatteries(supplies);
+    const std::vector<Amounts> all = amountsOf(batteries);
+    Reading r;
+    r.ac = acStatusOf(supplies, batteries);
+    r.percent = percentOf(batteries, all);
+
+    // The running average belongs to one power source, one set of batteries
+    // and one unit; it starts again when any of them changes or the
+    // batteries stop draining.
+    Smoothing &sm = m_smoothing;
+    const bool drains = !batteries.empty() && draining(batteries, r.ac);
+    const std::optional<Sum> left = drains ? sumOf(all, &Amounts::now) : std::nullopt;
+    const std::optional<Sum> draw = drains ? sumOf(all, &Amounts::draw) : std::nullopt;
+    const std::vector<std::uint64_t> ids = idsOf(batteries);
+    const Sum drawn = draw.value_or(Sum{});
+    if (!draw || sm.ac != r.ac || sm.batteries != ids || sm.inCharge != drawn.inCharge)
+        sm = Smoothing{0, 0, drawn.inCharge, r.ac, ids};
+    if (draw) {
+        double sample = drawn.value;
+        if (sm.samples >= kSpikeGuardAfter)
+            sample = std::clamp(sample, sm.draw / kSpikeFactor, sm.draw * kSpikeFactor);
+        ++sm.samples;
+        sm.draw += (sample - sm.draw) / std::min(sm.samples, kSmoothingReadings);
+    }
+
+    if (draw && !drawn.inCharge)
+        r.watts = sm.draw / 1e6;
+
+    if (drains && batteries.size() == 1) {
+        const std::optional<double> own = batteries.front()->timeToEmpty;
+        if (own && *own > 0 && *own <= kMaxSaneSeconds)
+            r.seconds = std::int32_t(*own);
+    }
+    const double minDraw = sm.inCharge ? kMinDrawMicroamps : kMinDrawMicrowatts;
+    if (r.seconds == kUnknownTime && left && draw && sm.draw >= minDraw) {
+        const double seconds = std::round(left->value / sm.draw * 3600);
+        if (seconds <= std::numeric_limits<std::int32_t>::max())
+            r.seconds = std::int32_t(seconds);
+    }
+    m_reading = r;
+}
+
+const SysfsPowerSource::Reading &SysfsPowerSource::latest()
+{
+    if (!m_reading)
+        refresh();
+    return *m_reading;
+}
+
 std::int16_t SysfsPowerSource::ACStatus()
 {
-    return acStatusOf(readSupplies(m_folder));
+    return latest().ac;
 }
 
 std::int16_t SysfsPowerSource::BatteryLifePercent()
 {
-    return percentOf(readSupplies(m_folder));
+    return latest().percent;
 }
 
 std::int32_t SysfsPowerSource::BatteryLifeTime()
 {
-    return timeOf(readSupplies(m_folder));
+    return latest().seconds;
+}
+
+double SysfsPowerSource::drawWatts()
+{
+    return latest().watts;
 }
 
 } // namespace ampelle

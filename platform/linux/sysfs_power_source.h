@@ -1,14 +1,23 @@
 #pragma once
 
+#include "platform/linux/supply_files.h"
 #include "platform/power_source.h"
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace ampelle {
 
+class SupplyTree;
+
 // Reads the kernel's power-supply class, /sys/class/power_supply by default
-// or the folder named by AMPELLE_POWER_SUPPLY_DIR. Every call lists and reads
-// the supplies afresh. A missing folder, an unreadable file or a malformed
+// or the folder named by AMPELLE_POWER_SUPPLY_DIR. Each refresh() takes one
+// reading of the folder (see SupplyTree for what it reads); the values all
+// come from the latest reading, and the first value asked for before any
+// refresh() takes one. A missing folder, an unreadable file or a malformed
 // value counts as unknown; nothing here throws.
 //
 // Supplies whose scope is Device (a mouse, a headset) are ignored, and so are
@@ -27,21 +36,53 @@ namespace ampelle {
 // BatteryLifeTime: only while draining, that is when a battery is Discharging,
 // or when the AC status is 0 and no battery is Charging. A single battery's
 // own time_to_empty_now wins when it is positive and under a week; otherwise
-// the summed content over the summed draw. A draw under 0.1 W or a missing
+// the summed content over the smoothed draw. A draw under 0.1 W or a missing
 // reading gives -1.
+//
+// The draw is smoothed over the readings, so that a moment's spike does not
+// make the time left jump: an exponential average over about thirty readings
+// (a minute at one reading per two seconds), in which one reading counts at
+// most twice or half the average so far. It starts again when the AC status
+// changes, when a battery comes or goes and whenever the batteries do not
+// drain. drawWatts() is that smoothed draw, in watts, while the batteries
+// drain and their draw is known in watts or can be converted to them.
 class SysfsPowerSource : public PowerSource {
 public:
     explicit SysfsPowerSource(QString folder);
+    SysfsPowerSource(QString folder, std::unique_ptr<SupplyFiles> files);
+    ~SysfsPowerSource() override;
 
     // The folder to read: AMPELLE_POWER_SUPPLY_DIR when set, else the kernel's.
     static QString defaultFolder();
 
+    void refresh() override;
     std::int16_t ACStatus() override;
     std::int16_t BatteryLifePercent() override;
     std::int32_t BatteryLifeTime() override;
+    double drawWatts() override;
 
 private:
-    QString m_folder;
+    struct Reading {
+        std::int16_t ac = kUnknown;
+        std::int16_t percent = kUnknown;
+        std::int32_t seconds = kUnknownTime;
+        double watts = kUnknownDraw;
+    };
+    const Reading &latest();
+
+    // The running average of the batteries' draw and what it belongs to.
+    struct Smoothing {
+        int samples = 0;
+        double draw = 0;
+        bool inCharge = false;
+        std::int16_t ac = kUnknown;
+        std::vector<std::uint64_t> batteries;
+    };
+
+    std::unique_ptr<SupplyFiles> m_files;
+    std::unique_ptr<SupplyTree> m_tree;
+    std::optional<Reading> m_reading;
+    Smoothing m_smoothing;
 };
 
 } // namespace ampelle

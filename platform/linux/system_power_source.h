@@ -36,6 +36,7 @@ public:
     SystemPowerSource(PowerSourceChoice choice, std::unique_ptr<UPowerPowerSource> upower,
         std::unique_ptr<PowerSource> files, QString filesName);
 
+    void refresh() override { inUse().refresh(); }
     std::int16_t ACStatus() override { return inUse().ACStatus(); }
     std::int16_t BatteryLifePercent() override { return inUse().BatteryLifePercent(); }
     std::int32_t BatteryLifeTime() override { return inUse().BatteryLifeTime(); }

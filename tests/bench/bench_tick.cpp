@@ -1,9 +1,11 @@
-// Prints what the program's steady work costs: one monitor tick (the status
-// update and everything after it) over a power-supply folder shaped like the
-// kernel's, and the process's memory afterwards. Figures only; no limits.
+// Prints what the program's steady work costs: one monitor tick (the reading
+// of the power supplies, the status update and everything after it) over a
+// power-supply folder shaped like the kernel's, with one battery that gives
+// energy files and one that gives charge files. The ticks run in blocks, so
+// that a cost or a memory that grows with the ticks shows. Figures only; no
+// limits.
 
 #include "core/frmMeter.h"
-#include "forms/clsAlphaBlend.h"
 #include "platform/linux/sysfs_power_source.h"
 #include "state/battery_history.h"
 #include "state/globals.h"
@@ -15,7 +17,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 using namespace ampelle;
 
@@ -30,14 +38,23 @@ void write(const QString &root, const QString &file, const QByteArray &value)
         f.write(value + '\n');
 }
 
-long residentKiB()
+// A folder written a moment ago may still be changing; the reader reopens
+// its files until it has been quiet a while. Kernel folders are old.
+void age(const QString &folder)
+{
+    const timespec anHourAgo{time(nullptr) - 3600, 0};
+    const timespec times[2]{anHourAgo, anHourAgo};
+    ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+}
+
+long statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
@@ -48,66 +65,92 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int ticks = argc > 1 ? atoi(argv[1]) : 2000;
+    const int ticks = std::max(10, argc > 1 ? atoi(argv[1]) : 100000);
+    const int blocks = 10;
+    const int perBlock = ticks / blocks;
 
     QTemporaryDir tree;
     write(tree.path(), "AC/type", "Mains");
     write(tree.path(), "AC/online", "0");
-    for (const char *bat : {"BAT0", "BAT1"}) {
-        const QString b = QString::fromLatin1(bat);
-        write(tree.path(), b + "/type", "Battery");
-        write(tree.path(), b + "/status", "Discharging");
-        write(tree.path(), b + "/present", "1");
-        write(tree.path(), b + "/energy_now", "30000000");
-        write(tree.path(), b + "/energy_full", "50000000");
-        write(tree.path(), b + "/power_now", "8000000");
-        write(tree.path(), b + "/voltage_now", "12000000");
-        write(tree.path(), b + "/capacity", "60");
-    }
+    // 30 of 50 Wh drawing 8 W.
+    write(tree.path(), "BAT0/type", "Battery");
+    write(tree.path(), "BAT0/status", "Discharging");
+    write(tree.path(), "BAT0/present", "1");
+    write(tree.path(), "BAT0/energy_now", "30000000");
+    write(tree.path(), "BAT0/energy_full", "50000000");
+    write(tree.path(), "BAT0/power_now", "8000000");
+    write(tree.path(), "BAT0/voltage_now", "12000000");
+    write(tree.path(), "BAT0/capacity", "60");
+    // 2 of 4 Ah at 11.1 V drawing 0.5 A.
+    write(tree.path(), "BAT1/type", "Battery");
+    write(tree.path(), "BAT1/status", "Discharging");
+    write(tree.path(), "BAT1/present", "1");
+    write(tree.path(), "BAT1/charge_now", "2000000");
+    write(tree.path(), "BAT1/charge_full", "4000000");
+    write(tree.path(), "BAT1/current_now", "500000");
+    write(tree.path(), "BAT1/voltage_min_design", "11100000");
+    write(tree.path(), "BAT1/voltage_now", "12000000");
+    write(tree.path(), "BAT1/capacity", "50");
+    for (const char *supply : {"AC", "BAT0", "BAT1"})
+        age(QDir(tree.path()).filePath(QString::fromLatin1(supply)));
 
     test::TestEnvironment env;
     env.platform.os.power = std::make_unique<SysfsPowerSource>(tree.path());
     env.store("DisplaySwitch", "1");
     FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
     main.get();
+    PowerSource &power = *env.platform.os.power;
 
     QElapsedTimer sourceTimer;
     sourceTimer.start();
-    for (int i = 0; i < ticks; ++i) {
-        env.platform.os.power->ACStatus();
-        env.platform.os.power->BatteryLifePercent();
-        env.platform.os.power->BatteryLifeTime();
+    const int readings = std::min(ticks, 20000);
+    for (int i = 0; i < readings; ++i) {
+        power.refresh();
+        power.ACStatus();
+        power.BatteryLifePercent();
+        power.BatteryLifeTime();
     }
-    const double sourceMicros = double(sourceTimer.nsecsElapsed()) / 1000.0 / ticks;
+    const double sourceMicros = double(sourceTimer.nsecsElapsed()) / 1000.0 / readings;
 
-    QElapsedTimer tickTimer;
-    tickTimer.start();
-    for (int i = 0; i < ticks; ++i) {
-        main->tim_check_system2_Timer();
-        app.processEvents();
+    std::printf("ticks: %d in %d blocks; power %d, %d %%, %d s left\n", perBlock * blocks, blocks,
+        int(power.ACStatus()), int(power.BatteryLifePercent()), int(power.BatteryLifeTime()));
+    std::printf("%-8s %14s %14s\n", "block", "us per tick", "VmRSS KiB");
+    std::vector<double> costs;
+    std::vector<long> resident;
+    for (int b = 0; b < blocks; ++b) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < perBlock; ++i) {
+            main->tim_check_system2_Timer();
+            app.processEvents();
+        }
+        costs.push_back(double(timer.nsecsElapsed()) / 1000.0 / perBlock);
+        resident.push_back(statusKiB("VmRSS:"));
+        std::printf("%-8d %14.1f %14ld\n", b + 1, costs.back(), resident.back());
     }
-    const double tickMicros = double(tickTimer.nsecsElapsed()) / 1000.0 / ticks;
-
     // The same tick when a sample of the battery history is due (once a
     // minute), against the ticks above, where none is.
     QElapsedTimer recordTimer;
     recordTimer.start();
-    for (int i = 0; i < ticks; ++i) {
+    for (int i = 0; i < perBlock; ++i) {
         env.clock.now += BatteryHistory::kRecordEverySeconds;
         main->tim_check_system2_Timer();
         app.processEvents();
     }
-    const double recordMicros = double(recordTimer.nsecsElapsed()) / 1000.0 / ticks;
+    const double recordMicros = double(recordTimer.nsecsElapsed()) / 1000.0 / perBlock;
     const double weekKiB
         = double(BatteryHistory::kKeptSeconds / BatteryHistory::kRecordEverySeconds) * sizeof(HistorySample) / 1024.0;
-
-    std::printf("ticks: %d\n", ticks);
-    std::printf("power source, all three values read once: %.1f us\n", sourceMicros);
-    std::printf("monitor tick (7 reads, meter update, colours): %.1f us\n", tickMicros);
-    std::printf(
-        "monitor tick that records a history sample: %.1f us (%+.1f us)\n", recordMicros, recordMicros - tickMicros);
-    std::printf("share of one core at one tick per 2 s: %.4f %%\n", tickMicros / 2e6 * 100.0);
+    std::vector<double> sorted = costs;
+    std::sort(sorted.begin(), sorted.end());
+    // The first block also warms caches; the growth is read from the second on.
+    std::printf("power source, one reading and the three values: %.1f us\n", sourceMicros);
+    std::printf("monitor tick: %.1f us (median of the blocks)\n", sorted[sorted.size() / 2]);
+    std::printf("growth from block 2 to block %d: %+.1f us per tick, %+ld KiB\n", blocks, costs.back() - costs[1],
+        resident.back() - resident[1]);
+    std::printf("monitor tick that records a history sample: %.1f us (%+.1f us)\n", recordMicros,
+        recordMicros - sorted[sorted.size() / 2]);
     std::printf("a week of history samples: %.0f KiB\n", weekKiB);
-    std::printf("peak resident memory: %ld KiB\n", residentKiB());
+    std::printf("share of one core at one tick per 2 s: %.4f %%\n", sorted[sorted.size() / 2] / 2e6 * 100.0);
+    std::printf("peak resident memory: %ld KiB\n", statusKiB("VmHWM:"));
     return 0;
 }

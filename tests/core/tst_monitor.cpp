@@ -48,6 +48,26 @@ struct Rig {
     std::optional<quint8> meterAlpha() { return env.screen.opacity(meter()); }
 };
 
+// Counts the paint work asked of a window and the controls on it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *window)
+    {
+        window->installEventFilter(this);
+        for (QWidget *child : window->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 const QString kBattery = QStringLiteral("Switched to Battery Power");
 const QString kCharging = QStringLiteral("Charging Battery...");
 const QString kMains = QStringLiteral("Switched to Mains Power");
@@ -256,6 +276,50 @@ private slots:
         // The next good read is compared with the last good one.
         rig.env.power.failAcStatus = false;
         QCOMPARE(rig.tick(0, 40), QStringList{kBattery});
+    }
+
+    // A tick that finds what the last one found sends nothing to the window
+    // system and repaints nothing; one that finds a change sends it once.
+    void tickWithNothingChangedAsksNothing_data()
+    {
+        QTest::addColumn<QString>("disableTransparency");
+        QTest::addColumn<int>("ac");
+        QTest::newRow("draining") << "0" << 0;
+        QTest::newRow("charging") << "0" << 1;
+        QTest::newRow("opaque, draining") << "1" << 0;
+    }
+
+    void tickWithNothingChangedAsksNothing()
+    {
+        QFETCH(QString, disableTransparency);
+        QFETCH(int, ac);
+        Rig rig(qint16(ac), 60, {{"DisableTransparency", disableTransparency}});
+        rig.tick(qint16(ac), 60);
+        rig.tick(qint16(ac), 60);
+        QVERIFY(rig.meter()->Visible());
+        QTRY_VERIFY(!rig.meter()->testAttribute(Qt::WA_PendingUpdate));
+        QCoreApplication::processEvents();
+
+        PaintCounter paints(rig.meter());
+        PaintCounter statusPaints(rig.main.get());
+        const int requests = rig.env.screen.requests;
+        for (int i = 0; i < 3; ++i) {
+            rig.tick(qint16(ac), 60);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(rig.env.screen.requests, requests);
+        QCOMPARE(paints.count, 0);
+        QCOMPARE(statusPaints.count, 0);
+
+        // The control: a new percentage and time are painted, and while
+        // draining with translucency the new opacity is asked for once.
+        rig.env.power.lifeTime = 1800;
+        rig.tick(qint16(ac), 40);
+        QTRY_VERIFY(paints.count > 0);
+        const int expected = ac == 0 && disableTransparency == "0" ? 1 : 0;
+        QCOMPARE(rig.env.screen.requests, requests + expected);
+        rig.tick(qint16(ac), 40);
+        QCOMPARE(rig.env.screen.requests, requests + expected);
     }
 
     void storedTextsThatAreNoNumbersTakeTheDefaults()

@@ -88,6 +88,14 @@ private slots:
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("letters") << "ten" << false << 0.0;
         QTest::newRow("percent sign") << "10%" << false << 0.0;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("signed exponent") << "+1.5e+2" << true << 150.0;
+        QTest::newRow("tabs around") << "\t7\t" << true << 7.0;
+        QTest::newRow("point alone") << "." << false << 0.0;
+        QTest::newRow("exponent without digits") << "5e" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("blank inside") << "1 2" << false << 0.0;
+        QTest::newRow("decimal comma") << "97,5" << false << 0.0;
     }
 
     void toReal()

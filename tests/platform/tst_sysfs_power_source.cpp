@@ -1,9 +1,17 @@
 #include "platform/linux/sysfs_power_source.h"
+#include "support/fake_supply_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <future>
 
 using namespace ampelle;
 
@@ -23,6 +31,45 @@ void writeTree(const QString &root, const QStringList &entries)
         file.write(entry.mid(equals + 1).toUtf8() + '\n');
     }
 }
+
+// A source over a fake folder that counts what the source asks of it.
+struct CountedSource {
+    explicit CountedSource(const std::vector<std::string> &tree)
+    {
+        auto made = std::make_unique<test::FakeSupplyFiles>("/ps");
+        files = made.get();
+        files->write(tree);
+        source = std::make_unique<SysfsPowerSource>(QStringLiteral("/ps"), std::move(made));
+    }
+
+    // A monitor tick's use: one refresh, then every value, some twice.
+    void tick()
+    {
+        source->refresh();
+        for (int i = 0; i < 2; ++i) {
+            source->ACStatus();
+            source->BatteryLifePercent();
+            source->BatteryLifeTime();
+            source->drawWatts();
+        }
+    }
+
+    test::FakeSupplyFiles *files = nullptr;
+    std::unique_ptr<SysfsPowerSource> source;
+};
+
+// A mains adapter, a battery with energy files, one with charge files, and a
+// wireless mouse's battery.
+const std::vector<std::string> kTwoBatteries{"AC/type=Mains", "AC/online=0", "BAT0/type=Battery",
+    "BAT0/status=Discharging", "BAT0/present=1", "BAT0/energy_now=30000000", "BAT0/energy_full=40000000",
+    "BAT0/power_now=5000000", "BAT0/capacity=75", "BAT1/type=Battery", "BAT1/status=Discharging", "BAT1/present=1",
+    "BAT1/charge_now=1000000", "BAT1/charge_full=2000000", "BAT1/current_now=500000",
+    "BAT1/voltage_min_design=10000000", "BAT1/voltage_now=12000000", "BAT1/capacity=50", "mouse/type=Battery",
+    "mouse/scope=Device", "mouse/status=Discharging", "mouse/capacity=30"};
+
+// 40 Wh at 10 W on battery: four hours.
+const std::vector<std::string> kFourHours{"AC/type=Mains", "AC/online=0", "BAT0/type=Battery",
+    "BAT0/status=Discharging", "BAT0/energy_now=40000000", "BAT0/energy_full=80000000", "BAT0/power_now=10000000"};
 
 } // namespace
 
@@ -170,7 +217,7 @@ private slots:
         QCOMPARE(int(source.BatteryLifeTime()), seconds);
     }
 
-    void readsAfreshOnEveryCall()
+    void readsAfreshOnEveryRefresh()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -180,8 +227,219 @@ private slots:
         QCOMPARE(int(source.BatteryLifePercent()), 80);
 
         writeTree(dir.path(), {"AC/online=0", "BAT0/capacity=79"});
+        source.refresh();
         QCOMPARE(int(source.ACStatus()), 0);
         QCOMPARE(int(source.BatteryLifePercent()), 79);
+    }
+
+    // Each tick lists the folder once and reads each value it needs once,
+    // from files opened on the first reading; the values asked for after
+    // the refresh come from that one reading.
+    void oneReadingPerTick()
+    {
+        CountedSource c(kTwoBatteries);
+        c.tick();
+        QCOMPARE(int(c.source->ACStatus()), 0);
+        QCOMPARE(int(c.source->BatteryLifePercent()), 67);
+        QCOMPARE(int(c.source->BatteryLifeTime()), 14400);
+
+        c.files->resetCounts();
+        const int ticks = 5;
+        for (int i = 0; i < ticks; ++i)
+            c.tick();
+        QCOMPARE(c.files->lists, ticks);
+        // Nothing opened again, and so no missing file tried again.
+        QCOMPARE(c.files->totalOpens(), 0);
+        // AC: online. BAT0: status, present, energy_now, energy_full,
+        // power_now. BAT1: status, present, charge_now, charge_full,
+        // current_now, voltage_min_design. Nothing of the mouse.
+        QCOMPARE(c.files->totalReads(), 12 * ticks);
+        for (const char *unread : {"BAT0/capacity", "BAT1/capacity", "BAT1/voltage_now", "AC/type", "BAT0/type"})
+            QCOMPARE(c.files->reads[unread], 0);
+    }
+
+    void deviceSuppliesAreReadNoFurtherThanTypeAndScope()
+    {
+        std::vector<std::string> tree = kTwoBatteries;
+        tree.insert(tree.end(), {"dock/type=USB", "dock/scope=Device", "dock/online=1", "dock/status=Charging"});
+        CountedSource c(tree);
+        for (int i = 0; i < 3; ++i)
+            c.tick();
+        for (const char *device : {"mouse", "dock"}) {
+            std::vector<std::string> touched = c.files->touched(device);
+            std::sort(touched.begin(), touched.end());
+            QCOMPARE(touched, (std::vector<std::string>{"scope", "type"}));
+            QCOMPARE(c.files->opens[std::string(device) + "/type"], 1);
+        }
+        // An adapter gives only whether it is online.
+        std::vector<std::string> adapter = c.files->touched("AC");
+        std::sort(adapter.begin(), adapter.end());
+        QCOMPARE(adapter, (std::vector<std::string>{"online", "scope", "type"}));
+    }
+
+    void suppliesComeAndGoBetweenTicks()
+    {
+        CountedSource c(
+            {"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/capacity=80"});
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 80);
+        const int openAlone = c.files->openFiles();
+
+        c.files->write({"BAT1/type=Battery", "BAT1/status=Discharging", "BAT1/capacity=40"});
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 60);
+
+        // The battery that went lets go of its files.
+        c.files->removeSupply("BAT1");
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 80);
+        QCOMPARE(c.files->openFiles(), openAlone);
+
+        // Back under the same name, it is another supply, read from its type on.
+        c.files->write({"BAT1/type=Mains", "BAT1/online=1"});
+        c.files->resetCounts();
+        c.tick();
+        QCOMPARE(c.files->opens["BAT1/type"], 1);
+        QCOMPARE(int(c.source->ACStatus()), 1);
+
+        // A file that appears in a supply's folder is found on the next tick.
+        c.files->write({"BAT0/energy_now=10000000", "BAT0/energy_full=50000000"});
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 20);
+        c.files->removeFile("BAT0", "energy_now");
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 80);
+    }
+
+    void firstValueBeforeAnyRefreshTakesAReading()
+    {
+        CountedSource c(kFourHours);
+        QCOMPARE(int(c.source->BatteryLifeTime()), 14400);
+        QCOMPARE(c.files->lists, 1);
+        QCOMPARE(int(c.source->ACStatus()), 0);
+        QCOMPARE(c.files->lists, 1);
+    }
+
+    // A pipe in the tree, which nothing writes to, would hold a blocking open
+    // or read for ever; the reading goes on without its value.
+    void pipeInTheTreeDoesNotHoldTheReading()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(),
+            {"AC/type=Mains", "BAT0/type=Battery", "BAT0/energy_now=30000000", "BAT0/energy_full=60000000",
+                "BAT1/capacity=10"});
+        const QList<QString> pipes{"AC/online", "BAT0/status", "BAT1/type"};
+        for (const QString &pipe : pipes)
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(pipe)).constData(), 0600), 0);
+
+        SysfsPowerSource source(dir.path());
+        auto reading = std::async(std::launch::async, [&source] {
+            source.refresh();
+            return std::array<int, 3>{source.ACStatus(), source.BatteryLifePercent(), source.BatteryLifeTime()};
+        });
+        const bool done = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!done) {
+            // Feed the pipes and keep them open, so that the stuck reading
+            // ends and the test with it.
+            std::vector<int> ends;
+            for (const QString &pipe : pipes) {
+                ends.push_back(::open(QFile::encodeName(dir.filePath(pipe)).constData(), O_RDWR | O_NONBLOCK));
+                [[maybe_unused]] const auto written = ::write(ends.back(), "0\n", 2);
+            }
+            reading.wait();
+            for (int end : ends)
+                ::close(end);
+        }
+        QVERIFY2(done, "the reading waited on a pipe");
+        // The adapter and the first battery's status are unknown; the pipe
+        // for a type leaves that supply out.
+        QCOMPARE(reading.get(), (std::array<int, 3>{255, 50, -1}));
+    }
+
+    // The time left follows a smoothed draw: a moment's spike in power_now
+    // moves it little, a lasting change within about a minute of readings.
+    void timeLeftFollowsTheSmoothedDraw()
+    {
+        CountedSource c(kFourHours);
+        for (int i = 0; i < 30; ++i)
+            c.tick();
+        QCOMPARE(int(c.source->BatteryLifeTime()), 14400);
+
+        c.files->write({"BAT0/power_now=60000000"});
+        c.tick();
+        QVERIFY2(
+            c.source->BatteryLifeTime() > 14400 * 9 / 10, qPrintable(QString::number(c.source->BatteryLifeTime())));
+        c.files->write({"BAT0/power_now=10000000"});
+        for (int i = 0; i < 30; ++i)
+            c.tick();
+        QVERIFY(std::abs(c.source->BatteryLifeTime() - 14400) < 14400 / 50);
+
+        // Twice the draw from now on: past halfway to two hours within a
+        // minute of readings, and there within three.
+        c.files->write({"BAT0/power_now=20000000"});
+        c.tick();
+        QVERIFY(c.source->BatteryLifeTime() > 14400 * 9 / 10);
+        for (int i = 1; i < 30; ++i)
+            c.tick();
+        QVERIFY2(c.source->BatteryLifeTime() < 10800, qPrintable(QString::number(c.source->BatteryLifeTime())));
+        for (int i = 0; i < 60; ++i)
+            c.tick();
+        QVERIFY2(std::abs(c.source->BatteryLifeTime() - 7200) < 7200 / 20,
+            qPrintable(QString::number(c.source->BatteryLifeTime())));
+        QVERIFY(std::abs(c.source->drawWatts() - 20.0) < 1.0);
+    }
+
+    void smoothingStartsAgain_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("change");
+
+        QTest::newRow("on mains and back") << std::vector<std::string>{"AC/online=1", "BAT0/status=Charging"};
+        QTest::newRow("a battery comes") << std::vector<std::string>{"BAT1/type=Battery", "BAT1/energy_now=0",
+            "BAT1/energy_full=10000000", "BAT1/power_now=0", "BAT0/power_now=20000000"};
+    }
+
+    void smoothingStartsAgain()
+    {
+        QFETCH(std::vector<std::string>, change);
+        CountedSource c(kFourHours);
+        for (int i = 0; i < 30; ++i)
+            c.tick();
+        c.files->write(change);
+        c.tick();
+        // On battery (the new battery, if any, still there) at twice the
+        // draw: only the readings since the change count.
+        c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=20000000"});
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifeTime()), 7200);
+        QCOMPARE(c.source->drawWatts(), 20.0);
+    }
+
+    void drawWatts_data()
+    {
+        QTest::addColumn<std::vector<std::string>>("tree");
+        QTest::addColumn<double>("watts");
+
+        QTest::newRow("energy battery draining") << kFourHours << 10.0;
+        QTest::newRow("charging") << std::vector<std::string>{"AC/type=Mains", "AC/online=1", "BAT0/type=Battery",
+            "BAT0/status=Charging", "BAT0/energy_now=40000000", "BAT0/energy_full=80000000", "BAT0/power_now=10000000"}
+                                  << PowerSource::kUnknownDraw;
+        // 0.5 A at the design's 10 V, and 5 W beside it.
+        QTest::newRow("charge battery with a voltage") << kTwoBatteries << 10.0;
+        QTest::newRow("charge battery without a voltage") << std::vector<std::string>{"BAT0/type=Battery",
+            "BAT0/status=Discharging", "BAT0/charge_now=2000000", "BAT0/charge_full=4000000", "BAT0/current_now=500000"}
+                                                          << PowerSource::kUnknownDraw;
+        QTest::newRow("no battery") << std::vector<std::string>{"AC/type=Mains", "AC/online=0"}
+                                    << PowerSource::kUnknownDraw;
+    }
+
+    void drawWatts()
+    {
+        QFETCH(std::vector<std::string>, tree);
+        QFETCH(double, watts);
+        CountedSource c(tree);
+        c.tick();
+        QCOMPARE(c.source->drawWatts(), watts);
     }
 
     void missingFolderGivesUnknowns()

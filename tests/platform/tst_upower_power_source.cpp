@@ -462,6 +462,16 @@ private slots:
             SystemPowerSource chosen(PowerSourceChoice::Automatic, std::move(upower), files(), "the files");
             QCOMPARE(chosen.BatteryLifePercent(), 42);
             QCOMPARE(chosen.nameInUse(), "the files");
+
+            // A tick's new reading reaches the source in use.
+            QFile capacity(m_files.filePath(QStringLiteral("BAT0/capacity")));
+            QVERIFY(capacity.open(QIODevice::WriteOnly));
+            capacity.write("43\n");
+            capacity.close();
+            QCOMPARE(chosen.BatteryLifePercent(), 42);
+            chosen.refresh();
+            QCOMPARE(chosen.BatteryLifePercent(), 43);
+            writeFilesAt42(m_files.path());
         }
         QDBusConnection::disconnectFromBus(name);
     }

@@ -11,11 +11,13 @@ namespace ampelle::test {
 
 void FakeWindowSystem::setOpacity(QWidget *window, quint8 alpha)
 {
+    ++requests;
     m_opacity.insert(window, alpha);
 }
 
 void FakeWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
 {
+    ++requests;
     m_onTop.insert(window, onTop);
 }
 
@@ -26,6 +28,7 @@ QPoint FakeWindowSystem::pointerPosition() const
 
 void FakeWindowSystem::bringToFront(QWidget *window)
 {
+    ++requests;
     ++m_frontRequests[window];
 }
 

@@ -43,6 +43,8 @@ public:
     std::optional<quint8> opacity(const QWidget *window) const;
     bool staysOnTop(const QWidget *window) const { return m_onTop.value(window, false); }
     int frontRequests(const QWidget *window) const { return m_frontRequests.value(window, 0); }
+    // Every request so far, for any window.
+    int requests = 0;
 
     // Where the test has put the pointer; until then, where the platform has it.
     std::optional<QPoint> pointer;
