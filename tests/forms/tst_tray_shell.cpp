@@ -31,6 +31,16 @@ NotifyIconData recordFor(HWND hWnd)
     return nid;
 }
 
+// The tray shell over a fake notification area, with a window whose pointer
+// messages are recorded.
+struct Rig {
+    test::FakeWindowSystem screen;
+    WindowLayer windows{screen};
+    test::FakeTrayService area;
+    TrayShell shell{area, windows};
+    RecordingForm form{windows, "frmMeter"};
+};
+
 } // namespace
 
 class TestTrayShell : public QObject {
@@ -59,11 +69,8 @@ private slots:
 
     void addThenDeleteOnce()
     {
-        test::FakeWindowSystem screen;
-        WindowLayer windows(screen);
-        test::FakeTrayService area;
-        TrayShell shell(area, windows);
-        RecordingForm form(windows, "frmMeter");
+        Rig rig;
+        auto &[screen, windows, area, shell, form] = rig;
         const QByteArray record = recordFor(form.hWnd()).toAnsi();
 
         QVERIFY(shell.Shell_NotifyIconA(NIM_ADD, record));
@@ -76,11 +83,8 @@ private slots:
 
     void recordsThatMatchNoIconAreRefused()
     {
-        test::FakeWindowSystem screen;
-        WindowLayer windows(screen);
-        test::FakeTrayService area;
-        TrayShell shell(area, windows);
-        RecordingForm form(windows, "frmMeter");
+        Rig rig;
+        auto &[screen, windows, area, shell, form] = rig;
         QVERIFY(shell.Shell_NotifyIconA(NIM_ADD, recordFor(form.hWnd()).toAnsi()));
 
         QVERIFY(!shell.Shell_NotifyIconA(NIM_DELETE, NotifyIconData().toAnsi()));
@@ -94,20 +98,15 @@ private slots:
 
     void iconForAWindowThatDoesNotExistIsRefused()
     {
-        test::FakeWindowSystem screen;
-        WindowLayer windows(screen);
-        test::FakeTrayService area;
-        TrayShell shell(area, windows);
+        Rig rig;
+        auto &[screen, windows, area, shell, form] = rig;
         QVERIFY(!shell.Shell_NotifyIconA(NIM_ADD, recordFor(0x999).toAnsi()));
     }
 
     void iconClicksArriveAfterTheIconsOwnHandling()
     {
-        test::FakeWindowSystem screen;
-        WindowLayer windows(screen);
-        test::FakeTrayService area;
-        TrayShell shell(area, windows);
-        RecordingForm form(windows, "frmMeter");
+        Rig rig;
+        auto &[screen, windows, area, shell, form] = rig;
         QVERIFY(shell.Shell_NotifyIconA(NIM_ADD, recordFor(form.hWnd()).toAnsi()));
         QCOMPARE(area.icons().size(), 1);
         test::FakeTrayIcon *icon = area.icons().first();
@@ -123,11 +122,8 @@ private slots:
 
     void clicksReachTheWindowAsTwips()
     {
-        test::FakeWindowSystem screen;
-        WindowLayer windows(screen);
-        test::FakeTrayService area;
-        TrayShell shell(area, windows);
-        RecordingForm form(windows, "frmMeter");
+        Rig rig;
+        auto &[screen, windows, area, shell, form] = rig;
         shell.deliver(form.hWnd(), WM_LBUTTONUP);
         shell.deliver(form.hWnd(), WM_RBUTTONUP);
         shell.deliver(0x999, WM_LBUTTONUP);
