@@ -6,6 +6,8 @@
 #include "forms/timer.h"
 
 #include <QIcon>
+
+#include <array>
 #include <QString>
 
 class QAction;
@@ -128,9 +130,19 @@ private:
     static constexpr float kStatusLeft = 9030;
     static constexpr float kStatusTop = 3645;
 
+    // The meter's colours as last converted, one for each text of the
+    // two sets, so that a tick whose colours stay converts none of them.
+    struct ConvertedColour {
+        QString text;
+        OleColour value = 0;
+        bool converted = false;
+    };
+    OleColour convertedColour(ConvertedColour &slot, const QString &sColour);
+
     Globals &g;
     QIcon m_icon;
     HICON m_iconHandle = 0;
+    std::array<ConvertedColour, 8> m_colours;
 };
 
 } // namespace ampelle

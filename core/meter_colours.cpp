@@ -29,18 +29,20 @@ void frmMeter::ApplyMeterColours(bool bCharging)
         const QString &text = bCharging ? ColourChargeText : ColourDrainText;
         qint16 iOpacity = bCharging ? kChargeOpacity : roundToInt16((100.0 - g.iPercent) / 100.0 * 255.0);
 
-        // 2. Each colour is converted where it is used.
-        const auto colour = [](const QString &sColour) -> OleColour { return hexToInt32(SwapColourBytes(sColour)); };
+        // 2. Each colour is converted where it is used (a text converted
+        //    before gives the same colour again).
+        ConvertedColour *set = &m_colours[bCharging ? 4 : 0];
+        const auto colour = [&](int slot, const QString &sColour) { return convertedColour(set[slot], sColour); };
 
         // 3. Paint.
-        meter->setBackColor(colour(background));
-        meter->shpPercent->setBorderColor(colour(fill));
-        meter->shpPercent->setFillColor(colour(fill));
-        meter->shpOutline->setBorderColor(colour(outline));
-        meter->lblPercent->setForeColor(colour(text));
-        meter->lblPercent->setBackColor(colour(background));
-        meter->lblTime->setForeColor(colour(text));
-        meter->lblTime->setBackColor(colour(background));
+        meter->setBackColor(colour(0, background));
+        meter->shpPercent->setBorderColor(colour(1, fill));
+        meter->shpPercent->setFillColor(colour(1, fill));
+        meter->shpOutline->setBorderColor(colour(2, outline));
+        meter->lblPercent->setForeColor(colour(3, text));
+        meter->lblPercent->setBackColor(colour(0, background));
+        meter->lblTime->setForeColor(colour(3, text));
+        meter->lblTime->setBackColor(colour(0, background));
 
         // 4. Show and give it the set's opacity, unless translucency is off.
         //    A meter out of the pointer's way stays hidden; its opacity is
@@ -53,6 +55,18 @@ void frmMeter::ApplyMeterColours(bool bCharging)
             SetFormOpacity(g, *meter, iOpacity, false);
         }
     } catch (const Error &) {}
+}
+
+OleColour frmMeter::convertedColour(ConvertedColour &slot, const QString &sColour)
+{
+    if (!slot.converted || slot.text != sColour) {
+        // A text that does not convert raises here each time it is used.
+        slot.converted = false;
+        slot.value = hexToInt32(SwapColourBytes(sColour));
+        slot.text = sColour;
+        slot.converted = true;
+    }
+    return slot.value;
 }
 
 QString frmMeter::SwapColourBytes(const QString &sColour)

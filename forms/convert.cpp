@@ -48,6 +48,14 @@ double toReal(const QString &text)
         ++at;
     if (at != text.size())
         throw Error(kErrTypeMismatch, "Type mismatch");
+    // A whole number of up to 15 digits, the usual case, is exact in a
+    // double and needs no general conversion.
+    if (end - start == digits + (is(start, u'+', u'-') ? 1 : 0) && digits <= 15) {
+        double whole = 0;
+        for (qsizetype i = end - digits; i < end; ++i)
+            whole = whole * 10 + (text[i].unicode() - u'0');
+        return is(start, u'-', u'-') ? -whole : whole;
+    }
     // Qt's own conversion reads the point whatever the C locale says.
     const double value = QStringView(text).sliced(start, end - start).toDouble();
     if (!std::isfinite(value))
@@ -101,7 +109,8 @@ QString hoursMinutes(qint64 seconds)
     const quint64 magnitude = seconds < 0 ? 0 - static_cast<quint64>(seconds) : static_cast<quint64>(seconds);
     const quint64 hours = magnitude / 3600;
     const quint64 minutes = (magnitude % 3600) / 60;
-    return sign + QString::number(hours) + u':' + QStringLiteral("%1").arg(minutes, 2, 10, QChar(u'0'));
+    return sign + QString::number(hours) + (minutes < 10 ? QStringLiteral(":0") : QStringLiteral(":"))
+        + QString::number(minutes);
 }
 
 } // namespace ampelle

@@ -23,7 +23,12 @@ QRect toPixels(const TwipsRect &twips)
 
 void placeTwips(QWidget *widget, const TwipsRect &twips)
 {
-    widget->setGeometry(toPixels(twips));
+    // A control already placed where it belongs is left alone; one never
+    // placed is placed even where it happens to stand.
+    const QRect pixels = toPixels(twips);
+    if (widget->testAttribute(Qt::WA_Moved) && widget->testAttribute(Qt::WA_Resized) && widget->geometry() == pixels)
+        return;
+    widget->setGeometry(pixels);
 }
 
 } // namespace ampelle

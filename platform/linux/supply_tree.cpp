@@ -64,6 +64,9 @@ void SupplyTree::closeFiles(Tracked &t)
             m_files.close(h);
         h = kUntried;
     }
+    t.sizeRead.fill(false);
+    t.readingsSinceSizes = 0;
+    t.lastStatus.clear();
 }
 
 std::optional<std::string> SupplyTree::text(Tracked &t, Attribute a)
@@ -83,6 +86,15 @@ std::optional<double> SupplyTree::number(Tracked &t, Attribute a)
 {
     const std::optional<std::string> read = text(t, a);
     return read ? parseNumber(*read) : std::nullopt;
+}
+
+std::optional<double> SupplyTree::size(Tracked &t, Attribute a)
+{
+    if (!t.sizeRead[a]) {
+        t.sizes[a] = number(t, a);
+        t.sizeRead[a] = true;
+    }
+    return t.sizes[a];
 }
 
 // type and scope never change while a supply stays; they are read here once,
@@ -118,15 +130,20 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
     s.present = number(t, Present);
     if (!s.isSystemBattery())
         return;
+    if (s.status != t.lastStatus || ++t.readingsSinceSizes >= kSizesEvery) {
+        t.sizeRead.fill(false);
+        t.readingsSinceSizes = 0;
+        t.lastStatus = s.status;
+    }
     s.energyNow = number(t, EnergyNow);
     if (s.energyNow) {
-        s.energyFull = number(t, EnergyFull);
+        s.energyFull = size(t, EnergyFull);
         s.powerNow = number(t, PowerNow);
     } else {
         s.chargeNow = number(t, ChargeNow);
-        s.chargeFull = number(t, ChargeFull);
+        s.chargeFull = size(t, ChargeFull);
         s.currentNow = number(t, CurrentNow);
-        s.voltageMinDesign = number(t, VoltageMinDesign);
+        s.voltageMinDesign = size(t, VoltageMinDesign);
         if (!s.voltageMinDesign || *s.voltageMinDesign <= 0)
             s.voltageNow = number(t, VoltageNow);
     }

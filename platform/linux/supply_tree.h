@@ -50,10 +50,13 @@ std::optional<double> parseNumber(const std::string &text);
 // The power-supply folder, read once per call of read(). A supply's type and
 // scope are read first, once for as long as it stays in the folder; a
 // supply of scope Device is read no further, an adapter gives only whether it
-// is online, and a battery only the files its values need. Files stay open
-// between readings; a file that is missing is not tried again until the
-// supply's folder changes, and the folder's listing, taken on every reading,
-// tells when supplies come and go.
+// is online, and a battery only the files its values need. A battery's sizes
+// (energy_full, charge_full, voltage_min_design), which only a full charge
+// or another battery changes, are read on its first reading, when its status
+// changes, and every kSizesEvery readings; its other values on every reading.
+// Files stay open between readings; a file that is missing is not tried
+// again until the supply's folder changes, and the folder's listing, taken on
+// every reading, tells when supplies come and go.
 class SupplyTree {
 public:
     SupplyTree(std::string folder, SupplyFiles &files);
@@ -64,6 +67,9 @@ public:
     // Every supply in the folder, by name; none when it cannot be listed.
     // Valid until the next read().
     const std::vector<Supply> &read();
+
+    // A minute of readings at one every two seconds.
+    static constexpr int kSizesEvery = 30;
 
     enum Attribute {
         Online,
@@ -91,12 +97,18 @@ private:
         std::string folder; // the supply's own, ending in a slash
         std::optional<std::uint64_t> stamp;
         std::array<SupplyFiles::Handle, kAttributeCount> files;
+        // The sizes as last read, and how many readings ago.
+        std::array<std::optional<double>, kAttributeCount> sizes;
+        std::array<bool, kAttributeCount> sizeRead{};
+        int readingsSinceSizes = 0;
+        std::string lastStatus;
     };
 
     void open(Tracked &t, const SupplyFiles::Entry &entry, std::optional<std::uint64_t> stamp);
     void closeFiles(Tracked &t);
     std::optional<std::string> text(Tracked &t, Attribute a);
     std::optional<double> number(Tracked &t, Attribute a);
+    std::optional<double> size(Tracked &t, Attribute a);
     void readOne(Tracked &t, Supply &s);
 
     std::string m_folder;

@@ -96,6 +96,13 @@ private slots:
         QTest::newRow("two points") << "1.2.3" << false << 0.0;
         QTest::newRow("blank inside") << "1 2" << false << 0.0;
         QTest::newRow("decimal comma") << "97,5" << false << 0.0;
+        // Whole numbers take a shorter way; its ends and its neighbours.
+        QTest::newRow("whole, negative, blanks") << "  -42 " << true << -42.0;
+        QTest::newRow("whole, plus, leading zeros") << "+0070" << true << 70.0;
+        QTest::newRow("whole, 15 digits") << "999999999999999" << true << 999999999999999.0;
+        QTest::newRow("whole, 16 digits") << "9007199254740993" << true << 9007199254740992.0;
+        QTest::newRow("whole, exponent") << "12e2" << true << 1200.0;
+        QTest::newRow("sign alone") << "-" << false << 0.0;
     }
 
     void toReal()

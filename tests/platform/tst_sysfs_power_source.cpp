@@ -1,4 +1,5 @@
 #include "platform/linux/sysfs_power_source.h"
+#include "platform/linux/supply_tree.h"
 #include "support/fake_supply_files.h"
 
 #include <QDir>
@@ -232,6 +233,49 @@ private slots:
         QCOMPARE(int(source.BatteryLifePercent()), 79);
     }
 
+    // In a real folder, a file replaced by another (as a test or a tool
+    // writes one at once), a file that appears, and a supply that goes and
+    // comes back are all read on the next refresh.
+    void realFolderChangesShowOnTheNextRefresh()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(),
+            {"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/capacity=80"});
+        SysfsPowerSource source(dir.path());
+        QCOMPARE(int(source.BatteryLifePercent()), 80);
+
+        const auto replace = [&](const QString &file, const QByteArray &value) {
+            const QString path = dir.filePath(file);
+            writeTree(dir.path(), {file + QStringLiteral(".new=") + QString::fromLatin1(value)});
+            QVERIFY(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                        QFile::encodeName(path).constData())
+                == 0);
+        };
+        for (const QByteArray &online : {QByteArray("1"), QByteArray("0"), QByteArray("1")}) {
+            replace(QStringLiteral("AC/online"), online);
+            source.refresh();
+            QCOMPARE(int(source.ACStatus()), online.toInt());
+        }
+        replace(QStringLiteral("BAT0/capacity"), "79");
+        source.refresh();
+        QCOMPARE(int(source.BatteryLifePercent()), 79);
+
+        writeTree(dir.path(), {"BAT0/energy_now=10000000", "BAT0/energy_full=50000000"});
+        source.refresh();
+        QCOMPARE(int(source.BatteryLifePercent()), 20);
+
+        QVERIFY(QDir(dir.filePath(QStringLiteral("BAT0"))).removeRecursively());
+        source.refresh();
+        QCOMPARE(int(source.BatteryLifePercent()), int(PowerSource::kUnknown));
+        writeTree(dir.path(), {"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/capacity=33"});
+        source.refresh();
+        QCOMPARE(int(source.BatteryLifePercent()), 33);
+        replace(QStringLiteral("BAT0/capacity"), "32");
+        source.refresh();
+        QCOMPARE(int(source.BatteryLifePercent()), 32);
+    }
+
     // Each tick lists the folder once and reads each value it needs once,
     // from files opened on the first reading; the values asked for after
     // the refresh come from that one reading.
@@ -250,12 +294,40 @@ private slots:
         QCOMPARE(c.files->lists, ticks);
         // Nothing opened again, and so no missing file tried again.
         QCOMPARE(c.files->totalOpens(), 0);
-        // AC: online. BAT0: status, present, energy_now, energy_full,
-        // power_now. BAT1: status, present, charge_now, charge_full,
-        // current_now, voltage_min_design. Nothing of the mouse.
-        QCOMPARE(c.files->totalReads(), 12 * ticks);
-        for (const char *unread : {"BAT0/capacity", "BAT1/capacity", "BAT1/voltage_now", "AC/type", "BAT0/type"})
+        // AC: online. BAT0: status, present, energy_now, power_now. BAT1:
+        // status, present, charge_now, current_now. The sizes were read with
+        // the first tick. Nothing of the mouse.
+        QCOMPARE(c.files->totalReads(), 9 * ticks);
+        for (const char *unread : {"BAT0/capacity", "BAT1/capacity", "BAT1/voltage_now", "AC/type", "BAT0/type",
+                 "BAT0/energy_full", "BAT1/charge_full", "BAT1/voltage_min_design"})
             QCOMPARE(c.files->reads[unread], 0);
+    }
+
+    // A battery's sizes are read again when its status changes, at once,
+    // and otherwise once a minute of readings.
+    void sizesFollowAStatusChangeAtOnceAndOthersWithinAMinute()
+    {
+        CountedSource c({"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/status=Discharging",
+            "BAT0/energy_now=30000000", "BAT0/energy_full=60000000", "BAT0/power_now=10000000"});
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 50);
+
+        // A full charge recalibrates the size; the status says so.
+        c.files->write({"BAT0/status=Full", "BAT0/energy_now=40000000", "BAT0/energy_full=40000000"});
+        c.tick();
+        QCOMPARE(int(c.source->BatteryLifePercent()), 100);
+
+        // Without a change of status the new size shows within a minute.
+        c.files->write({"BAT0/energy_full=80000000"});
+        c.files->resetCounts();
+        int ticks = 0;
+        while (c.source->BatteryLifePercent() != 50 && ticks < SupplyTree::kSizesEvery + 1) {
+            c.tick();
+            ++ticks;
+        }
+        QCOMPARE(int(c.source->BatteryLifePercent()), 50);
+        QVERIFY2(ticks <= SupplyTree::kSizesEvery, qPrintable(QString::number(ticks)));
+        QCOMPARE(c.files->reads["BAT0/energy_full"], 1);
     }
 
     void deviceSuppliesAreReadNoFurtherThanTypeAndScope()
