@@ -208,6 +208,9 @@ private:
 
     void dropWatchesNotIn(const std::vector<Entry> &entries)
     {
+        const auto same = [](const Entry &a, const Entry &b) { return a.name == b.name && a.id == b.id; };
+        if (std::equal(entries.begin(), entries.end(), m_listed.begin(), m_listed.end(), same))
+            return;
         m_listed = entries;
         for (std::size_t i = m_watches.size(); i-- > 0;) {
             const Watch &w = m_watches[i];

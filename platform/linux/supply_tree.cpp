@@ -158,29 +158,42 @@ const std::vector<Supply> &SupplyTree::read()
         entries.clear();
     std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
 
-    // Supplies that left the folder, or came back as another, let go of
-    // their files.
-    std::vector<Tracked> &kept = m_kept;
-    kept.clear();
-    for (const SupplyFiles::Entry &entry : entries) {
-        auto it = std::find_if(m_tracked.begin(), m_tracked.end(),
-            [&entry](const Tracked &t) { return t.fixed.name == entry.name && t.fixed.id == entry.id; });
-        kept.emplace_back();
-        Tracked &t = kept.back();
-        if (it != m_tracked.end()) {
-            t = std::move(*it);
-            it->files.fill(kUntried);
-            it->fixed.name.clear();
-        } else {
-            t.files.fill(kUntried);
-        }
+    const auto isEntry = [](const SupplyFiles::Entry &entry, const Tracked &t) {
+        return t.fixed.name == entry.name && t.fixed.id == entry.id;
+    };
+    // A supply whose folder changed, or one new, opens afresh.
+    const auto follow = [this](Tracked &t, const SupplyFiles::Entry &entry) {
         const std::optional<std::uint64_t> stamp = m_files.stamp(m_folder, entry.name);
         if (!stamp || t.fixed.name.empty() || t.stamp != stamp)
             open(t, entry, stamp);
+    };
+    if (std::equal(entries.begin(), entries.end(), m_tracked.begin(), m_tracked.end(), isEntry)) {
+        // The same supplies as before, the usual case.
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            follow(m_tracked[i], entries[i]);
+    } else {
+        // Supplies that left the folder, or came back as another, let go of
+        // their files.
+        std::vector<Tracked> &kept = m_kept;
+        kept.clear();
+        for (const SupplyFiles::Entry &entry : entries) {
+            auto it = std::find_if(m_tracked.begin(), m_tracked.end(),
+                [&](const Tracked &t) { return isEntry(entry, t); });
+            kept.emplace_back();
+            Tracked &t = kept.back();
+            if (it != m_tracked.end()) {
+                t = std::move(*it);
+                it->files.fill(kUntried);
+                it->fixed.name.clear();
+            } else {
+                t.files.fill(kUntried);
+            }
+            follow(t, entry);
+        }
+        for (Tracked &gone : m_tracked)
+            closeFiles(gone);
+        std::swap(m_tracked, kept);
     }
-    for (Tracked &gone : m_tracked)
-        closeFiles(gone);
-    std::swap(m_tracked, kept);
 
     std::vector<Supply> &supplies = m_supplies;
     supplies.resize(m_tracked.size());
