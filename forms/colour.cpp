@@ -2,14 +2,18 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ampelle {
 
 bool isColourText(const QString &text)
 {
-    static const QRegularExpression sixHexDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    return sixHexDigits.match(text).hasMatch();
+    // Six hexadecimal digits, nothing else.
+    const auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), hex);
 }
 
 QColor toQColor(OleColour colour)

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -22,8 +21,13 @@ const QByteArray kShowAnswer = "shown\n";
 
 QString safeForFileName(QString text)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    return text.replace(unsafe, QStringLiteral("_"));
+    for (QChar &c : text) {
+        const bool safe = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+            || c == u'.' || c == u'_' || c == u'-';
+        if (!safe)
+            c = u'_';
+    }
+    return text;
 }
 
 } // namespace
@@ -67,7 +71,11 @@ QString SingleInstance::nameFor(const QString &display, const QString &platform)
         user = QDir::home().dirName();
     // ":0" and ":0.0" are one display.
     QString where = display;
-    where.remove(QRegularExpression(QStringLiteral("\\.[0-9]+$")));
+    qsizetype digits = where.size();
+    while (digits > 0 && where[digits - 1] >= u'0' && where[digits - 1] <= u'9')
+        --digits;
+    if (digits < where.size() && digits > 0 && where[digits - 1] == u'.')
+        where.truncate(digits - 1);
     if (where.isEmpty())
         where = platform;
     return safeForFileName(QStringLiteral("ampelle-%1-%2").arg(user, where));

@@ -1,3 +1,4 @@
+#include "forms/colour.h"
 #include "forms/convert.h"
 #include "platform/error.h"
 
@@ -147,6 +148,28 @@ private slots:
             QVERIFY2(!ok, e.what());
             QCOMPARE(e.number(), int(kErrTypeMismatch));
         }
+    }
+
+    void isColourText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("colour");
+
+        QTest::newRow("upper case") << "00FF7F" << true;
+        QTest::newRow("lower case") << "a0b1c2" << true;
+        QTest::newRow("five digits") << "FFFFF" << false;
+        QTest::newRow("seven digits") << "FFFFFFF" << false;
+        QTest::newRow("a letter past F") << "FFFFFG" << false;
+        QTest::newRow("a blank") << "FFFFF " << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10") << false;
+    }
+
+    void isColourText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, colour);
+        QCOMPARE(ampelle::isColourText(text), colour);
     }
 
     void hoursMinutes_data()

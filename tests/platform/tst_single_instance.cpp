@@ -28,6 +28,10 @@ private slots:
                                                           << ":0.0"
                                                           << "xcb"
                                                           << "ampelle-kim-_0";
+        QTest::newRow("a screen number of two digits") << "kim"
+                                                       << ":0.12"
+                                                       << "xcb"
+                                                       << "ampelle-kim-_0";
         QTest::newRow("another display") << "kim"
                                          << ":1"
                                          << "xcb"
