@@ -19,6 +19,7 @@ using Batteries = std::vector<const Supply *>;
 Batteries systemBatteries(const std::vector<Supply> &supplies)
 {
     Batteries batteries;
+    batteries.reserve(supplies.size());
     for (const Supply &s : supplies) {
         if (s.isSystemBattery())
             batteries.push_back(&s);
@@ -119,6 +120,7 @@ std::optional<Sum> sumOf(const std::vector<Amounts> &all, std::optional<double> 
 std::vector<Amounts> amountsOf(const Batteries &batteries)
 {
     std::vector<Amounts> all;
+    all.reserve(batteries.size());
     for (const Supply *b : batteries)
         all.push_back(amountsOf(*b));
     return all;
@@ -183,6 +185,7 @@ bool draining(const Batteries &batteries, std::int16_t ac)
 std::vector<std::uint64_t> idsOf(const Batteries &batteries)
 {
     std::vector<std::uint64_t> ids;
+    ids.reserve(batteries.size());
     for (const Supply *b : batteries)
         ids.push_back(b->id);
     return ids;
