@@ -1,5 +1,6 @@
 #include "forms/form.h"
 #include "forms/form_holder.h"
+#include "forms/label.h"
 #include "forms/timer.h"
 #include "forms/twips.h"
 #include "support/test_platform.h"
@@ -125,6 +126,27 @@ private slots:
         QCOMPARE(form.size(), QSize(100, 50));
         form.setHeight(2055);
         QCOMPARE(form.height(), 137);
+    }
+
+    // A control placed where Qt happened to put it by default still counts
+    // as placed, so that its first showing keeps its size; one placed again
+    // where it stands is left alone.
+    void controlPlacedAtItsDefaultPlaceKeepsItsSize()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        Label label(&window, QStringLiteral("probe"));
+        label.setCaption(QStringLiteral("a caption much wider than the place given to it"));
+        const QRect standing = label.geometry();
+        const TwipsRect twips = toTwips(standing);
+        placeTwips(&label, twips);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(label.geometry(), standing);
+
+        label.resize(10, 10);
+        placeTwips(&label, twips);
+        QCOMPARE(label.geometry(), standing);
     }
 
     void centredOnTheScreen()
