@@ -6,9 +6,9 @@
 #include "forms/timer.h"
 
 #include <QIcon>
+#include <QString>
 
 #include <array>
-#include <QString>
 
 class QAction;
 class QMenu;

@@ -61,7 +61,6 @@ OleColour frmMeter::convertedColour(ConvertedColour &slot, const QString &sColou
 {
     if (!slot.converted || slot.text != sColour) {
         // A text that does not convert raises here each time it is used.
-        slot.converted = false;
         slot.value = hexToInt32(SwapColourBytes(sColour));
         slot.text = sColour;
         slot.converted = true;

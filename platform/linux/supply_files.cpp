@@ -208,15 +208,12 @@ private:
 
     void dropWatchesNotIn(const std::vector<Entry> &entries)
     {
-        const auto same = [](const Entry &a, const Entry &b) { return a.name == b.name && a.id == b.id; };
-        if (std::equal(entries.begin(), entries.end(), m_listed.begin(), m_listed.end(), same))
+        if (entries == m_listed)
             return;
         m_listed = entries;
         for (std::size_t i = m_watches.size(); i-- > 0;) {
             const Watch &w = m_watches[i];
-            const bool listed = std::any_of(entries.begin(), entries.end(),
-                [&](const Entry &e) { return e.name == w.name && e.id == w.id; });
-            if (!listed) {
+            if (std::find(entries.begin(), entries.end(), Entry{w.name, w.id}) == entries.end()) {
                 unwatch(w);
                 m_watches.erase(m_watches.begin() + std::ptrdiff_t(i));
             }

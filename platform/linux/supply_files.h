@@ -20,6 +20,7 @@ public:
         std::string name;
         // Tells a supply from one that left and came back under its name.
         std::uint64_t id = 0;
+        bool operator==(const Entry &) const = default;
     };
     // The entries of a folder, without . and .., in place of what entries
     // held; false when it cannot be listed.
