@@ -14,14 +14,14 @@
 
 namespace ampelle {
 
-Application::Application(Platform platform)
-    : m_platform(std::move(platform))
-    , m_globals(m_platform)
+Application::Application(Host host)
+    : m_host(std::move(host))
+    , m_globals(m_host)
     , m_main([this] { return new frmMeter(m_globals); })
 {
-    connect(m_platform.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
+    connect(m_host.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
     // The program ends once, whoever asks first: Exit, or the last window going.
-    m_platform.os.endProgram = [this, end = std::move(m_platform.os.endProgram)](int code) {
+    m_host.os.endProgram = [this, end = std::move(m_host.os.endProgram)](int code) {
         if (m_ended)
             return;
         m_ended = true;
@@ -32,7 +32,7 @@ Application::Application(Platform platform)
 Application::~Application()
 {
     // Windows deleted from here on are not the program ending.
-    disconnect(m_platform.windows.get(), nullptr, this, nullptr);
+    disconnect(m_host.windows.get(), nullptr, this, nullptr);
 }
 
 void Application::start()
@@ -40,12 +40,12 @@ void Application::start()
     m_started = true;
     m_main.get();
     // Asked by the system to end, the program goes the way of Exit.
-    if (m_platform.os.termination)
-        m_platform.os.termination->watch([this] {
+    if (m_host.os.termination)
+        m_host.os.termination->watch([this] {
             if (frmMeter *main = m_main.existing())
                 main->mPopExit_Click();
             else
-                m_platform.os.endProgram(0);
+                m_host.os.endProgram(0);
         });
 }
 
@@ -58,13 +58,13 @@ void Application::showStatusWindow()
 {
     // As a left click on the tray icon does.
     if (frmMeter *main = m_main.existing())
-        m_platform.tray->deliver(main->hWnd(), WM_LBUTTONUP);
+        m_host.tray->deliver(main->hWnd(), WM_LBUTTONUP);
 }
 
 void Application::windowGone()
 {
-    if (m_started && !m_main.exists() && m_platform.windows->windowCount() == 0)
-        m_platform.os.endProgram(0);
+    if (m_started && !m_main.exists() && m_host.windows->windowCount() == 0)
+        m_host.os.endProgram(0);
 }
 
 int runApplication(int argc, char **argv)
@@ -88,7 +88,7 @@ int runApplication(int argc, char **argv)
     const std::unique_ptr<SingleInstance> instance = claimOneInstance(commandLine);
     if (!instance)
         return 0;
-    Application ampelle {Platform(Services::system())};
+    Application ampelle{Host(Services::system())};
     QObject::connect(instance.get(), &SingleInstance::showRequested, &ampelle, &Application::showStatusWindow);
     ampelle.start();
     return QApplication::exec();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/form_holder.h"
-#include "forms/platform.h"
+#include "forms/host.h"
 #include "state/globals.h"
 
 #include <QObject>
@@ -17,13 +17,13 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    explicit Application(Platform platform);
+    explicit Application(Host host);
     ~Application() override;
 
     // Loads the start-up window, which starts everything else.
     void start();
 
-    Platform &platform() { return m_platform; }
+    Host &host() { return m_host; }
     Globals &globals() { return m_globals; }
     frmMeter *mainWindow();
     // Shows the status window, as a left click on the tray icon does; asked
@@ -33,7 +33,7 @@ public:
 private:
     void windowGone();
 
-    Platform m_platform;
+    Host m_host;
     Globals m_globals;
     FormHolder<frmMeter> m_main;
     bool m_started = false;

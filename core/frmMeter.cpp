@@ -19,7 +19,7 @@
 namespace ampelle {
 
 frmMeter::frmMeter(Globals &globals)
-    : Form(*globals.platform.windows, QStringLiteral("frmMeter"))
+    : Form(*globals.host.windows, QStringLiteral("frmMeter"))
     , m_frmMeter1([this] { return new frmMeter1(g); })
     , m_frmSplash([this] { return new frmSplash(g); })
     , m_frmMsg([this] { return new frmMsg(g); })
@@ -93,7 +93,7 @@ void frmMeter::Form_Load()
     //    tick announces only a change made after start-up. A source that
     //    cannot be read counts as unknown.
     try {
-        iLastACStatus = g.platform.os.power->ACStatus();
+        iLastACStatus = g.host.os.power->ACStatus();
     } catch (const Error &) {
         iLastACStatus = PowerSource::kUnknown;
     }
@@ -117,7 +117,7 @@ void frmMeter::Form_Load()
     tim_check_system2.setEnabled(true);
 
     // 6.
-    g.oAlphaBlend = std::make_unique<clsAlphaBlend>(*g.platform.windows);
+    g.oAlphaBlend = std::make_unique<clsAlphaBlend>(*g.host.windows);
 
     // 7.
     LoadSettings();
@@ -149,13 +149,13 @@ void frmMeter::Form_Unload()
     g.history->flush();
     // Removes the icon added with this record; an all-zero record (no tick
     // has run yet) is refused, which is not noticed.
-    g.platform.tray->Shell_NotifyIconA(NIM_DELETE, g.nidTray.toAnsi());
+    g.host.tray->Shell_NotifyIconA(NIM_DELETE, g.nidTray.toAnsi());
 }
 
 void frmMeter::mPopExit_Click()
 {
     Unload();
-    g.platform.os.endProgram(0);
+    g.host.os.endProgram(0);
 }
 
 } // namespace ampelle

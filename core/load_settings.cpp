@@ -54,7 +54,7 @@ bool loadMenuCheck(const QString &text)
 
 void frmMeter::LoadSettings()
 {
-    SettingsStore &store = *g.platform.os.settings;
+    SettingsStore &store = *g.host.os.settings;
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kSettingsSection);
 
@@ -130,8 +130,8 @@ void frmMeter::mPopLineGraph_Click()
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kSettingsSection);
     const QString key = QString::fromLatin1(storedSetting(Setting::ShowGraph).key);
-    g.platform.os.settings->SaveSetting(app, section, key, wasChecked ? QStringLiteral("0") : QStringLiteral("1"));
-    if (!g.platform.os.settings->flush(app))
+    g.host.os.settings->SaveSetting(app, section, key, wasChecked ? QStringLiteral("0") : QStringLiteral("1"));
+    if (!g.host.os.settings->flush(app))
         std::fprintf(stderr, "ampelle: the settings store cannot be written; Show Line Graph is not saved\n");
     if (wasChecked)
         closeLineGraph();

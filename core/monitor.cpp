@@ -40,7 +40,7 @@ void frmMeter::tim_check_system2_Timer()
 {
     // 1. Status texts, the meter's texts and bar, and iPercent, all from the
     //    one reading of the power status this tick takes.
-    g.platform.os.power->refresh();
+    g.host.os.power->refresh();
     UpdatePowerStatus();
 
     // 2. The start-up splash closes; the same window as About stays.
@@ -61,9 +61,9 @@ void frmMeter::tim_check_system2_Timer()
         tip.append('\0');
         tip.append(QByteArray(NotifyIconData::kTipLength - tip.size(), ' '));
         nid.setTip(tip);
-        g.platform.tray->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
+        g.host.tray->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
         // Trays that show the icon's menu themselves get the same menu.
-        g.platform.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
+        g.host.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
 
@@ -77,7 +77,7 @@ void frmMeter::tim_check_system2_Timer()
     //    announced as a switch.
     qint16 S = 0;
     try {
-        S = g.platform.os.power->ACStatus();
+        S = g.host.os.power->ACStatus();
     } catch (const Error &) {
         return;
     }

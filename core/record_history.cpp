@@ -11,12 +11,12 @@ void frmMeter::recordHistory()
     // Most ticks end here: a sample is due once a minute and at a switch of
     // the power source, which iLastACStatus holds for this tick.
     BatteryHistory &history = *g.history;
-    const qint64 now = g.platform.os.clock->secondsSinceEpoch();
+    const qint64 now = g.host.os.clock->secondsSinceEpoch();
     if (!history.isDue(now, iLastACStatus))
         return;
     // The measured charge, read afresh: iPercent may hold the Debug
     // percentage, which is no measurement.
-    PowerSource &power = *g.platform.os.power;
+    PowerSource &power = *g.host.os.power;
     try {
         const int percent = power.BatteryLifePercent();
         if (percent < 0 || percent > 100)

@@ -11,7 +11,7 @@ void frmMeter::UpdatePowerStatus()
     // Any failure ends the update at the step where it happens; what the
     // earlier steps wrote stays. An unknown percentage ends it at the fill.
     try {
-        PowerSource &power = *g.platform.os.power;
+        PowerSource &power = *g.host.os.power;
         frmMeter1 *meter = m_frmMeter1.get();
 
         // 1. AC line text; any other status keeps the previous text.

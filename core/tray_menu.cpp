@@ -36,12 +36,12 @@ void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
         setWindowState(Qt::WindowNoState);
-        g.platform.windows->SetForegroundWindow(hWnd());
+        g.host.windows->SetForegroundWindow(hWnd());
         Show();
         break;
     case WM_RBUTTONUP:
-        g.platform.windows->SetForegroundWindow(hWnd());
-        g.platform.os.tray->popUpMenu(mPopupSys);
+        g.host.windows->SetForegroundWindow(hWnd());
+        g.host.os.tray->popUpMenu(mPopupSys);
         break;
     default:
         break;
@@ -63,7 +63,7 @@ void frmMeter::mPopAbout_Click()
 void frmMeter::mPopDebugPct_Click()
 {
     const qint16 proposed = iDebugPercent != -1 ? iDebugPercent : g.iPercent;
-    const std::optional<QString> answer = g.platform.os.dialogs->InputBox(
+    const std::optional<QString> answer = g.host.os.dialogs->InputBox(
         QStringLiteral("Enter percent remaining"), QStringLiteral("Debug Percentage"), decimalText(proposed));
     // A cancelled box, or an answer that is no number in the 16-bit range,
     // keeps the test percentage as it was.

@@ -10,9 +10,8 @@ namespace ampelle {
 bool isColourText(const QString &text)
 {
     // Six hexadecimal digits, nothing else.
-    const auto hex = [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-    };
+    const auto hex
+        = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); };
     return text.size() == 6 && std::all_of(text.begin(), text.end(), hex);
 }
 

@@ -69,6 +69,11 @@ public:
     // added the icon: button state, shift state and the position in twips.
     virtual void Form_MouseMove(int button, int shift, float x, float y);
 
+    // A window that steps out of the pointer's way and fades back keeps the
+    // opacity last asked of it as the target of that fade, and is not made
+    // more opaque while it is out of the way. Only the meter does this.
+    virtual bool fadesOutOfPointersWay() const { return false; }
+
 signals:
     void unloaded();
 

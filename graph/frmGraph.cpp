@@ -43,7 +43,7 @@ QString stateName(int acStatus)
 } // namespace
 
 frmGraph::frmGraph(Globals &globals)
-    : Form(*globals.platform.windows, QStringLiteral("frmGraph"))
+    : Form(*globals.host.windows, QStringLiteral("frmGraph"))
     , g(globals)
 {
     setWindowFlags(Qt::Tool);
@@ -87,7 +87,7 @@ QString frmGraph::describe(const HistorySample &sample)
 
 void frmGraph::Form_Load()
 {
-    SettingsStore &store = *g.platform.os.settings;
+    SettingsStore &store = *g.host.os.settings;
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kGraphSection);
     bool ok = false;
@@ -103,7 +103,7 @@ void frmGraph::Form_Load()
 
 void frmGraph::placeBeforeFirstShow()
 {
-    SettingsStore &store = *g.platform.os.settings;
+    SettingsStore &store = *g.host.os.settings;
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kGraphSection);
     int values[4] = {};
@@ -136,7 +136,7 @@ void frmGraph::placeBeforeFirstShow()
 
 void frmGraph::Form_Unload()
 {
-    SettingsStore &store = *g.platform.os.settings;
+    SettingsStore &store = *g.host.os.settings;
     const QString app = QString::fromLatin1(kSettingsApp);
     const QString section = QString::fromLatin1(kGraphSection);
     const QRect place(pos(), size());
@@ -150,7 +150,7 @@ void frmGraph::Form_Unload()
 
 void frmGraph::refresh()
 {
-    graph->setEnd(g.platform.os.clock->secondsSinceEpoch());
+    graph->setEnd(g.host.os.clock->secondsSinceEpoch());
     const std::optional<HistorySample> latest = g.history->latest();
     lblLatest->setText(
         latest ? QStringLiteral("Latest: ") + describe(*latest) : QStringLiteral("Nothing recorded yet"));

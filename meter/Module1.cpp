@@ -10,12 +10,12 @@ namespace ampelle {
 void SetTopmost(Globals &g, Form &frm, bool onTop)
 {
     const HWND insertAfter = onTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    g.platform.windows->SetWindowPos(frm.hWnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    g.host.windows->SetWindowPos(frm.hWnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }
 
 void SetFormOpacity(Globals &g, Form &frm, qint16 &iOpacity, bool bFadeStep)
 {
-    if (frm.Name() == QLatin1String("frmMeter1")) {
+    if (frm.fadesOutOfPointersWay()) {
         if (!bFadeStep) {
             g.iMeterOpacity = iOpacity;
             if (g.bMeterFaded)

@@ -40,7 +40,7 @@ Label *makeLabel(QWidget *parent, const QString &name, const TwipsRect &twips, c
 } // namespace
 
 frmMeter1::frmMeter1(Globals &globals)
-    : Form(*globals.platform.windows, QStringLiteral("frmMeter1"))
+    : Form(*globals.host.windows, QStringLiteral("frmMeter1"))
     , g(globals)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -90,7 +90,7 @@ void frmMeter1::setBackColor(OleColour colour)
 void frmMeter1::Form_Activate()
 {
     // Every activation puts the meter back at the configured edge.
-    m_screen = g.platform.windows->primaryScreen();
+    m_screen = g.host.windows->primaryScreen();
     const TwipsRect screen = screenTwips();
     if (g.iMeterRight == 1)
         setLeft(rightEdgeLeft(screen));
@@ -107,7 +107,7 @@ float frmMeter1::rightEdgeLeft(const TwipsRect &screen)
 
 void frmMeter1::followScreen()
 {
-    const QRect now = g.platform.windows->primaryScreen();
+    const QRect now = g.host.windows->primaryScreen();
     if (now == m_screen || !Visible())
         return;
     // The same edge, and the same height above the bottom, of the screen as

@@ -38,6 +38,7 @@ public:
     void setBackColor(OleColour colour);
 
     void Form_MouseMove(int button, int shift, float x, float y) override;
+    bool fadesOutOfPointersWay() const override { return true; }
     // Once the primary screen has moved or changed size, a shown meter moves
     // to the same edge of it; otherwise nothing happens.
     void followScreen();

@@ -37,7 +37,7 @@ void frmMeter1::fadeOnPointer()
 void frmMeter1::tm_faded_Timer()
 {
     QPoint pointer;
-    g.platform.windows->GetCursorPos(pointer);
+    g.host.windows->GetCursorPos(pointer);
     const double left = static_cast<double>(Left()) / kTwipsPerPixelX;
     const double top = static_cast<double>(Top()) / kTwipsPerPixelY;
     const double width = static_cast<double>(Width()) / kTwipsPerPixelX;

@@ -7,7 +7,7 @@
 namespace ampelle {
 
 frmMsg::frmMsg(Globals &globals)
-    : Form(*globals.platform.windows, QStringLiteral("frmMsg"))
+    : Form(*globals.host.windows, QStringLiteral("frmMsg"))
     , g(globals)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);

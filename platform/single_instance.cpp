@@ -22,8 +22,8 @@ const QByteArray kShowAnswer = "shown\n";
 QString safeForFileName(QString text)
 {
     for (QChar &c : text) {
-        const bool safe = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
-            || c == u'.' || c == u'_' || c == u'-';
+        const bool safe = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.'
+            || c == u'_' || c == u'-';
         if (!safe)
             c = u'_';
     }

@@ -49,7 +49,7 @@ qint16 checkState(const QString &stored)
 } // namespace
 
 frmConfig::frmConfig(Globals &globals)
-    : Form(*globals.platform.windows, QStringLiteral("frmConfig"))
+    : Form(*globals.host.windows, QStringLiteral("frmConfig"))
     , g(globals)
 {
     // A fixed tool window with a title bar but no close box.
@@ -230,7 +230,7 @@ void frmConfig::Form_Load()
     lblVersion->setCaption(QStringLiteral("Version ") + decimalText(kVersionMajor) + u'.' + decimalText(kVersionMinor)
         + u'.' + decimalText(kVersionRevision));
 
-    SettingsStore &store = *g.platform.os.settings;
+    SettingsStore &store = *g.host.os.settings;
     for (const StoredSetting &entry : kSettings) {
         // The line-graph check mark belongs to the tray menu.
         if (entry.id == Setting::ShowGraph)
@@ -298,7 +298,7 @@ void frmConfig::cmdDone_Click()
             expected = QStringLiteral("six hexadecimal digits, two each for red, green and blue (such as ff0000),");
             break;
         }
-        g.platform.os.dialogs->MsgBox(
+        g.host.os.dialogs->MsgBox(
             QStringLiteral("Please enter %1 for \"%2\".").arg(expected, fieldName(*refused)), kAppTitle);
         refused->text->setFocus(Qt::OtherFocusReason);
         refused->text->selectAll();
@@ -309,9 +309,9 @@ void frmConfig::cmdDone_Click()
     // edits are not lost.
     const QString cannotSave = QStringLiteral(
         "Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.");
-    SettingsStore &store = *g.platform.os.settings;
+    SettingsStore &store = *g.host.os.settings;
     if (!store.canWrite(settingsApp())) {
-        g.platform.os.dialogs->MsgBox(cannotSave, kAppTitle);
+        g.host.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
     }
     for (const StoredSetting &entry : kSettings) {
@@ -322,7 +322,7 @@ void frmConfig::cmdDone_Click()
         store.SaveSetting(settingsApp(), settingsSection(), QString::fromLatin1(entry.key), text);
     }
     if (!store.flush(settingsApp())) {
-        g.platform.os.dialogs->MsgBox(cannotSave, kAppTitle);
+        g.host.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
     }
 
@@ -368,9 +368,9 @@ void frmConfig::openPage(const QString &address)
         ~RestorePointer() { QGuiApplication::restoreOverrideCursor(); }
     } restorePointer;
     try {
-        g.platform.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
+        g.host.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
     } catch (const Error &e) {
-        g.platform.os.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
+        g.host.os.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
                 + QString::fromStdString(e.description()) + QStringLiteral(" (Error ") + decimalText(e.number()) + u')',
             kAppTitle);
     }

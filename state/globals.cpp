@@ -5,9 +5,9 @@
 
 namespace ampelle {
 
-Globals::Globals(Platform &p)
-    : platform(p)
-    , history(std::make_unique<BatteryHistory>(*p.os.history, *p.os.clock))
+Globals::Globals(Host &h)
+    : host(h)
+    , history(std::make_unique<BatteryHistory>(*h.os.history, *h.os.clock))
 {}
 
 Globals::~Globals() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/platform.h"
+#include "forms/host.h"
 #include "forms/tray_shell.h"
 
 #include <QtGlobal>
@@ -15,10 +15,10 @@ class clsAlphaBlend;
 // The program-wide shared state. The application owns one and hands it to
 // every window, so each run (and each test) starts from fresh values.
 struct Globals {
-    explicit Globals(Platform &platform);
+    explicit Globals(Host &host);
     ~Globals();
 
-    Platform &platform;
+    Host &host;
 
     // The percentage as last shown by the status update.
     qint16 iPercent = 0;

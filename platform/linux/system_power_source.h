@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/upower_power_source.h"
+#include "platform/linux/upower/upower_power_source.h"
 #include "platform/power_source.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // limits.
 
 #include "core/frmMeter.h"
-#include "platform/linux/sysfs_power_source.h"
+#include "platform/linux/sysfs/sysfs_power_source.h"
 #include "state/battery_history.h"
 #include "state/globals.h"
 #include "support/test_platform.h"
@@ -95,11 +95,11 @@ int main(int argc, char **argv)
         age(QDir(tree.path()).filePath(QString::fromLatin1(supply)));
 
     test::TestEnvironment env;
-    env.platform.os.power = std::make_unique<SysfsPowerSource>(tree.path());
+    env.host.os.power = std::make_unique<SysfsPowerSource>(tree.path());
     env.store("DisplaySwitch", "1");
     FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
     main.get();
-    PowerSource &power = *env.platform.os.power;
+    PowerSource &power = *env.host.os.power;
 
     QElapsedTimer sourceTimer;
     sourceTimer.start();

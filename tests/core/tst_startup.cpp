@@ -21,7 +21,7 @@ struct TestApp {
     test::TestEnvironment env;
     std::unique_ptr<Application> app;
 
-    TestApp() { app = std::make_unique<Application>(std::move(env.platform)); }
+    TestApp() { app = std::make_unique<Application>(std::move(env.host)); }
     Globals &g() { return app->globals(); }
 };
 

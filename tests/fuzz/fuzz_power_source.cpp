@@ -2,7 +2,7 @@
 // supplies with the kernel's file names holding any text, and now and then a
 // folder, an empty file or a link where a file should be. Nothing may crash
 // or throw, and the three values stay within what callers expect.
-#include "platform/linux/sysfs_power_source.h"
+#include "platform/linux/sysfs/sysfs_power_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +18,13 @@ namespace {
 
 const char *const kSupplies[] = {"AC", "ADP1", "BAT0", "BAT1", "hidpp_battery_0", "ucsi-source-psy-USBC000:001"};
 const char *const kFiles[] = {"type", "online", "status", "present", "scope", "energy_now", "energy_full",
-    "energy_full_design", "charge_now", "charge_full", "charge_full_design", "power_now", "current_now",
-    "voltage_now", "voltage_min_design", "capacity", "time_to_empty_now", "time_to_empty_avg", "uevent"};
+    "energy_full_design", "charge_now", "charge_full", "charge_full_design", "power_now", "current_now", "voltage_now",
+    "voltage_min_design", "capacity", "time_to_empty_now", "time_to_empty_avg", "uevent"};
 
 // A fresh folder for the whole run, in memory where the system has it.
 QTemporaryDir &runFolder()
 {
-    static QTemporaryDir dir(
-        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+    static QTemporaryDir dir((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
         + QStringLiteral("/ampelle-fuzz-power-XXXXXX"));
     return dir;
 }
@@ -67,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 3:
             // A link: to the supply's own folder, or nowhere.
-            QFile::link(text.isEmpty() ? tree.filePath(QString::fromLatin1(supply)) : QString::fromLatin1("/nonexistent"),
+            QFile::link(
+                text.isEmpty() ? tree.filePath(QString::fromLatin1(supply)) : QString::fromLatin1("/nonexistent"),
                 path);
             break;
         }

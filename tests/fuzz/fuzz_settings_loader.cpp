@@ -22,7 +22,7 @@ namespace {
 
 struct Loader {
     test::TestEnvironment env;
-    FormHolder<frmMeter> main {[this] { return new frmMeter(env.g); }};
+    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
     QString file = env.settings.location(QStringLiteral("Ampelle"));
     QDateTime stamp = QDateTime::currentDateTimeUtc();
     // What the loader says about texts it cannot use goes nowhere: a

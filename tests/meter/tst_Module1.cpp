@@ -14,6 +14,20 @@ namespace {
 // An opacity no request in these tests asks for.
 constexpr qint16 kUnrecorded = 77;
 
+// A window that says whether it steps out of the pointer's way. Every one
+// here bears the meter's name, so what the window says decides, not its name.
+class FadingForm : public Form {
+public:
+    FadingForm(WindowLayer &windows, const QString &name, bool fadesAway)
+        : Form(windows, name)
+        , m_fadesAway(fadesAway)
+    {}
+    bool fadesOutOfPointersWay() const override { return m_fadesAway; }
+
+private:
+    bool m_fadesAway;
+};
+
 } // namespace
 
 class TestModule1 : public QObject {
@@ -22,7 +36,8 @@ class TestModule1 : public QObject {
 private slots:
     void setFormOpacity_data()
     {
-        QTest::addColumn<QString>("name");
+        // The window steps out of the pointer's way, as the meter does.
+        QTest::addColumn<bool>("fadesAway");
         QTest::addColumn<bool>("faded");
         QTest::addColumn<bool>("fadeStep");
         QTest::addColumn<int>("opacity");
@@ -33,27 +48,23 @@ private slots:
 
         const int none = -1;
         const int unrecorded = kUnrecorded;
-        QTest::newRow("above range") << "frmMsg" << false << false << 300 << 255 << 255 << unrecorded;
-        QTest::newRow("below range") << "frmMsg" << false << false << -5 << 0 << 0 << unrecorded;
-        QTest::newRow("in range") << "frmMsg" << false << false << 129 << 129 << 129 << unrecorded;
-        QTest::newRow("meter records before clamping") << "frmMeter1" << false << false << 300 << 255 << 255 << 300;
-        QTest::newRow("meter records a negative target") << "frmMeter1" << false << false << -128 << 0 << 0 << -128;
-        QTest::newRow("meter held back while out of the way")
-            << "frmMeter1" << true << false << 120 << none << 120 << 120;
-        QTest::newRow("meter held back, not clamped") << "frmMeter1" << true << false << 300 << none << 300 << 300;
-        QTest::newRow("meter fade step while out of the way")
-            << "frmMeter1" << true << true << 40 << 40 << 40 << unrecorded;
-        QTest::newRow("meter fade step capped") << "frmMeter1" << true << true << 275 << 255 << 255 << unrecorded;
-        QTest::newRow("meter fade step while shown") << "frmMeter1" << false << true << 60 << 60 << 60 << unrecorded;
+        QTest::newRow("above range") << false << false << false << 300 << 255 << 255 << unrecorded;
+        QTest::newRow("below range") << false << false << false << -5 << 0 << 0 << unrecorded;
+        QTest::newRow("in range") << false << false << false << 129 << 129 << 129 << unrecorded;
+        QTest::newRow("meter records before clamping") << true << false << false << 300 << 255 << 255 << 300;
+        QTest::newRow("meter records a negative target") << true << false << false << -128 << 0 << 0 << -128;
+        QTest::newRow("meter held back while out of the way") << true << true << false << 120 << none << 120 << 120;
+        QTest::newRow("meter held back, not clamped") << true << true << false << 300 << none << 300 << 300;
+        QTest::newRow("meter fade step while out of the way") << true << true << true << 40 << 40 << 40 << unrecorded;
+        QTest::newRow("meter fade step capped") << true << true << true << 275 << 255 << 255 << unrecorded;
+        QTest::newRow("meter fade step while shown") << true << false << true << 60 << 60 << 60 << unrecorded;
         QTest::newRow("message while the meter is out of the way")
-            << "frmMsg" << true << false << 129 << 129 << 129 << unrecorded;
-        QTest::newRow("meter name compared case-sensitively")
-            << "FRMMETER1" << true << false << 120 << 120 << 120 << unrecorded;
+            << false << true << false << 129 << 129 << 129 << unrecorded;
     }
 
     void setFormOpacity()
     {
-        QFETCH(QString, name);
+        QFETCH(bool, fadesAway);
         QFETCH(bool, faded);
         QFETCH(bool, fadeStep);
         QFETCH(int, opacity);
@@ -62,7 +73,7 @@ private slots:
         env.g.oAlphaBlend = std::make_unique<clsAlphaBlend>(env.windows);
         env.g.bMeterFaded = faded;
         env.g.iMeterOpacity = kUnrecorded;
-        Form form(env.windows, name);
+        FadingForm form(env.windows, QStringLiteral("frmMeter1"), fadesAway);
         form.Show();
         // The window is already translucent at 200.
         env.windows.SetWindowLongA(form.hWnd(), GWL_EXSTYLE, WS_EX_LAYERED);
@@ -105,7 +116,7 @@ private slots:
     {
         TestEnvironment env;
         env.g.oAlphaBlend = std::make_unique<clsAlphaBlend>(env.windows);
-        Form meter(env.windows, QStringLiteral("frmMeter1"));
+        FadingForm meter(env.windows, QStringLiteral("frmMeter1"), true);
         Form message(env.windows, QStringLiteral("frmMsg"));
         qint16 a = 90;
         qint16 b = 30;

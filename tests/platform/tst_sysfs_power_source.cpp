@@ -1,5 +1,5 @@
-#include "platform/linux/sysfs_power_source.h"
-#include "platform/linux/supply_tree.h"
+#include "platform/linux/sysfs/supply_tree.h"
+#include "platform/linux/sysfs/sysfs_power_source.h"
 #include "support/fake_supply_files.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "platform/linux/sysfs_power_source.h"
+#include "platform/linux/sysfs/sysfs_power_source.h"
 #include "platform/linux/system_power_source.h"
-#include "platform/linux/upower_power_source.h"
+#include "platform/linux/upower/upower_power_source.h"
 #include "support/upower_mock.h"
 
 #include <QDBusConnection>

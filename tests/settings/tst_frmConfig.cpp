@@ -456,15 +456,15 @@ private slots:
         QFETCH(QString, failure);
         TestEnvironment env;
         env.g.iFadeMeter = 0;
-        std::unique_ptr<SettingsStore> original = std::move(env.platform.os.settings);
+        std::unique_ptr<SettingsStore> original = std::move(env.host.os.settings);
         QTemporaryDir blocked;
         if (failure == QLatin1String("folder")) {
             // Where the settings file should be stands a folder, which even
             // root cannot open as a file.
             QVERIFY(QDir(blocked.path()).mkdir(QString::fromLatin1(kSettingsApp) + QStringLiteral(".conf")));
-            env.platform.os.settings = std::make_unique<QSettingsStore>(blocked.path());
+            env.host.os.settings = std::make_unique<QSettingsStore>(blocked.path());
         } else {
-            env.platform.os.settings = std::make_unique<RefusingStore>(*original,
+            env.host.os.settings = std::make_unique<RefusingStore>(*original,
                 failure == QLatin1String("flush") ? RefusingStore::Refuses::Flush : RefusingStore::Refuses::CanWrite);
         }
 
@@ -483,10 +483,10 @@ private slots:
             QVERIFY(cfg->chkFade->isChecked());
             QCOMPARE(cfg->txtFullLevel->Text(), QStringLiteral("90"));
             QCOMPARE(env.g.iFadeMeter, qint16(0));
-            if (auto *refusing = dynamic_cast<RefusingStore *>(env.platform.os.settings.get()))
+            if (auto *refusing = dynamic_cast<RefusingStore *>(env.host.os.settings.get()))
                 QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 : 0);
         }
-        env.platform.os.settings = std::move(original);
+        env.host.os.settings = std::move(original);
     }
 
     // A save the disk has no room for is reported once and keeps the dialog
@@ -646,10 +646,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, address);
         TestEnvironment env;
-        std::unique_ptr<UrlShell> fake = std::move(env.platform.urls);
+        std::unique_ptr<UrlShell> fake = std::move(env.host.urls);
         auto watching = std::make_unique<PointerWatchingShell>(*fake, env.urls);
         PointerWatchingShell &watcher = *watching;
-        env.platform.urls = std::move(watching);
+        env.host.urls = std::move(watching);
         {
             FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
             auto *link = cfg->findChild<QWidget *>(control);
@@ -675,7 +675,7 @@ private slots:
             // Opening a page leaves the dialog open.
             QVERIFY(cfg.exists());
         }
-        env.platform.urls = std::move(fake);
+        env.host.urls = std::move(fake);
     }
 
     void pointerOverLinks()

@@ -140,31 +140,31 @@ Services fakeServices(const QString &settingsFolder)
     return s;
 }
 
-Platform makePlatform(const QString &settingsFolder)
+Host makeHost(const QString &settingsFolder)
 {
-    Platform p(fakeServices(settingsFolder));
-    p.tray = std::make_unique<RecordingTrayShell>(*p.os.tray, *p.windows);
-    return p;
+    Host h(fakeServices(settingsFolder));
+    h.tray = std::make_unique<RecordingTrayShell>(*h.os.tray, *h.windows);
+    return h;
 }
 
 } // namespace
 
 TestEnvironment::TestEnvironment()
-    : platform(makePlatform(settingsFolder.path()))
-    , g(platform)
-    , screen(static_cast<FakeWindowSystem &>(*platform.os.windows))
-    , power(static_cast<ScriptedPowerSource &>(*platform.os.power))
-    , settings(static_cast<QSettingsStore &>(*platform.os.settings))
-    , trayArea(static_cast<FakeTrayService &>(*platform.os.tray))
-    , tray(static_cast<RecordingTrayShell &>(*platform.tray))
-    , urls(static_cast<FakeUrlOpener &>(*platform.os.urls))
-    , dialogs(static_cast<ScriptedDialogs &>(*platform.os.dialogs))
-    , clock(static_cast<ManualClock &>(*platform.os.clock))
-    , historyStore(static_cast<MemoryHistoryStore &>(*platform.os.history))
-    , termination(static_cast<FakeTerminationRequests &>(*platform.os.termination))
-    , windows(*platform.windows)
+    : host(makeHost(settingsFolder.path()))
+    , g(host)
+    , screen(static_cast<FakeWindowSystem &>(*host.os.windows))
+    , power(static_cast<ScriptedPowerSource &>(*host.os.power))
+    , settings(static_cast<QSettingsStore &>(*host.os.settings))
+    , trayArea(static_cast<FakeTrayService &>(*host.os.tray))
+    , tray(static_cast<RecordingTrayShell &>(*host.tray))
+    , urls(static_cast<FakeUrlOpener &>(*host.os.urls))
+    , dialogs(static_cast<ScriptedDialogs &>(*host.os.dialogs))
+    , clock(static_cast<ManualClock &>(*host.os.clock))
+    , historyStore(static_cast<MemoryHistoryStore &>(*host.os.history))
+    , termination(static_cast<FakeTerminationRequests &>(*host.os.termination))
+    , windows(*host.windows)
 {
-    platform.os.endProgram = [this](int code) { endProgramCalls.append(code); };
+    host.os.endProgram = [this](int code) { endProgramCalls.append(code); };
 }
 
 void TestEnvironment::store(const QString &key, const QString &text)

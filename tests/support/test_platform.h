@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/platform.h"
+#include "forms/host.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "state/globals.h"
@@ -149,12 +149,12 @@ private:
 };
 
 // Fakes for every service, a settings store in a fresh temporary folder,
-// the windows' platform over them and the shared state on top of it.
+// the windows' host over them and the shared state on top of it.
 struct TestEnvironment {
     TestEnvironment();
 
     QTemporaryDir settingsFolder;
-    Platform platform;
+    Host host;
     Globals g;
 
     FakeWindowSystem &screen;

@@ -1,6 +1,6 @@
-#include "platform/linux/sysfs_power_source.h"
+#include "platform/linux/sysfs/sysfs_power_source.h"
 
-#include "platform/linux/supply_tree.h"
+#include "platform/linux/sysfs/supply_tree.h"
 
 #include <algorithm>
 #include <cmath>

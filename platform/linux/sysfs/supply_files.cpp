@@ -1,4 +1,4 @@
-#include "platform/linux/supply_files.h"
+#include "platform/linux/sysfs/supply_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -150,7 +150,8 @@ private:
     // Lets go of a watch that no other name shares.
     void unwatch(const Watch &w)
     {
-        const auto sharing = std::count_if(m_watches.begin(), m_watches.end(), [&](const Watch &o) { return o.wd == w.wd; });
+        const auto sharing
+            = std::count_if(m_watches.begin(), m_watches.end(), [&](const Watch &o) { return o.wd == w.wd; });
         if (w.wd >= 0 && sharing <= 1)
             ::inotify_rm_watch(m_notifyFd, w.wd);
     }
@@ -160,7 +161,8 @@ private:
     // when the folder cannot be watched.
     std::optional<std::uint64_t> watchedStamp(const std::string &name)
     {
-        const auto listed = std::find_if(m_listed.begin(), m_listed.end(), [&](const Entry &e) { return e.name == name; });
+        const auto listed
+            = std::find_if(m_listed.begin(), m_listed.end(), [&](const Entry &e) { return e.name == name; });
         if (listed == m_listed.end())
             return std::nullopt;
         auto w = std::find_if(m_watches.begin(), m_watches.end(), [&](const Watch &w) { return w.name == name; });

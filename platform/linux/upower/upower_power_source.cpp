@@ -1,4 +1,4 @@
-#include "platform/linux/upower_power_source.h"
+#include "platform/linux/upower/upower_power_source.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

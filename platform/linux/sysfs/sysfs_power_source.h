@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/supply_files.h"
+#include "platform/linux/sysfs/supply_files.h"
 #include "platform/power_source.h"
 
 #include <QString>

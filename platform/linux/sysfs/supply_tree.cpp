@@ -1,4 +1,4 @@
-#include "platform/linux/supply_tree.h"
+#include "platform/linux/sysfs/supply_tree.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,8 +177,8 @@ const std::vector<Supply> &SupplyTree::read()
         std::vector<Tracked> &kept = m_kept;
         kept.clear();
         for (const SupplyFiles::Entry &entry : entries) {
-            auto it = std::find_if(m_tracked.begin(), m_tracked.end(),
-                [&](const Tracked &t) { return isEntry(entry, t); });
+            auto it
+                = std::find_if(m_tracked.begin(), m_tracked.end(), [&](const Tracked &t) { return isEntry(entry, t); });
             kept.emplace_back();
             Tracked &t = kept.back();
             if (it != m_tracked.end()) {

@@ -11,8 +11,8 @@ namespace ampelle {
 
 // The machine as the windows see it: its services, and the calls the
 // windows' code makes by window handle and record over them.
-struct Platform {
-    explicit Platform(Services services)
+struct Host {
+    explicit Host(Services services)
         : os(std::move(services))
         , windows(std::make_unique<WindowLayer>(*os.windows))
         , tray(std::make_unique<TrayShell>(*os.tray, *windows))
