@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/frmMeter.h"
 #include "core/one_instance.h"
+#include "core/translations.h"
 #include "forms/tray_shell.h"
 #include "state/version.h"
 
@@ -67,18 +68,41 @@ void Application::windowGone()
         m_host.os.endProgram(0);
 }
 
-int runApplication(int argc, char **argv)
+namespace {
+
+// What is settled before a display is opened: the command line's answer and
+// whether there is a display to open, both in the user's language. A plain
+// application object carries the translations for them.
+std::optional<int> answerBeforeDisplay(int argc, char **argv, CommandLine &commandLine)
 {
-    const CommandLine commandLine = readCommandLine(argc, argv);
+    int plainArgc = argc;
+    QCoreApplication plain(plainArgc, argv);
+    new Translations(&plain);
+    commandLine = readCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     preferX11();
     // Qt would abort without its display; a plain word and status 1 instead.
     if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
-        std::fprintf(stderr, "ampelle: cannot open the display: %s; Ampelle needs an X11 session\n", problem->c_str());
+        //: %1 is the reason the display could not be opened, as the system gives it.
+        const QString text = QCoreApplication::translate(
+            "Console", "ampelle: cannot open the display: %1; Ampelle needs an X11 session\n")
+                                 .arg(QString::fromLocal8Bit(problem->c_str()));
+        std::fputs(text.toLocal8Bit().constData(), stderr);
         return 1;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runApplication(int argc, char **argv)
+{
+    CommandLine commandLine;
+    if (const std::optional<int> status = answerBeforeDisplay(argc, argv, commandLine))
+        return *status;
     QApplication app(argc, argv);
+    new Translations(&app);
     QApplication::setApplicationName(QStringLiteral("Ampelle"));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
     QApplication::setDesktopFileName(QLatin1String(kAppId));

@@ -62,7 +62,7 @@ QRectF BatteryGraph::plotArea() const
     // times below; the same whether or not a draw is known, so the plot
     // does not jump.
     const qreal left = fm.horizontalAdvance(QStringLiteral("100 %")) + 10;
-    const qreal right = fm.horizontalAdvance(QStringLiteral("00 W")) + 10;
+    const qreal right = fm.horizontalAdvance(tr("%1 W").arg(QStringLiteral("00"))) + 10;
     const qreal top = fm.height() + 12;
     const qreal bottom = fm.height() + 8;
     return QRectF(left, top, std::max<qreal>(width() - left - right, 10), std::max<qreal>(height() - top - bottom, 10));
@@ -262,7 +262,9 @@ void BatteryGraph::paintEvent(QPaintEvent *)
         for (double w : {0.0, watts / 2, watts}) {
             const qreal y = plot.bottom() - plot.height() * w / watts;
             const QRectF label(plot.right() + 5, y - fm.height() / 2.0, width() - plot.right() - 5, fm.height());
-            p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QLocale().toString(w, 'g', 3) + QStringLiteral(" W"));
+            p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                //: A value on the draw's scale: %1 is a number of watts.
+                tr("%1 W").arg(QLocale().toString(w, 'g', 3)));
         }
     }
     qreal lastRight = -1e9;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +31,9 @@ public:
 
     int number() const noexcept { return m_number; }
     std::string description() const { return what(); }
+    // The description in the user's language where it was marked for
+    // translation (context "Error"), else as raised.
+    QString translatedDescription() const { return QCoreApplication::translate("Error", what()); }
 
 private:
     int m_number;

@@ -90,7 +90,8 @@ SingleInstance::Claim SingleInstance::claim()
             return Claim::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            m_message = QStringLiteral("cannot keep to one instance: no lock file can be made at %1; starting anyway")
+            //: A line on standard error after "ampelle: "; %1 is the lock file.
+            m_message = tr("cannot keep to one instance: no lock file can be made at %1; starting anyway")
                             .arg(QDir::toNativeSeparators(m_lockPath));
             return Claim::Unguarded;
         }
@@ -102,7 +103,7 @@ SingleInstance::Claim SingleInstance::claim()
             break;
         QThread::msleep(50);
     }
-    m_message = QStringLiteral("already running on this display, but the running one does not answer");
+    m_message = tr("already running on this display, but the running one does not answer");
     return Claim::Asked;
 }
 
@@ -111,7 +112,7 @@ void SingleInstance::listen()
     // What a run that crashed left behind; the lock says it has gone.
     QLocalServer::removeServer(m_socketName);
     if (!m_server.listen(m_socketName)) {
-        m_message = QStringLiteral("later starts cannot reach this one: %1").arg(m_server.errorString());
+        m_message = tr("later starts cannot reach this one: %1").arg(m_server.errorString());
     }
 }
 
@@ -132,8 +133,8 @@ bool SingleInstance::askRunningInstance()
         && socket.waitForReadyRead(int(deadline.remainingTime())))
         received += socket.readAll();
     const bool shown = received.contains(kShowAnswer);
-    m_message = shown ? QStringLiteral("already running on this display; its status window is shown")
-                      : QStringLiteral("already running on this display; it was asked to show its status window");
+    m_message = shown ? tr("already running on this display; its status window is shown")
+                      : tr("already running on this display; it was asked to show its status window");
     return true;
 }
 
