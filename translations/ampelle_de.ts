@@ -220,6 +220,31 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <extracomment>%1 is the web address, %2 the reason, %3 the error number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please enter a number for &quot;%1&quot;.</source>
+        <extracomment>%1 is the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number from %1 to %2 for &quot;%3&quot;.</source>
+        <extracomment>%1 and %2 are the smallest and largest value, %3 the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter one of %1 for &quot;%2&quot;.</source>
+        <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a text for &quot;%1&quot;.</source>
+        <extracomment>%1 is the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for &quot;%2&quot;.</source>
+        <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
