@@ -20,16 +20,12 @@ QStringList catalogueNames(const QString &language)
         return {};
     const QString code = QLocale::languageToCode(locale.language());
     const auto withTerritory = [&](const QLocale &l) { return code + u'_' + QLocale::territoryToCode(l.territory()); };
-    QStringList names;
-    // The territory asked for, the language alone, then the language where
-    // it is spoken most ("pt" finds "pt_BR", "zh" finds "zh_CN").
+    // The territory asked for and then the language alone; a language asked
+    // for without one also where it is spoken most ("pt" finds "pt_BR", "zh"
+    // finds "zh_CN"), but Portugal's Portuguese is not Brazil's.
     if (language.contains(QRegularExpression(QStringLiteral("[-_]"))))
-        names.append(withTerritory(locale));
-    names.append(code);
-    const QString usual = withTerritory(QLocale(code));
-    if (!names.contains(usual))
-        names.append(usual);
-    return names;
+        return {withTerritory(locale), code};
+    return {code, withTerritory(QLocale(code))};
 }
 
 bool isEnglish(const QString &language)
@@ -48,8 +44,10 @@ Translations::Translations(const QStringList &languages, const QStringList &fold
             break;
         for (const QString &name : catalogueNames(language)) {
             for (const QString &folder : folders) {
+                // The language as the catalogue names it: Qt's loader also
+                // tries the name without its last part.
                 if (m_own.load(QStringLiteral("ampelle_") + name, folder)) {
-                    m_language = name;
+                    m_language = m_own.language();
                     break;
                 }
             }

@@ -10,21 +10,26 @@ when the power source changes. A second start on the same display shows the
 running one&apos;s status window.
 Qt&apos;s standard options, such as -platform and -display, are accepted as well.</source>
         <extracomment>The help&apos;s description; lines of at most 80 characters. The option names (-platform, -display) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Akkuanzeige für Laptops: Akku- und Netzstatus im Benachrichtigungsfeld,
+als schmales Balkendiagramm in einer unteren Bildschirmecke und in kurzen
+Meldungen, wenn die Stromquelle wechselt. Ein zweiter Start auf derselben
+Anzeige öffnet das Statusfenster des schon laufenden Programms.
+Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>%1: unexpected argument: %2
 %3</source>
         <extracomment>%1 is the program&apos;s name, %2 the argument, %3 the usage that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: unerwartetes Argument: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -33,18 +38,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>ampelle: cannot open the display: %1; Ampelle needs an X11 session
 </source>
         <extracomment>%1 is the reason the display could not be opened, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampelle: Die Anzeige kann nicht geöffnet werden: %1; Ampelle braucht eine X11-Sitzung
+</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -52,19 +58,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>%1 W</source>
         <extracomment>A value on the draw&apos;s scale: %1 is a number of watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladung</translation>
     </message>
     <message>
         <source>On mains</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetrieb</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch</translation>
     </message>
 </context>
 <context>
@@ -72,178 +78,178 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
         <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 is the lock file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht für nur eine Instanz sorgen: unter %1 lässt sich keine Sperrdatei anlegen; startet trotzdem</translation>
     </message>
     <message>
         <source>already running on this display, but the running one does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft bereits auf dieser Anzeige, aber die laufende Instanz antwortet nicht</translation>
     </message>
     <message>
         <source>later starts cannot reach this one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>spätere Starts können diese Instanz nicht erreichen: %1</translation>
     </message>
     <message>
         <source>already running on this display; its status window is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft bereits auf dieser Anzeige; ihr Statusfenster wird angezeigt</translation>
     </message>
     <message>
         <source>already running on this display; it was asked to show its status window</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft bereits auf dieser Anzeige; sie wurde gebeten, ihr Statusfenster anzuzeigen</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
     <message>
         <source>Ampelle - Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - Einstellungen</translation>
     </message>
     <message>
         <source>Configure Ampelle to do your bidding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie Ampelle ganz nach Ihren Wünschen ein!</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <source>Display message when switching from battery to mains (and vice versa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung beim Wechsel zwischen Akku und Netzstrom anzeigen</translation>
     </message>
     <message>
         <source>Display Critical Battery Message when level goes below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung anzeigen, wenn der Akkustand unter den kritischen Wert fällt</translation>
     </message>
     <message>
         <source>Flash message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung blinken lassen?</translation>
     </message>
     <message>
         <source>Duration to display a message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigedauer einer Meldung:</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>Short for seconds, after the message duration&apos;s box; at most three narrow letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Message transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz der Meldung:</translation>
     </message>
     <message>
         <source>Colours - Battery Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben - Akkubetrieb</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund:</translation>
     </message>
     <message>
         <source>Graph outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammrand:</translation>
     </message>
     <message>
         <source>Graph fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammfüllung:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Colours - Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben - Laden</translation>
     </message>
     <message>
         <source>Bar Graph Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkenanzeige</translation>
     </message>
     <message>
         <source>Always display meter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige immer einblenden?</translation>
     </message>
     <message>
         <source>This will make the meter always visible with no transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeige ist dann immer sichtbar und nie transparent</translation>
     </message>
     <message>
         <source>Hide meter instead of switching sides?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden statt Seite wechseln?</translation>
     </message>
     <message>
         <source>Start on right hand side?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der rechten Seite beginnen?</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwerte</translation>
     </message>
     <message>
         <source>Battery Critical Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Akkustand:</translation>
     </message>
     <message>
         <source>Battery Effectively Full Above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku gilt als voll ab:</translation>
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Akkus bleiben auch voll geladen bei einem hohen Wert (z. B. 98 %) stehen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle überwacht den Akku Ihres Laptops. Geschrieben und gepflegt von den Ampelle-Entwicklern.</translation>
     </message>
     <message>
         <source>Click to show your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um uns zu unterstützen!</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A field&apos;s name in a refusal: the frame&apos;s caption, then the label&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht gespeichert werden: Der Einstellungsspeicher ist nicht beschreibbar. Ihre Änderungen stehen noch im Dialog.</translation>
     </message>
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <extracomment>%1 is the web address, %2 the reason, %3 the error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geladen werden: %2 (Fehler %3)</translation>
     </message>
     <message>
         <source>Please enter a number for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für „%1“ eine Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter a number from %1 to %2 for &quot;%3&quot;.</source>
         <extracomment>%1 and %2 are the smallest and largest value, %3 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für „%3“ eine Zahl von %1 bis %2 ein.</translation>
     </message>
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für „%2“ eines von %1 ein.</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für „%1“ einen Text ein.</translation>
     </message>
     <message>
         <source>Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for &quot;%2&quot;.</source>
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für „%2“ sechs Hexadezimalziffern ein, je zwei für Rot, Grün und Blau (etwa %1).</translation>
     </message>
 </context>
 <context>
@@ -251,167 +257,167 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>on battery</source>
         <extracomment>The power source of a recorded sample, after its charge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Akkubetrieb</translation>
     </message>
     <message>
         <source>on mains</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetrieb</translation>
     </message>
     <message>
         <source>power source unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromquelle unbekannt</translation>
     </message>
     <message>
         <source>Ampelle - Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - Akkuverlauf</translation>
     </message>
     <message>
         <source>1 hour</source>
         <extracomment>The spans of the graph, after &quot;Show the last&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Stunden</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Tage</translation>
     </message>
     <message>
         <source>Show the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %, %3, %4 W</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %, %3</translation>
     </message>
     <message>
         <source>Latest: %1</source>
         <extracomment>%1 is the newest recorded sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt: %1</translation>
     </message>
     <message>
         <source>Nothing recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts aufgezeichnet</translation>
     </message>
     <message>
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht aufgezeichnet</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>
     <message>
         <source>Laptop Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Laptop-Stromversorgung</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Show Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsdiagramm anzeigen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Debug - Set Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug - Prozentwert setzen</translation>
     </message>
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Akku fast leer (noch %1 %)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Akkubetrieb umgeschaltet</translation>
     </message>
     <message>
         <source>Charging Battery...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku wird geladen …</translation>
     </message>
     <message>
         <source>Switched to Mains Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Netzbetrieb umgeschaltet</translation>
     </message>
     <message>
         <source>Not using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht am Stromnetz</translation>
     </message>
     <message>
         <source>Using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am Stromnetz</translation>
     </message>
     <message>
         <source>Unknown AC power status</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Netzstatus unbekannt</translation>
     </message>
     <message>
         <source>Battery charge status not known</source>
         <extracomment>The status window&apos;s second line, in place of the charge in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ladestand des Akkus unbekannt</translation>
     </message>
     <message>
         <source>Cannot determine remaining battery time</source>
         <extracomment>The status window&apos;s third line, in place of the time left (such as 4:00).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restlaufzeit lässt sich nicht bestimmen</translation>
     </message>
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lädt</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibenden Prozentwert eingeben</translation>
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Prozentwert</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den Ampelle-Entwicklern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über …</translation>
     </message>
     <message>
         <source>Initialising Application....</source>
         <extracomment>Typed out letter by letter in the start-up window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet …</translation>
     </message>
 </context>
 </TS>

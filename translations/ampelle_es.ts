@@ -10,21 +10,27 @@ when the power source changes. A second start on the same display shows the
 running one&apos;s status window.
 Qt&apos;s standard options, such as -platform and -display, are accepted as well.</source>
         <extracomment>The help&apos;s description; lines of at most 80 characters. The option names (-platform, -display) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un indicador de batería para portátiles: el estado de la batería y de la red
+eléctrica en la bandeja del sistema, en una fina gráfica de barras en una
+esquina inferior de la pantalla y en breves mensajes cuando cambia la fuente
+de alimentación. Un segundo inicio en la misma pantalla muestra la ventana de
+estado del que ya se está ejecutando.
+También se aceptan las opciones estándar de Qt, como -platform y -display.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>%1: unexpected argument: %2
 %3</source>
         <extracomment>%1 is the program&apos;s name, %2 the argument, %3 the usage that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: argumento inesperado: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -33,18 +39,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>ampelle: cannot open the display: %1; Ampelle needs an X11 session
 </source>
         <extracomment>%1 is the reason the display could not be opened, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampelle: no se puede abrir la pantalla: %1; Ampelle necesita una sesión X11
+</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no disponible</translation>
     </message>
 </context>
 <context>
@@ -52,19 +59,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>%1 W</source>
         <extracomment>A value on the draw&apos;s scale: %1 is a number of watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>On mains</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
 </context>
 <context>
@@ -72,178 +79,178 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
         <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 is the lock file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede garantizar una sola instancia: no se puede crear un archivo de bloqueo en %1; se inicia de todos modos</translation>
     </message>
     <message>
         <source>already running on this display, but the running one does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ya se está ejecutando en esta pantalla, pero la instancia en ejecución no responde</translation>
     </message>
     <message>
         <source>later starts cannot reach this one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los inicios posteriores no podrán comunicarse con esta instancia: %1</translation>
     </message>
     <message>
         <source>already running on this display; its status window is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ya se está ejecutando en esta pantalla; se muestra su ventana de estado</translation>
     </message>
     <message>
         <source>already running on this display; it was asked to show its status window</source>
-        <translation type="unfinished"></translation>
+        <translation>ya se está ejecutando en esta pantalla; se le ha pedido que muestre su ventana de estado</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
     <message>
         <source>Ampelle - Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - Configuración</translation>
     </message>
     <message>
         <source>Configure Ampelle to do your bidding!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Configure Ampelle a su gusto!</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>Display message when switching from battery to mains (and vice versa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un mensaje al pasar de la batería a la red eléctrica (y viceversa)</translation>
     </message>
     <message>
         <source>Display Critical Battery Message when level goes below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un aviso cuando la batería baje del nivel crítico</translation>
     </message>
     <message>
         <source>Flash message?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Hacer parpadear el mensaje?</translation>
     </message>
     <message>
         <source>Duration to display a message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de un mensaje:</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>Short for seconds, after the message duration&apos;s box; at most three narrow letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Message transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparencia del mensaje:</translation>
     </message>
     <message>
         <source>Colours - Battery Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores - Con batería</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo:</translation>
     </message>
     <message>
         <source>Graph outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde:</translation>
     </message>
     <message>
         <source>Graph fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Colours - Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores - Cargando</translation>
     </message>
     <message>
         <source>Bar Graph Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de barras</translation>
     </message>
     <message>
         <source>Always display meter?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar siempre el indicador?</translation>
     </message>
     <message>
         <source>This will make the meter always visible with no transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>El indicador estará siempre visible y sin transparencia</translation>
     </message>
     <message>
         <source>Hide meter instead of switching sides?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ocultar en lugar de cambiar de lado?</translation>
     </message>
     <message>
         <source>Start on right hand side?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Empezar en el lado derecho?</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales</translation>
     </message>
     <message>
         <source>Battery Critical Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel crítico:</translation>
     </message>
     <message>
         <source>Battery Effectively Full Above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería llena a partir de:</translation>
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas baterías se quedan en un porcentaje alto (p. ej. 98 %) aunque estén totalmente cargadas</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle vigila la batería de su portátil. Escrito y mantenido por los desarrolladores de Ampelle.</translation>
     </message>
     <message>
         <source>Click to show your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Pulse aquí para apoyarnos!</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A field&apos;s name in a refusal: the frame&apos;s caption, then the label&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la configuración: no se puede escribir en el almacén de configuración. Sus cambios siguen en el diálogo.</translation>
     </message>
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <extracomment>%1 is the web address, %2 the reason, %3 the error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir «%1»: %2 (error %3)</translation>
     </message>
     <message>
         <source>Please enter a number for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número para «%1».</translation>
     </message>
     <message>
         <source>Please enter a number from %1 to %2 for &quot;%3&quot;.</source>
         <extracomment>%1 and %2 are the smallest and largest value, %3 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número de %1 a %2 para «%3».</translation>
     </message>
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca uno de estos valores: %1 para «%2».</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un texto para «%1».</translation>
     </message>
     <message>
         <source>Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for &quot;%2&quot;.</source>
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca seis dígitos hexadecimales, dos para cada uno del rojo, el verde y el azul (como %1), para «%2».</translation>
     </message>
 </context>
 <context>
@@ -251,167 +258,167 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>on battery</source>
         <extracomment>The power source of a recorded sample, after its charge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>con batería</translation>
     </message>
     <message>
         <source>on mains</source>
-        <translation type="unfinished"></translation>
+        <translation>conectado a la red</translation>
     </message>
     <message>
         <source>power source unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>fuente de alimentación desconocida</translation>
     </message>
     <message>
         <source>Ampelle - Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - Historial de la batería</translation>
     </message>
     <message>
         <source>1 hour</source>
         <extracomment>The spans of the graph, after &quot;Show the last&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <source>Show the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las últimas</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %, %3, %4 W</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %, %3</translation>
     </message>
     <message>
         <source>Latest: %1</source>
         <extracomment>%1 is the newest recorded sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Último: %1</translation>
     </message>
     <message>
         <source>Nothing recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada registrado</translation>
     </message>
     <message>
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin registro</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>
     <message>
         <source>Laptop Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del portátil</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Show Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar gráfica de líneas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Debug - Set Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración - Fijar porcentaje</translation>
     </message>
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: batería baja (queda un %1 %)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionando con batería</translation>
     </message>
     <message>
         <source>Charging Battery...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la batería…</translation>
     </message>
     <message>
         <source>Switched to Mains Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a la red eléctrica</translation>
     </message>
     <message>
         <source>Not using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin corriente alterna</translation>
     </message>
     <message>
         <source>Using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con corriente alterna</translation>
     </message>
     <message>
         <source>Unknown AC power status</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la corriente desconocido</translation>
     </message>
     <message>
         <source>Battery charge status not known</source>
         <extracomment>The status window&apos;s second line, in place of the charge in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carga de la batería desconocida</translation>
     </message>
     <message>
         <source>Cannot determine remaining battery time</source>
         <extracomment>The status window&apos;s third line, in place of the time left (such as 4:00).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular el tiempo restante</translation>
     </message>
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carg</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el porcentaje restante</translation>
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de depuración</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los desarrolladores de Ampelle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Initialising Application....</source>
         <extracomment>Typed out letter by letter in the start-up window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
 </context>
 </TS>

@@ -10,21 +10,26 @@ when the power source changes. A second start on the same display shows the
 running one&apos;s status window.
 Qt&apos;s standard options, such as -platform and -display, are accepted as well.</source>
         <extracomment>The help&apos;s description; lines of at most 80 characters. The option names (-platform, -display) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ノートパソコン用のバッテリーメーターです。バッテリーと AC 電源の状態を、
+システムトレイ、画面下隅の細い棒グラフ、電源が切り替わったときの短い
+メッセージで表示します。同じディスプレイで再度起動すると、実行中の
+インスタンスの状態ウィンドウを表示します。
+-platform や -display など、Qt の標準オプションも使えます。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>%1: unexpected argument: %2
 %3</source>
         <extracomment>%1 is the program&apos;s name, %2 the argument, %3 the usage that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 予期しない引数です: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -33,18 +38,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>ampelle: cannot open the display: %1; Ampelle needs an X11 session
 </source>
         <extracomment>%1 is the reason the display could not be opened, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampelle: ディスプレイを開けません: %1。Ampelle には X11 セッションが必要です
+</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>プロシージャの呼び出し、または引数が不正です</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが使用できません</translation>
     </message>
 </context>
 <context>
@@ -52,19 +58,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>%1 W</source>
         <extracomment>A value on the draw&apos;s scale: %1 is a number of watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>残量</translation>
     </message>
     <message>
         <source>On mains</source>
-        <translation type="unfinished"></translation>
+        <translation>AC 電源</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>消費電力</translation>
     </message>
 </context>
 <context>
@@ -72,178 +78,178 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
         <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 is the lock file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>単一インスタンスを保証できません: %1 にロックファイルを作成できません。このまま起動します</translation>
     </message>
     <message>
         <source>already running on this display, but the running one does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>このディスプレイで既に実行中ですが、実行中のインスタンスが応答しません</translation>
     </message>
     <message>
         <source>later starts cannot reach this one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以後の起動はこのインスタンスに接続できません: %1</translation>
     </message>
     <message>
         <source>already running on this display; its status window is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>このディスプレイで既に実行中です。その状態ウィンドウを表示しました</translation>
     </message>
     <message>
         <source>already running on this display; it was asked to show its status window</source>
-        <translation type="unfinished"></translation>
+        <translation>このディスプレイで既に実行中です。状態ウィンドウの表示を依頼しました</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
     <message>
         <source>Ampelle - Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - 設定</translation>
     </message>
     <message>
         <source>Configure Ampelle to do your bidding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle を思いどおりに設定しましょう！</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>Display message when switching from battery to mains (and vice versa)</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリーと AC 電源が切り替わったときにメッセージを表示する</translation>
     </message>
     <message>
         <source>Display Critical Battery Message when level goes below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>残量がしきい値を下回ったら警告を表示する</translation>
     </message>
     <message>
         <source>Flash message?</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを点滅させる</translation>
     </message>
     <message>
         <source>Duration to display a message:</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージの表示時間:</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>Short for seconds, after the message duration&apos;s box; at most three narrow letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Message transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージの透明度:</translation>
     </message>
     <message>
         <source>Colours - Battery Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>色 - バッテリー駆動</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景:</translation>
     </message>
     <message>
         <source>Graph outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフの枠:</translation>
     </message>
     <message>
         <source>Graph fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフの塗り:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字:</translation>
     </message>
     <message>
         <source>Colours - Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>色 - 充電中</translation>
     </message>
     <message>
         <source>Bar Graph Display</source>
-        <translation type="unfinished"></translation>
+        <translation>棒グラフ表示</translation>
     </message>
     <message>
         <source>Always display meter?</source>
-        <translation type="unfinished"></translation>
+        <translation>メーターを常に表示する</translation>
     </message>
     <message>
         <source>This will make the meter always visible with no transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>メーターが透明にならず、常に表示されます</translation>
     </message>
     <message>
         <source>Hide meter instead of switching sides?</source>
-        <translation type="unfinished"></translation>
+        <translation>反対側へ移動せずに隠す</translation>
     </message>
     <message>
         <source>Start on right hand side?</source>
-        <translation type="unfinished"></translation>
+        <translation>右側から始める</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値</translation>
     </message>
     <message>
         <source>Battery Critical Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>危険な残量:</translation>
     </message>
     <message>
         <source>Battery Effectively Full Above:</source>
-        <translation type="unfinished"></translation>
+        <translation>満充電とみなす残量:</translation>
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>満充電でも高い値 (例: 98%) で止まるバッテリーがあります</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle はノートパソコンのバッテリーを見守ります。Ampelle の開発者が作成・保守しています。</translation>
     </message>
     <message>
         <source>Click to show your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして支援してください！</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1.%2.%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A field&apos;s name in a refusal: the frame&apos;s caption, then the label&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません: 設定の保存先に書き込めません。変更内容はダイアログに残っています。</translation>
     </message>
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <extracomment>%1 is the web address, %2 the reason, %3 the error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を開けません: %2 (エラー %3)</translation>
     </message>
     <message>
         <source>Please enter a number for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に数値を入力してください。</translation>
     </message>
     <message>
         <source>Please enter a number from %1 to %2 for &quot;%3&quot;.</source>
         <extracomment>%1 and %2 are the smallest and largest value, %3 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%3」に %1 から %2 までの数値を入力してください。</translation>
     </message>
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%2」には次のいずれかを入力してください: %1</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に文字列を入力してください。</translation>
     </message>
     <message>
         <source>Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for &quot;%2&quot;.</source>
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%2」に 16 進数 6 桁 (赤・緑・青を各 2 桁、例: %1) を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -251,167 +257,167 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>on battery</source>
         <extracomment>The power source of a recorded sample, after its charge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー駆動</translation>
     </message>
     <message>
         <source>on mains</source>
-        <translation type="unfinished"></translation>
+        <translation>AC 電源</translation>
     </message>
     <message>
         <source>power source unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>電源不明</translation>
     </message>
     <message>
         <source>Ampelle - Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - バッテリーの履歴</translation>
     </message>
     <message>
         <source>1 hour</source>
         <extracomment>The spans of the graph, after &quot;Show the last&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 時間</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 時間</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 時間</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 日間</translation>
     </message>
     <message>
         <source>Show the last</source>
-        <translation type="unfinished"></translation>
+        <translation>表示する期間: 直近</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%、%3、%4 W</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%、%3</translation>
     </message>
     <message>
         <source>Latest: %1</source>
         <extracomment>%1 is the newest recorded sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最新: %1</translation>
     </message>
     <message>
         <source>Nothing recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ記録がありません</translation>
     </message>
     <message>
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 記録なし</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>
     <message>
         <source>Laptop Power</source>
-        <translation type="unfinished"></translation>
+        <translation>ノート PC の電源</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Show Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>折れ線グラフを表示</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Debug - Set Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ - 残量を設定</translation>
     </message>
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>警告: バッテリー残量低下 (残り %1%)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー駆動に切り替わりました</translation>
     </message>
     <message>
         <source>Charging Battery...</source>
-        <translation type="unfinished"></translation>
+        <translation>充電中...</translation>
     </message>
     <message>
         <source>Switched to Mains Power</source>
-        <translation type="unfinished"></translation>
+        <translation>AC 電源に切り替わりました</translation>
     </message>
     <message>
         <source>Not using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AC 電源未使用</translation>
     </message>
     <message>
         <source>Using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AC 電源使用中</translation>
     </message>
     <message>
         <source>Unknown AC power status</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AC 電源の状態は不明</translation>
     </message>
     <message>
         <source>Battery charge status not known</source>
         <extracomment>The status window&apos;s second line, in place of the charge in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残量は不明</translation>
     </message>
     <message>
         <source>Cannot determine remaining battery time</source>
         <extracomment>The status window&apos;s third line, in place of the time left (such as 4:00).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残り時間を算出できません</translation>
     </message>
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>充電</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>残量 (%) を入力してください</translation>
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ用の残量</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation type="unfinished"></translation>
+        <translation>作成: Ampelle の開発者</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <source>Initialising Application....</source>
         <extracomment>Typed out letter by letter in the start-up window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起動しています....</translation>
     </message>
 </context>
 </TS>

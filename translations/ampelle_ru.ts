@@ -10,21 +10,26 @@ when the power source changes. A second start on the same display shows the
 running one&apos;s status window.
 Qt&apos;s standard options, such as -platform and -display, are accepted as well.</source>
         <extracomment>The help&apos;s description; lines of at most 80 characters. The option names (-platform, -display) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор батареи для ноутбуков: состояние батареи и питания от сети
+в системном лотке, в узкой столбчатой диаграмме в нижнем углу экрана и
+в коротких сообщениях при смене источника питания. Повторный запуск на том
+же дисплее показывает окно состояния уже запущенной программы.
+Стандартные параметры Qt, такие как -platform и -display, также принимаются.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию и выйти.</translation>
     </message>
     <message>
         <source>%1: unexpected argument: %2
 %3</source>
         <extracomment>%1 is the program&apos;s name, %2 the argument, %3 the usage that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: неожиданный аргумент: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -33,18 +38,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>ampelle: cannot open the display: %1; Ampelle needs an X11 session
 </source>
         <extracomment>%1 is the reason the display could not be opened, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampelle: не удаётся открыть дисплей: %1; для Ampelle нужен сеанс X11
+</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый вызов процедуры или аргумент</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство недоступно</translation>
     </message>
 </context>
 <context>
@@ -52,19 +58,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>%1 W</source>
         <extracomment>A value on the draw&apos;s scale: %1 is a number of watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Вт</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Заряд</translation>
     </message>
     <message>
         <source>On mains</source>
-        <translation type="unfinished"></translation>
+        <translation>От сети</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Потребление</translation>
     </message>
 </context>
 <context>
@@ -72,178 +78,178 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
         <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 is the lock file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся обеспечить единственный экземпляр: нельзя создать файл блокировки %1; запуск всё равно</translation>
     </message>
     <message>
         <source>already running on this display, but the running one does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>уже запущена на этом дисплее, но запущенная программа не отвечает</translation>
     </message>
     <message>
         <source>later starts cannot reach this one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>последующие запуски не смогут связаться с этой программой: %1</translation>
     </message>
     <message>
         <source>already running on this display; its status window is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>уже запущена на этом дисплее; показано её окно состояния</translation>
     </message>
     <message>
         <source>already running on this display; it was asked to show its status window</source>
-        <translation type="unfinished"></translation>
+        <translation>уже запущена на этом дисплее; её попросили показать окно состояния</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
     <message>
         <source>Ampelle - Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - Настройки</translation>
     </message>
     <message>
         <source>Configure Ampelle to do your bidding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте Ampelle по своему вкусу!</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщения</translation>
     </message>
     <message>
         <source>Display message when switching from battery to mains (and vice versa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать сообщение при переходе с батареи на сеть (и обратно)</translation>
     </message>
     <message>
         <source>Display Critical Battery Message when level goes below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждать, когда заряд опускается ниже критического</translation>
     </message>
     <message>
         <source>Flash message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Мигающее сообщение?</translation>
     </message>
     <message>
         <source>Duration to display a message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сообщения:</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>Short for seconds, after the message duration&apos;s box; at most three narrow letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Message transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачность сообщения:</translation>
     </message>
     <message>
         <source>Colours - Battery Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета - от батареи</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон:</translation>
     </message>
     <message>
         <source>Graph outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур:</translation>
     </message>
     <message>
         <source>Graph fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заливка:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст:</translation>
     </message>
     <message>
         <source>Colours - Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета - зарядка</translation>
     </message>
     <message>
         <source>Bar Graph Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор</translation>
     </message>
     <message>
         <source>Always display meter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда показывать индикатор?</translation>
     </message>
     <message>
         <source>This will make the meter always visible with no transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор будет всегда виден и непрозрачен</translation>
     </message>
     <message>
         <source>Hide meter instead of switching sides?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать вместо смены стороны?</translation>
     </message>
     <message>
         <source>Start on right hand side?</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинать справа?</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Пороги</translation>
     </message>
     <message>
         <source>Battery Critical Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Критический заряд:</translation>
     </message>
     <message>
         <source>Battery Effectively Full Above:</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный заряд от:</translation>
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые батареи и при полной зарядке остаются на высоком уровне (например, 98%)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle следит за батареей вашего ноутбука. Написан и поддерживается разработчиками Ampelle.</translation>
     </message>
     <message>
         <source>Click to show your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы поддержать нас!</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1.%2.%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A field&apos;s name in a refusal: the frame&apos;s caption, then the label&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить настройки: хранилище настроек недоступно для записи. Изменения остались в окне.</translation>
     </message>
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <extracomment>%1 is the web address, %2 the reason, %3 the error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть «%1»: %2 (ошибка %3)</translation>
     </message>
     <message>
         <source>Please enter a number for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите число в поле «%1».</translation>
     </message>
     <message>
         <source>Please enter a number from %1 to %2 for &quot;%3&quot;.</source>
         <extracomment>%1 and %2 are the smallest and largest value, %3 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите число от %1 до %2 в поле «%3».</translation>
     </message>
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите одно из значений %1 в поле «%2».</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст в поле «%1».</translation>
     </message>
     <message>
         <source>Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for &quot;%2&quot;.</source>
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Введите шесть шестнадцатеричных цифр, по две для красного, зелёного и синего (например, %1), в поле «%2».</translation>
     </message>
 </context>
 <context>
@@ -251,167 +257,167 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>on battery</source>
         <extracomment>The power source of a recorded sample, after its charge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от батареи</translation>
     </message>
     <message>
         <source>on mains</source>
-        <translation type="unfinished"></translation>
+        <translation>от сети</translation>
     </message>
     <message>
         <source>power source unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>источник питания неизвестен</translation>
     </message>
     <message>
         <source>Ampelle - Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - История батареи</translation>
     </message>
     <message>
         <source>1 hour</source>
         <extracomment>The spans of the graph, after &quot;Show the last&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 час</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 часов</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 часа</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 дней</translation>
     </message>
     <message>
         <source>Show the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать за</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%, %3, %4 Вт</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2%, %3</translation>
     </message>
     <message>
         <source>Latest: %1</source>
         <extracomment>%1 is the newest recorded sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последнее: %1</translation>
     </message>
     <message>
         <source>Nothing recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока ничего не записано</translation>
     </message>
     <message>
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет записи</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>
     <message>
         <source>Laptop Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание ноутбука</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Show Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать график</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Debug - Set Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладка - задать процент</translation>
     </message>
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: батарея разряжена (осталось %1%)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход на питание от батареи</translation>
     </message>
     <message>
         <source>Charging Battery...</source>
-        <translation type="unfinished"></translation>
+        <translation>Батарея заряжается...</translation>
     </message>
     <message>
         <source>Switched to Mains Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход на питание от сети</translation>
     </message>
     <message>
         <source>Not using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет питания от сети</translation>
     </message>
     <message>
         <source>Using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Питание от сети</translation>
     </message>
     <message>
         <source>Unknown AC power status</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сети неизвестно</translation>
     </message>
     <message>
         <source>Battery charge status not known</source>
         <extracomment>The status window&apos;s second line, in place of the charge in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Заряд батареи неизвестен</translation>
     </message>
     <message>
         <source>Cannot determine remaining battery time</source>
         <extracomment>The status window&apos;s third line, in place of the time left (such as 4:00).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оставшееся время неизвестно</translation>
     </message>
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зар</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите оставшийся процент</translation>
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладочный процент</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторы: разработчики Ampelle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <source>Initialising Application....</source>
         <extracomment>Typed out letter by letter in the start-up window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запуск....</translation>
     </message>
 </context>
 </TS>

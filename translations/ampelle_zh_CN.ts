@@ -10,21 +10,25 @@ when the power source changes. A second start on the same display shows the
 running one&apos;s status window.
 Qt&apos;s standard options, such as -platform and -display, are accepted as well.</source>
         <extracomment>The help&apos;s description; lines of at most 80 characters. The option names (-platform, -display) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>笔记本电脑的电池指示器：在系统托盘、屏幕底角的细长条形图以及电源切换时的
+简短消息中显示电池和交流电源的状态。在同一显示器上再次启动时，会显示正在
+运行的实例的状态窗口。
+也接受 Qt 的标准选项，例如 -platform 和 -display。</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示此帮助并退出。</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示版本并退出。</translation>
     </message>
     <message>
         <source>%1: unexpected argument: %2
 %3</source>
         <extracomment>%1 is the program&apos;s name, %2 the argument, %3 the usage that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：意外的参数：%2
+%3</translation>
     </message>
 </context>
 <context>
@@ -33,18 +37,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>ampelle: cannot open the display: %1; Ampelle needs an X11 session
 </source>
         <extracomment>%1 is the reason the display could not be opened, as the system gives it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampelle：无法打开显示器：%1；Ampelle 需要 X11 会话
+</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的过程调用或参数</translation>
     </message>
     <message>
         <source>Device unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不可用</translation>
     </message>
 </context>
 <context>
@@ -52,19 +57,19 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>%1 W</source>
         <extracomment>A value on the draw&apos;s scale: %1 is a number of watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>电量</translation>
     </message>
     <message>
         <source>On mains</source>
-        <translation type="unfinished"></translation>
+        <translation>接通电源</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>功耗</translation>
     </message>
 </context>
 <context>
@@ -72,178 +77,178 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
         <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 is the lock file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保证只运行一个实例：无法在 %1 创建锁文件；仍然启动</translation>
     </message>
     <message>
         <source>already running on this display, but the running one does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>已在此显示器上运行，但正在运行的实例没有响应</translation>
     </message>
     <message>
         <source>later starts cannot reach this one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>之后的启动将无法联系到此实例：%1</translation>
     </message>
     <message>
         <source>already running on this display; its status window is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>已在此显示器上运行；已显示其状态窗口</translation>
     </message>
     <message>
         <source>already running on this display; it was asked to show its status window</source>
-        <translation type="unfinished"></translation>
+        <translation>已在此显示器上运行；已请求其显示状态窗口</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
     <message>
         <source>Ampelle - Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - 设置</translation>
     </message>
     <message>
         <source>Configure Ampelle to do your bidding!</source>
-        <translation type="unfinished"></translation>
+        <translation>随心所欲地配置 Ampelle！</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Display message when switching from battery to mains (and vice versa)</source>
-        <translation type="unfinished"></translation>
+        <translation>在电池和交流电源之间切换时显示消息</translation>
     </message>
     <message>
         <source>Display Critical Battery Message when level goes below the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>电量低于临界值时显示警告</translation>
     </message>
     <message>
         <source>Flash message?</source>
-        <translation type="unfinished"></translation>
+        <translation>闪烁消息？</translation>
     </message>
     <message>
         <source>Duration to display a message:</source>
-        <translation type="unfinished"></translation>
+        <translation>消息显示时长：</translation>
     </message>
     <message>
         <source>sec</source>
         <extracomment>Short for seconds, after the message duration&apos;s box; at most three narrow letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Message transparency:</source>
-        <translation type="unfinished"></translation>
+        <translation>消息透明度：</translation>
     </message>
     <message>
         <source>Colours - Battery Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色 - 电池供电</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：</translation>
     </message>
     <message>
         <source>Graph outline:</source>
-        <translation type="unfinished"></translation>
+        <translation>图形边框：</translation>
     </message>
     <message>
         <source>Graph fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>图形填充：</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字：</translation>
     </message>
     <message>
         <source>Colours - Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色 - 正在充电</translation>
     </message>
     <message>
         <source>Bar Graph Display</source>
-        <translation type="unfinished"></translation>
+        <translation>条形图显示</translation>
     </message>
     <message>
         <source>Always display meter?</source>
-        <translation type="unfinished"></translation>
+        <translation>始终显示电量条？</translation>
     </message>
     <message>
         <source>This will make the meter always visible with no transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>电量条将始终可见且不透明</translation>
     </message>
     <message>
         <source>Hide meter instead of switching sides?</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏电量条而不是换到另一侧？</translation>
     </message>
     <message>
         <source>Start on right hand side?</source>
-        <translation type="unfinished"></translation>
+        <translation>从右侧开始？</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Battery Critical Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>电池临界电量：</translation>
     </message>
     <message>
         <source>Battery Effectively Full Above:</source>
-        <translation type="unfinished"></translation>
+        <translation>视为充满的电量：</translation>
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>有些电池即使已充满，也会停在较高的百分比（例如 98%）</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle 帮您看护笔记本电脑的电池。由 Ampelle 开发者编写和维护。</translation>
     </message>
     <message>
         <source>Click to show your support!</source>
-        <translation type="unfinished"></translation>
+        <translation>点击以支持我们！</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1.%2.%3</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A field&apos;s name in a refusal: the frame&apos;s caption, then the label&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：设置存储无法写入。您的更改仍保留在对话框中。</translation>
     </message>
     <message>
         <source>Unable to load &apos;%1&apos; : %2 (Error %3)</source>
         <extracomment>%1 is the web address, %2 the reason, %3 the error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开“%1”：%2（错误 %3）</translation>
     </message>
     <message>
         <source>Please enter a number for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请为“%1”输入一个数字。</translation>
     </message>
     <message>
         <source>Please enter a number from %1 to %2 for &quot;%3&quot;.</source>
         <extracomment>%1 and %2 are the smallest and largest value, %3 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请为“%3”输入 %1 到 %2 之间的数字。</translation>
     </message>
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请为“%2”输入以下之一：%1。</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>
         <extracomment>%1 is the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请为“%1”输入文字。</translation>
     </message>
     <message>
         <source>Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for &quot;%2&quot;.</source>
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请为“%2”输入六位十六进制数字，红、绿、蓝各两位（例如 %1）。</translation>
     </message>
 </context>
 <context>
@@ -251,167 +256,167 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>on battery</source>
         <extracomment>The power source of a recorded sample, after its charge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>电池供电</translation>
     </message>
     <message>
         <source>on mains</source>
-        <translation type="unfinished"></translation>
+        <translation>接通电源</translation>
     </message>
     <message>
         <source>power source unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>电源未知</translation>
     </message>
     <message>
         <source>Ampelle - Battery History</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampelle - 电池历史</translation>
     </message>
     <message>
         <source>1 hour</source>
         <extracomment>The spans of the graph, after &quot;Show the last&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 小时</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 小时</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 小时</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 天</translation>
     </message>
     <message>
         <source>Show the last</source>
-        <translation type="unfinished"></translation>
+        <translation>显示最近</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2%，%3，%4 W</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2%，%3</translation>
     </message>
     <message>
         <source>Latest: %1</source>
         <extracomment>%1 is the newest recorded sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最新：%1</translation>
     </message>
     <message>
         <source>Nothing recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无记录</translation>
     </message>
     <message>
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：无记录</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>
     <message>
         <source>Laptop Power</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记本电源</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置(&amp;S)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Show Line Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>显示折线图</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Debug - Set Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>调试 - 设置百分比</translation>
     </message>
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>警告：电池电量低（剩余 %1%）</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到电池供电</translation>
     </message>
     <message>
         <source>Charging Battery...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在充电…</translation>
     </message>
     <message>
         <source>Switched to Mains Power</source>
-        <translation type="unfinished"></translation>
+        <translation>已切换到交流电源</translation>
     </message>
     <message>
         <source>Not using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未使用交流电源</translation>
     </message>
     <message>
         <source>Using AC power</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在使用交流电源</translation>
     </message>
     <message>
         <source>Unknown AC power status</source>
         <extracomment>The status window&apos;s first line: the power source.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>交流电源状态未知</translation>
     </message>
     <message>
         <source>Battery charge status not known</source>
         <extracomment>The status window&apos;s second line, in place of the charge in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>电池电量未知</translation>
     </message>
     <message>
         <source>Cannot determine remaining battery time</source>
         <extracomment>The status window&apos;s third line, in place of the time left (such as 4:00).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法确定剩余电池时间</translation>
     </message>
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>充电</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>输入剩余百分比</translation>
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>调试百分比</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Ampelle 开发者编写</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于…</translation>
     </message>
     <message>
         <source>Initialising Application....</source>
         <extracomment>Typed out letter by letter in the start-up window&apos;s title band (121 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化应用程序…</translation>
     </message>
 </context>
 </TS>
