@@ -25,6 +25,7 @@ same_files "$tmp/deb-files.txt" "$ROOT"
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == "The Ampelle developers <"*"@example.org>" ]] && pass "Maintainer: $(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
 [[ "$(field Depends)" == *libqt6widgets6* && "$(field Depends)" == *libqt6network6* ]] && pass "Depends: $(field Depends)" || fail "Depends lacks the Qt libraries: $(field Depends)"
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] && pass "Recommends: $(field Recommends)" || fail "Recommends lacks Qt's translations: $(field Recommends)"
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles 2>/dev/null | grep -qx /etc/xdg/autostart/org.example.Ampelle.desktop &&
   pass "the autostart entry is a conffile" || fail "the autostart entry is not a conffile"
 grep -q "License: MIT" "$ROOT/usr/share/doc/ampelle/copyright" || fail "the copyright file does not name the MIT licence"
