@@ -202,7 +202,7 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation>Ampelle houdt de accu van uw laptop in de gaten. Geschreven en onderhouden door de ontwikkelaars van Ampelle.</translation>
+        <translation>Ampelle bewaakt de accu van uw laptop. Geschreven en onderhouden door het Ampelle-team.</translation>
     </message>
     <message>
         <source>Click to show your support!</source>

@@ -202,7 +202,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation>Ampelle следит за батареей вашего ноутбука. Написан и поддерживается разработчиками Ampelle.</translation>
+        <translation>Ampelle следит за батареей ноутбука. Написан и поддерживается разработчиками Ampelle.</translation>
     </message>
     <message>
         <source>Click to show your support!</source>

@@ -202,7 +202,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Ampelle watches your laptop&apos;s battery. Written and maintained by the Ampelle developers.</source>
-        <translation>Ampelle стежить за батареєю вашого ноутбука. Написано й підтримується розробниками Ampelle.</translation>
+        <translation>Ampelle стежить за батареєю ноутбука. Написано й підтримується розробниками Ampelle.</translation>
     </message>
     <message>
         <source>Click to show your support!</source>

@@ -28,10 +28,12 @@ using ampelle::test::TestEnvironment;
 
 namespace {
 
-// Every language the program ships, and its own English.
-const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
-    QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("nl"), QStringLiteral("ru"),
-    QStringLiteral("uk"), QStringLiteral("zh_CN"), QStringLiteral("ja")};
+// Its own English first, then every language the program ships, as the
+// build lists them.
+QStringList languages()
+{
+    return QStringList{QStringLiteral("en")} + QStringLiteral(AMPELLE_LANGUAGES).split(u',');
+}
 
 QStringList folders()
 {
@@ -65,6 +67,17 @@ QList<Overflow> cutOff(const QWidget *window)
             continue;
         const QFontMetrics fm = label->fontMetrics();
         const QRect room = label->contentsRect();
+        // A control stacked over the label hides the text beneath it (a
+        // text box over the end of its label, a picture beside a line).
+        const QRect drawn = fm.boundingRect(room, Qt::TextWordWrap * label->wordWrap() | label->alignment(), text)
+                                .translated(label->pos());
+        const QObjectList &siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            const auto *over = qobject_cast<const QWidget *>(siblings[i]);
+            if (over && !over->isHidden() && over->geometry().intersects(drawn))
+                report(label, text + QStringLiteral(" (under ") + over->objectName() + u')', drawn.right() - label->x(),
+                    over->x() - label->x());
+        }
         if (label->wordWrap()) {
             // Lines that wrap out of the label's height are out of sight.
             const int height
@@ -185,7 +198,7 @@ private slots:
     void windowsFit_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : kLanguages)
+        for (const QString &language : languages())
             QTest::newRow(qPrintable(language)) << language;
     }
 
