@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QString>
-
 #include <stdexcept>
 #include <string>
 
@@ -31,9 +28,6 @@ public:
 
     int number() const noexcept { return m_number; }
     std::string description() const { return what(); }
-    // The description in the user's language where it was marked for
-    // translation (context "Error"), else as raised.
-    QString translatedDescription() const { return QCoreApplication::translate("Error", what()); }
 
 private:
     int m_number;

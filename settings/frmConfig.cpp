@@ -10,6 +10,7 @@
 #include "state/settings_table.h"
 #include "state/version.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
@@ -322,9 +323,12 @@ void frmConfig::openPage(const QString &address)
     try {
         g.host.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
     } catch (const Error &e) {
+        // The reason in the user's language where it was marked for
+        // translation (context "Error"), else as raised.
         //: %1 is the web address, %2 the reason, %3 the error number.
         g.host.os.dialogs->MsgBox(
-            tr("Unable to load '%1' : %2 (Error %3)").arg(address, e.translatedDescription(), decimalText(e.number())),
+            tr("Unable to load '%1' : %2 (Error %3)")
+                .arg(address, QCoreApplication::translate("Error", e.what()), decimalText(e.number())),
             kAppTitle);
     }
 }
