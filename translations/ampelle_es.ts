@@ -291,7 +291,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
     <message>
         <source>Show the last</source>
-        <translation>Mostrar las últimas</translation>
+        <translation>Período:</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
@@ -389,7 +389,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation>Carg</translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>

@@ -290,7 +290,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Show the last</source>
-        <translation>Afficher les dernières</translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>

@@ -388,7 +388,7 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation>Ldn</translation>
+        <translation>Laadt</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>

@@ -290,7 +290,7 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     </message>
     <message>
         <source>Show the last</source>
-        <translation>Pokaż ostatnie:</translation>
+        <translation>Okres:</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
@@ -388,7 +388,7 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation>Ład</translation>
+        <translation>Ładuje</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>

@@ -290,7 +290,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Show the last</source>
-        <translation>Mostrar as últimas</translation>
+        <translation>Período:</translation>
     </message>
     <message>
         <source>%1: %2 %, %3, %4 W</source>
@@ -388,7 +388,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation>Carr</translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>

@@ -388,7 +388,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Chg</source>
         <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation>Зар</translation>
+        <translation>Заряд</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>

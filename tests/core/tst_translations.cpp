@@ -79,14 +79,16 @@ QList<Overflow> cutOff(const QWidget *window)
                     over->x() - label->x());
         }
         if (label->wordWrap()) {
-            // Lines that wrap out of the label's height are out of sight.
-            const int height
-                = fm.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap | label->alignment(), text)
-                      .height();
+            // Lines that wrap out of the label's height are out of sight,
+            // and so is the end of a word longer than the label is wide.
+            const QRect wrapped
+                = fm.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap | label->alignment(), text);
             const int line = fm.boundingRect(QRect(0, 0, INT_MAX, INT_MAX), label->alignment(), text).height();
             // A label lower than one line (the design's own) shows that line.
-            if (height > std::max(room.height(), line))
-                report(label, text, height, std::max(room.height(), line));
+            if (wrapped.height() > std::max(room.height(), line))
+                report(label, text, wrapped.height(), std::max(room.height(), line));
+            if (wrapped.width() > room.width())
+                report(label, text, wrapped.width(), room.width());
         } else if (fm.horizontalAdvance(text) > room.width()) {
             report(label, text, fm.horizontalAdvance(text), room.width());
         }
