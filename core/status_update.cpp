@@ -53,7 +53,7 @@ void frmMeter::UpdatePowerStatus()
             Label3->setCaption(tr("Cannot determine remaining battery time"));
             //: Short for "charging": the meter's bottom line in place of the time left
             //: (such as 4:00) while the battery charges or its time is unknown. At most
-            //: four narrow letters: the meter is 33 pixels wide.
+            //: three or four narrow letters: the meter is 23 pixels wide.
             meter->lblTime->setCaption(tr("Chg"));
         }
 

@@ -387,7 +387,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Chg</source>
-        <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
+        <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most three or four narrow letters: the meter is 23 pixels wide.</extracomment>
         <translation>充電</translation>
     </message>
     <message>

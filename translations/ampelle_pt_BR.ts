@@ -387,8 +387,8 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Chg</source>
-        <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most four narrow letters: the meter is 33 pixels wide.</extracomment>
-        <translation>Carga</translation>
+        <extracomment>Short for &quot;charging&quot;: the meter&apos;s bottom line in place of the time left (such as 4:00) while the battery charges or its time is unknown. At most three or four narrow letters: the meter is 23 pixels wide.</extracomment>
+        <translation>Car</translation>
     </message>
     <message>
         <source>Enter percent remaining</source>

@@ -71,6 +71,10 @@ QList<Overflow> cutOff(const QWidget *window)
         // text box over the end of its label, a picture beside a line).
         const QRect drawn = fm.boundingRect(room, Qt::TextWordWrap * label->wordWrap() | label->alignment(), text)
                                 .translated(label->pos());
+        // Nor is text drawn past the edge of the window or frame it is in.
+        const QRect inside = label->parentWidget()->rect();
+        if (!inside.contains(drawn))
+            report(label, text + QStringLiteral(" (past the edge)"), drawn.width(), (drawn & inside).width());
         const QObjectList &siblings = label->parentWidget()->children();
         for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
             const auto *over = qobject_cast<const QWidget *>(siblings[i]);
