@@ -240,7 +240,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation>Introduzca uno de estos valores: %1 para «%2».</translation>
+        <translation>Introduzca para «%2» uno de estos valores: %1.</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>

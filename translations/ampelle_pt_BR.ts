@@ -239,7 +239,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Please enter one of %1 for &quot;%2&quot;.</source>
         <extracomment>%1 lists the words the setting takes, which stay as they are; %2 is the field&apos;s name.</extracomment>
-        <translation>Digite um destes valores: %1 para &quot;%2&quot;.</translation>
+        <translation>Digite para &quot;%2&quot; um destes valores: %1.</translation>
     </message>
     <message>
         <source>Please enter a text for &quot;%1&quot;.</source>
