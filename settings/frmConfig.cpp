@@ -243,9 +243,11 @@ const frmConfig::Field *frmConfig::firstRefused() const
 
 QString frmConfig::fieldName(const Field &f) const
 {
-    QString name = f.label->Caption();
-    if (name.endsWith(u':'))
-        name.chop(1);
+    // The label without its colon: ":" in most languages, after a space in
+    // French, the full-width one in Chinese.
+    QString name = f.label->Caption().trimmed();
+    if (name.endsWith(u':') || name.endsWith(QChar(0xFF1A)))
+        name = name.chopped(1).trimmed();
     if (f.frame)
         //: A field's name in a refusal: the frame's caption, then the label's.
         name = tr("%1: %2").arg(f.frame->Caption(), name);

@@ -199,6 +199,50 @@ private slots:
         QCOMPARE(meter("Laptop Power"), QStringLiteral("Laptop Power"));
     }
 
+    // The settings dialog refuses in the user's language, in one sentence
+    // that puts the field's name and the numbers where the language wants
+    // them.
+    void refusesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("German, a whole number")
+            << "de"
+            << "txtDisplayDuration"
+            << "Bitte geben Sie für „Anzeigedauer einer Meldung“ eine Zahl von -32768 bis 32767 ein.";
+        QTest::newRow("French, a colour")
+            << "fr"
+            << "txtColChargeFill"
+            << "Veuillez saisir six chiffres hexadécimaux, deux pour chacun du rouge, du vert et du bleu (par ex. "
+               "ff0000), pour « Couleurs - en charge : Remplissage ».";
+        QTest::newRow("Japanese, a number") << "ja"
+                                            << "txtFullLevel"
+                                            << "「満充電とみなす残量」に数値を入力してください。";
+        QTest::newRow("Chinese, a colour, the full-width colon")
+            << "zh_CN"
+            << "txtColDrainBg"
+            << "请为“颜色 - 电池供电：背景”输入六位十六进制数字，红、绿、蓝各两位（例如 ff0000）。";
+    }
+
+    void refusesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, control);
+        QFETCH(QString, refusal);
+        const Translations translations({language}, folders(), nullptr);
+        TestEnvironment env;
+        FormHolder<frmConfig> settings([&] { return new frmConfig(env.g); });
+        settings->Load();
+        auto *box = settings->findChild<TextBox *>(control);
+        QVERIFY(box);
+        box->setText(QStringLiteral("x"));
+        settings->cmdDone_Click();
+        QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+        QCOMPARE(env.dialogs.messageBoxes[0].text, refusal);
+    }
+
     // Every window in every language: the texts translated, none cut off
     // in the room the design gives it.
     void windowsFit_data()
