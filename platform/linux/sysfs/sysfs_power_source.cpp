@@ -227,16 +227,22 @@ void SmoothedDraw::add(double reading)
     std::nth_element(sorted.begin(), median, end);
     const double m = *median;
 
-    const int side = m > m_average * kFactor ? 1 : m < m_average / kFactor ? -1 : 0;
+    // A median beyond the factor counts as if it were on its edge, until it
+    // has stood there long enough to be the draw.
+    const double low = m_average / kFactor;
+    const double high = m_average * kFactor;
+    const int side = m > high ? 1 : m < low ? -1 : 0;
     m_beyond = side != 0 && side == m_side ? m_beyond + 1 : side != 0 ? 1 : 0;
     m_side = side;
-    if (m_beyond >= kSettledAfter) {
-        m_samples = 0;
+    if (m_samples == 0 || m_beyond >= kSettledAfter) {
+        m_samples = 1;
+        m_average = m;
         m_beyond = 0;
         m_side = 0;
+        return;
     }
     ++m_samples;
-    m_average = m_samples == 1 ? m : m_average + (m - m_average) / std::min(m_samples, kReadings);
+    m_average += (std::clamp(m, low, high) - m_average) / std::min(m_samples, kReadings);
 }
 
 SysfsPowerSource::SysfsPowerSource(QString folder)

@@ -56,11 +56,12 @@ class SupplyTree;
 // An exponential average of the batteries' draw over about thirty readings
 // (a minute at one reading every two seconds), fed with the median of the
 // last five readings, so that a spike of one or two readings never reaches
-// it. When that median has stood beyond twice or half the average for three
-// readings in a row the average is wrong, whether the draw changed that much
-// or the average began on readings that were not the draw's (a battery that
-// reports next to nothing for its first seconds off the mains): it starts
-// again from the median. Allocates nothing.
+// it. A median beyond twice or half the average counts as if it were at that
+// bound; once medians have stood beyond it on one side for three readings in
+// a row the average is wrong, whether the draw changed that much or the
+// average began on readings that were not the draw's (a battery that reports
+// next to nothing for its first seconds off the mains), and it starts again
+// from the median. Allocates nothing.
 class SmoothedDraw {
 public:
     static constexpr int kReadings = 30;
