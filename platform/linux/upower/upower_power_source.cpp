@@ -228,8 +228,8 @@ UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
     m_bus.connect(kService, kDaemonPath, kDaemonInterface, QStringLiteral("DeviceRemoved"), this,
         SLOT(deviceRemoved(QDBusMessage)));
 
-    m_owned = hasOwner();
-    if (!m_owned)
+    m_owner = currentOwner();
+    if (m_owner.isEmpty())
         return;
     load();
     // At start the values are wanted at once: wait for the replies here. Each
@@ -285,21 +285,27 @@ bool UPowerPowerSource::heldAtChargeLimit()
     return values().held;
 }
 
-bool UPowerPowerSource::hasOwner()
+QString UPowerPowerSource::currentOwner()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-        QStringLiteral("NameHasOwner"));
+        QStringLiteral("GetNameOwner"));
     call << kService;
+    // Without an owner the bus answers with an error.
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_timeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage && reply.signature() == QLatin1String("b")
-        && reply.arguments().value(0).toBool();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("s"))
+        return {};
+    return reply.arguments().value(0).toString();
 }
 
 void UPowerPowerSource::ownerChanged(const QString &newOwner)
 {
-    m_owned = !newOwner.isEmpty();
-    if (m_owned) {
+    // A change told late, after the source asked for the owner itself, is
+    // no change.
+    if (newOwner == m_owner)
+        return;
+    m_owner = newOwner;
+    if (!m_owner.isEmpty()) {
         // A new process: what the old one said no longer holds.
         load();
     } else {
@@ -423,7 +429,7 @@ void UPowerPowerSource::signalFromService()
     // The service is alive again after failing to answer: read it afresh.
     // One that answered with an error would only answer so again; it is
     // read once another process owns the name.
-    if (m_owned && !m_loaded && !m_loading && !m_loadRefused)
+    if (!m_owner.isEmpty() && !m_loaded && !m_loading && !m_loadRefused)
         load();
 }
 

@@ -109,7 +109,8 @@ private:
         Apply apply;
     };
 
-    bool hasOwner();
+    // The unique name of the service's process; empty when it has none.
+    QString currentOwner();
     void ownerChanged(const QString &newOwner);
     void load();
     void readDevice(const QString &path, bool partOfLoad);
@@ -140,7 +141,7 @@ private:
     QHash<QDBusPendingCallWatcher *, Pending> m_pending;
     quint64 m_generation = 0;
     int m_loadPending = 0;
-    bool m_owned = false;
+    QString m_owner;
     bool m_loading = false;
     bool m_loadFailed = false;
     // The failed load had a reply that was no timeout.
