@@ -588,6 +588,32 @@ private slots:
         QCOMPARE(int(source.BatteryLifeTime()), -1);
     }
 
+    // The threshold is only looked at while the battery stands without
+    // charging, and then as one of its sizes.
+    void chargeThresholdIsReadWhileNotCharging()
+    {
+        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Charging",
+            "BAT0/energy_now=47000000", "BAT0/energy_full=60000000", "BAT0/power_now=10000000", "BAT0/capacity=79",
+            "BAT0/charge_control_end_threshold=80"});
+        for (int i = 0; i < 3; ++i)
+            c.tick();
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 0);
+        QVERIFY(!c.source->heldAtChargeLimit());
+
+        c.files->write(
+            {"BAT0/status=Not charging", "BAT0/energy_now=48000000", "BAT0/capacity=80", "BAT0/power_now=0"});
+        for (int i = 0; i < 5; ++i)
+            c.tick();
+        QVERIFY(c.source->heldAtChargeLimit());
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+
+        // Unplugged: drains from the limit.
+        c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=8000000"});
+        c.tick();
+        QVERIFY(!c.source->heldAtChargeLimit());
+        QCOMPARE(int(c.source->BatteryLifeTime()), 21600);
+    }
+
     void smoothingStartsAgain_data()
     {
         QTest::addColumn<std::vector<std::string>>("change");
