@@ -44,8 +44,9 @@ Application::~Application()
 void Application::start()
 {
     m_started = true;
-    m_main.get();
-    // Asked by the system to end, the program goes the way of Exit.
+    // Asked by the system to end, the program goes the way of Exit. Watched
+    // before the start-up window loads: a request that comes meanwhile is
+    // answered from the event loop, once the window is there.
     if (m_host.os.termination)
         m_host.os.termination->watch({
             .end = [this] { endAsExitDoes(); },
@@ -59,6 +60,7 @@ void Application::start()
         if (!m_ended)
             endAsExitDoes();
     });
+    m_main.get();
 }
 
 void Application::endAsExitDoes()

@@ -30,7 +30,8 @@ bool isQtValueOption(std::string_view name)
     return false;
 }
 
-// "-name=value" and "--name=value" of Qt's value options as two words.
+// "-name=value" and "--name=value" of Qt's value options as two words; the
+// value of a two-word option stays as it is, whatever it looks like.
 std::vector<std::string> qtArgumentsOf(int argc, const char *const *argv)
 {
     std::vector<std::string> arguments;
@@ -38,12 +39,17 @@ std::vector<std::string> qtArgumentsOf(int argc, const char *const *argv)
         const std::string_view argument = argv[i];
         const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
         const std::size_t equals = argument.find('=');
-        if (i > 0 && dashes > 0 && equals != std::string_view::npos
-            && isQtValueOption(argument.substr(dashes, equals - dashes))) {
+        const std::string_view name
+            = argument.substr(dashes, equals == std::string_view::npos ? equals : equals - dashes);
+        if (i == 0 || dashes == 0 || !isQtValueOption(name)) {
+            arguments.emplace_back(argument);
+        } else if (equals != std::string_view::npos) {
             arguments.emplace_back(argument.substr(0, equals));
             arguments.emplace_back(argument.substr(equals + 1));
         } else {
             arguments.emplace_back(argument);
+            if (i + 1 < argc)
+                arguments.emplace_back(argv[++i]);
         }
     }
     return arguments;
