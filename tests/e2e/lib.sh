@@ -245,6 +245,14 @@ app_launch() {
   E2E_APP_PID=$E2E_LAST_PID
 }
 
+# No one-instance lock or socket is left in the runtime folder.
+guard_gone() {
+  local left
+  left=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'ampelle-*' -printf '%f ' 2>/dev/null)
+  E2E_SEEN="left in the runtime folder: ${left:-nothing}"
+  [[ -z "$left" ]]
+}
+
 app_running() {
   [[ -n "$E2E_APP_PID" ]] || return 1
   # An ended child stays a zombie until it is reaped; that is not running.
