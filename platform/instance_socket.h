@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -44,9 +45,14 @@ public:
 // status window).
 std::unique_ptr<InstanceSocket> createInstanceSocket(std::function<bool()> onShow);
 
-// The protocol's lines, shared by both ends and the tests.
+// The protocol's lines, shared by both ends and the tests. A line longer
+// than kLongestLine is none of them; the end that sent it is hung up on.
 inline constexpr char kShowRequest[] = "show\n";
 inline constexpr char kShownAnswer[] = "shown\n";
 inline constexpr char kNotShownAnswer[] = "not shown\n";
+inline constexpr qsizetype kLongestLine = 64;
+
+// What an answer read to its line break means.
+Knock knockFor(const QByteArray &answer);
 
 } // namespace ampelle

@@ -7,12 +7,6 @@
 
 namespace ampelle {
 
-namespace {
-
-constexpr qsizetype kLongestRequest = 64;
-
-} // namespace
-
 Knock askToShow(const QString &path, int answerWithinMs)
 {
     QLocalSocket socket;
@@ -25,19 +19,15 @@ Knock askToShow(const QString &path, int answerWithinMs)
         return Knock::NoAnswer;
     QByteArray answer;
     const QDeadlineTimer deadline(answerWithinMs);
-    while (!answer.contains('\n') && answer.size() <= kLongestRequest && !deadline.hasExpired()
+    while (!answer.contains('\n') && answer.size() <= kLongestLine && !deadline.hasExpired()
         && socket.waitForReadyRead(int(deadline.remainingTime())))
         answer += socket.readAll();
-    if (answer == kShownAnswer)
-        return Knock::Shown;
-    if (answer == kNotShownAnswer)
-        return Knock::NotShown;
-    return Knock::NoAnswer;
+    return knockFor(answer);
 }
 
-// A local pipe that only the user's own processes may open.
 namespace {
 
+// A local pipe that only the user's own processes may open.
 class ServedSocket : public InstanceSocket {
 public:
     explicit ServedSocket(std::function<bool()> onShow)
@@ -66,9 +56,9 @@ private:
     {
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine() && socket->bytesAvailable() <= kLongestRequest)
+            if (!socket->canReadLine() && socket->bytesAvailable() <= kLongestLine)
                 return;
-            if (socket->readLine(kLongestRequest) == kShowRequest) {
+            if (socket->readLine(kLongestLine) == kShowRequest) {
                 socket->write(m_onShow() ? kShownAnswer : kNotShownAnswer);
                 socket->flush();
             }

@@ -46,6 +46,13 @@ bool hungUp(int fd, QByteArray &received)
     return got == 0;
 }
 
+// A lock held by one that does not listen (yet), and a later start.
+struct HeldLock {
+    QTemporaryDir folder;
+    QLockFile held{folder.filePath(QStringLiteral("ampelle-test.lock"))};
+    SingleInstance later{folder.path(), QStringLiteral("ampelle-test")};
+};
+
 // Asks the instance at `path` from another thread, while this one's event
 // loop lets the instance answer.
 Knock answeredWhileServing(const QString &path)
@@ -200,11 +207,9 @@ private slots:
     // second try is the one that gets through.
     void aHolderThatListensLateIsAskedAgain()
     {
-        QTemporaryDir folder;
-        const QString name = QStringLiteral("ampelle-test");
-        QLockFile held(folder.filePath(name + QStringLiteral(".lock")));
-        QVERIFY(held.tryLock(0));
-        SingleInstance later(folder.path(), name);
+        HeldLock lock;
+        QVERIFY(lock.held.tryLock(0));
+        SingleInstance &later = lock.later;
         std::unique_ptr<InstanceSocket> holder;
         int pauses = 0;
         const auto listenLate = [&] {
@@ -225,24 +230,22 @@ private slots:
         QCOMPARE(claim.get(), SingleInstance::Claim::Shown);
         QCOMPARE(pauses, 1);
         QCOMPARE(later.message(), QStringLiteral("already running on this display; its status window is shown"));
-        QVERIFY2(held.isLocked(), "the later start took the lock");
+        QVERIFY2(lock.held.isLocked(), "the later start took the lock");
     }
 
     // A holder that never listens is not taken over: after its tries the
     // later start gives up and says so.
     void aHolderThatNeverListensIsNotTakenOver()
     {
-        QTemporaryDir folder;
-        const QString name = QStringLiteral("ampelle-test");
-        QLockFile held(folder.filePath(name + QStringLiteral(".lock")));
-        QVERIFY(held.tryLock(0));
-        SingleInstance later(folder.path(), name);
+        HeldLock lock;
+        QVERIFY(lock.held.tryLock(0));
+        SingleInstance &later = lock.later;
         int pauses = 0;
         QCOMPARE(later.claim([&] { ++pauses; }), SingleInstance::Claim::NotAnswering);
         QCOMPARE(pauses, SingleInstance::kTries - 1);
         QCOMPARE(
             later.message(), QStringLiteral("already running on this display, but the running one does not answer"));
-        QVERIFY(held.isLocked());
+        QVERIFY(lock.held.isLocked());
         QVERIFY(!QFile::exists(later.socketPath()));
     }
 

@@ -18,10 +18,6 @@ namespace ampelle {
 
 namespace {
 
-// A request is one short line; more than this without a line break is no
-// request, and the start that sent it is hung up on.
-constexpr qsizetype kLongestRequest = 64;
-
 bool fillAddress(const QString &path, sockaddr_un &address)
 {
     const QByteArray bytes = QFile::encodeName(path);
@@ -82,20 +78,16 @@ Knock askToShow(const QString &path, int answerWithinMs)
         if (got <= 0)
             return Knock::NoAnswer; // hung up without a whole answer
         answer.append(bytes, got);
-        if (answer.size() > kLongestRequest)
+        if (answer.size() > kLongestLine)
             return Knock::NoAnswer;
     }
-    if (answer == kShownAnswer)
-        return Knock::Shown;
-    if (answer == kNotShownAnswer)
-        return Knock::NotShown;
-    return Knock::NoAnswer;
+    return knockFor(answer);
 }
+
+namespace {
 
 // The listening socket and the starts connected to it, each watched by the
 // event loop.
-namespace {
-
 class ServedSocket : public InstanceSocket {
 public:
     explicit ServedSocket(std::function<bool()> onShow)
@@ -189,7 +181,7 @@ private:
         if (got > 0)
             start.request.append(bytes, got);
         const bool whole = start.request.contains('\n');
-        if (!whole && got > 0 && start.request.size() <= kLongestRequest)
+        if (!whole && got > 0 && start.request.size() <= kLongestLine)
             return;
         // A whole line, or the start hung up or said too much: only the one
         // request is answered, and the call ends either way.
