@@ -325,6 +325,43 @@ scenario_x_server_lost() {
   E2E_APP_PID=""
 }
 
+# A logout through a session manager of the X session management protocol
+# (tests/e2e/session_manager.cpp): asked to save itself for the shutdown,
+# the program writes the history of the run, asks not to be restarted with
+# the session (its autostart entry starts it) and runs on with its guard;
+# told to die, it ends the way of Exit.
+scenario_session_logout() {
+  local sm=${E2E_SESSION_MANAGER:-$(dirname "$AMPELLE")/tests/e2e/e2e_session_manager}
+  E2E_SEEN="no session manager at $sm"
+  expect "the suite's session manager is built" test -x "$sm" || return 1
+  app_prepare session_logout
+  unplug 80
+  local smlog="$E2E_APP_DIR/session-manager.log" smpid started address
+  e2e_start_bg "$smlog" "$sm"
+  smpid=$E2E_LAST_PID
+  expect "a session manager listens" wait_until 5 grep -q '^SESSION_MANAGER=' "$smlog" || return 1
+  address=$(sed -n 's/^SESSION_MANAGER=//p' "$smlog")
+  started=$(date +%s)
+  app_launch SESSION_MANAGER="$address"
+  E2E_SEEN="$(cat "$smlog")"
+  expect "the program registers with it" wait_until 6 grep -qx registered "$smlog" || return 1
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  expect "no sample of this run is in the history file yet" eval '! history_sample_since "$started"' || return 1
+  kill -USR1 "$smpid"
+  E2E_SEEN="$(cat "$smlog")"
+  expect "asked to save itself for a logout, it is done" wait_until 5 grep -qx 'save-done 1' "$smlog" || return 1
+  expect "the history of the run is in its file" history_sample_since "$started"
+  E2E_SEEN="$(cat "$smlog")"
+  expect "it asks not to be restarted with the session" grep -qx "property RestartStyleHint 3" "$smlog"
+  expect "it runs on" app_running
+  expect "holding its guard" eval '! guard_gone'
+  kill -USR2 "$smpid"
+  expect "told to die, it ends" wait_until 5 app_ended || return 1
+  expect "with exit status 0" app_exit_status
+  expect "its one-instance lock and socket are gone" guard_gone
+  e2e_stop_pid "$smpid"
+}
+
 # A start from a terminal on one display that names another: $DISPLAY, or
 # Qt's -display option in its four forms. The run stands on the display
 # named, and keeps to one instance there.
@@ -735,6 +772,7 @@ all_scenarios=(
   signals
   x_server_lost
   display_forms
+  session_logout
   settings_dialog
   upower_source
   line_graph
