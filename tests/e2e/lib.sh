@@ -93,7 +93,7 @@ e2e_init() { # creates the scratch folder and a clean environment for X clients
   # No session bus: the tray icon must dock through the X tray protocol, and
   # nothing may start a bus daemon on the side.
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
-  unset DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY XDG_SESSION_TYPE
+  unset DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
   export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
   export QT_QPA_PLATFORM=xcb
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
