@@ -325,6 +325,30 @@ scenario_x_server_lost() {
   E2E_APP_PID=""
 }
 
+# The status window's close box, with no other window of the program open:
+# the program ends with status 0, the history of the run in its file, its
+# guard gone. (The suite runs without a window manager; the tool sends what
+# one sends on a click on the close box.)
+scenario_close_box() {
+  local close=${E2E_CLOSE_WINDOW:-$(dirname "$AMPELLE")/tests/e2e/e2e_close_window}
+  E2E_SEEN="no tool at $close"
+  expect "the suite's close-box tool is built" test -x "$close" || return 1
+  app_prepare close_box
+  unplug 80
+  local started status_id
+  started=$(date +%s)
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 1
+  expect "a click on the icon shows the status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  status_id=$(window_named "Laptop Power")
+  "$close" "$status_id"
+  expect "its close box ends the program" wait_until 3 app_ended || return 1
+  expect "with exit status 0" app_exit_status
+  expect "the history of the run is in its file" history_sample_since "$started"
+  expect "its one-instance lock and socket are gone" guard_gone
+}
+
 # A logout through a session manager of the X session management protocol
 # (tests/e2e/session_manager.cpp): asked to save itself for the shutdown,
 # the program writes the history of the run, asks not to be restarted with
@@ -773,6 +797,7 @@ all_scenarios=(
   x_server_lost
   display_forms
   session_logout
+  close_box
   settings_dialog
   upower_source
   line_graph
