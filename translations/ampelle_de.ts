@@ -93,8 +93,8 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <translation>läuft bereits auf dieser Anzeige; ihr Statusfenster wird angezeigt</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>läuft bereits auf dieser Anzeige; sie wurde gebeten, ihr Statusfenster anzuzeigen</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>läuft bereits auf dieser Anzeige, wird aber gerade beendet und hat sein Statusfenster nicht angezeigt</translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,8 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <translation>ya se está ejecutando en esta pantalla; se muestra su ventana de estado</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>ya se está ejecutando en esta pantalla; se le ha pedido que muestre su ventana de estado</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>ya se está ejecutando en esta pantalla, pero se está cerrando y no ha mostrado su ventana de estado</translation>
     </message>
 </context>
 <context>

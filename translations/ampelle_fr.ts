@@ -93,8 +93,8 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <translation>déjà lancé sur cet écran ; sa fenêtre d&apos;état est affichée</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>déjà lancé sur cet écran ; il lui a été demandé d&apos;afficher sa fenêtre d&apos;état</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>déjà lancé sur cet écran, mais il est en train de se fermer et n&apos;a pas affiché sa fenêtre d&apos;état</translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,8 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <translation>già in esecuzione su questo schermo; viene mostrata la sua finestra di stato</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>già in esecuzione su questo schermo; le è stato chiesto di mostrare la sua finestra di stato</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>già in esecuzione su questo schermo, ma sta terminando e non ha mostrato la sua finestra di stato</translation>
     </message>
 </context>
 <context>

@@ -93,8 +93,8 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>このディスプレイで既に実行中です。その状態ウィンドウを表示しました</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>このディスプレイで既に実行中です。状態ウィンドウの表示を依頼しました</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>このディスプレイで既に実行中ですが、終了処理中のため状態ウィンドウを表示しませんでした</translation>
     </message>
 </context>
 <context>

@@ -93,8 +93,8 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <translation>draait al op dit scherm; het statusvenster ervan wordt getoond</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>draait al op dit scherm; het is gevraagd zijn statusvenster te tonen</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>draait al op dit scherm, maar wordt net afgesloten en heeft zijn statusvenster niet getoond</translation>
     </message>
 </context>
 <context>

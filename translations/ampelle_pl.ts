@@ -93,8 +93,8 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <translation>już działa na tym ekranie; wyświetlono jej okno stanu</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>już działa na tym ekranie; poproszono ją o wyświetlenie okna stanu</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>już działa na tym ekranie, ale właśnie kończy pracę; okno stanu nie zostało wyświetlone</translation>
     </message>
 </context>
 <context>

@@ -93,8 +93,8 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <translation>já está em execução nesta tela; a janela de estado dela foi exibida</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>já está em execução nesta tela; foi pedido a ela que exiba a janela de estado</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>já está em execução nesta tela, mas está sendo encerrado e não exibiu a janela de estado</translation>
     </message>
 </context>
 <context>

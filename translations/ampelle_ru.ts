@@ -93,8 +93,8 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>уже запущена на этом дисплее; показано её окно состояния</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>уже запущена на этом дисплее; её попросили показать окно состояния</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>уже запущена на этом дисплее, но завершает работу и не показала окно состояния</translation>
     </message>
 </context>
 <context>

@@ -93,8 +93,8 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>уже запущено на цьому дисплеї; показано її вікно стану</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>уже запущено на цьому дисплеї; її попрошено показати вікно стану</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>уже запущено на цьому дисплеї, але програма завершує роботу й не показала вікно стану</translation>
     </message>
 </context>
 <context>

@@ -92,8 +92,8 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>已在此显示器上运行；已显示其状态窗口</translation>
     </message>
     <message>
-        <source>already running on this display; it was asked to show its status window</source>
-        <translation>已在此显示器上运行；已请求其显示状态窗口</translation>
+        <source>already running on this display, but it is ending and did not show its status window</source>
+        <translation>已在此显示器上运行，但正在退出，未显示其状态窗口</translation>
     </message>
 </context>
 <context>
