@@ -194,7 +194,7 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation>Manche Akkus bleiben auch voll geladen bei einem hohen Wert (z. B. 98 %) stehen</translation>
+        <translation>Manche Akkus bleiben auch voll geladen bei einem hohen Wert (z. B. 98%) stehen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -346,7 +346,7 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation>Warnung: Akku fast leer (noch %1 %)</translation>
+        <translation>Warnung: Akku fast leer (noch %1%)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>

@@ -195,7 +195,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation>Algunas baterías se quedan en un porcentaje alto (p. ej. 98 %) aunque estén totalmente cargadas</translation>
+        <translation>Algunas baterías se quedan en un porcentaje alto (p. ej. 98%) aunque estén totalmente cargadas</translation>
     </message>
     <message>
         <source>Done</source>
@@ -347,7 +347,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation>Aviso: batería baja (queda un %1 %)</translation>
+        <translation>Aviso: batería baja (queda un %1%)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>

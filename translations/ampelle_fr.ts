@@ -194,7 +194,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Some batteries sit at a high percentage (e.g. 98%) even when they&apos;re fully charged</source>
-        <translation>Certaines batteries restent à un pourcentage élevé (par ex. 98 %) même complètement chargées</translation>
+        <translation>Certaines batteries restent à un pourcentage élevé (par ex. 98%) même complètement chargées</translation>
     </message>
     <message>
         <source>Done</source>
@@ -346,7 +346,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>Warning: Low Battery (%1% remaining)</source>
         <extracomment>The low-battery message; %1 is the charge in percent, a whole number.</extracomment>
-        <translation>Attention : batterie faible (%1 % restants)</translation>
+        <translation>Attention : batterie faible (%1% restants)</translation>
     </message>
     <message>
         <source>Switched to Battery Power</source>

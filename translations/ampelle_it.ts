@@ -296,12 +296,12 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation>%1: %2%, %3, %4 W</translation>
+        <translation>%1: %2 %, %3, %4 W</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation>%1: %2%, %3</translation>
+        <translation>%1: %2 %, %3</translation>
     </message>
     <message>
         <source>Latest: %1</source>

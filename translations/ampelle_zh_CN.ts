@@ -294,12 +294,12 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>%1: %2 %, %3, %4 W</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.</extracomment>
-        <translation>%1：%2%，%3，%4 W</translation>
+        <translation>%1：%2 %，%3，%4 W</translation>
     </message>
     <message>
         <source>%1: %2 %, %3</source>
         <extracomment>A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.</extracomment>
-        <translation>%1：%2%，%3</translation>
+        <translation>%1：%2 %，%3</translation>
     </message>
     <message>
         <source>Latest: %1</source>
