@@ -135,7 +135,7 @@ std::vector<BatteryGraph::Tick> BatteryGraph::timeTicks() const
     return ticks;
 }
 
-double BatteryGraph::wattsScale(const std::vector<HistorySample> &samples) const
+double BatteryGraph::wattsScale(Samples samples) const
 {
     double most = -1;
     for (const HistorySample &s : samples) {
@@ -145,6 +145,33 @@ double BatteryGraph::wattsScale(const std::vector<HistorySample> &samples) const
     if (most < 0)
         return 0;
     return niceCeiling(std::max(most, 1.0));
+}
+
+std::vector<QPointF> BatteryGraph::thinned(const std::vector<QPointF> &points, qreal columnWidth)
+{
+    std::vector<QPointF> kept;
+    kept.reserve(std::min<std::size_t>(points.size(), 64));
+    std::size_t first = 0;
+    while (first < points.size()) {
+        const qreal column = std::floor(points[first].x() / columnWidth);
+        std::size_t end = first, top = first, bottom = first;
+        for (; end < points.size() && std::floor(points[end].x() / columnWidth) == column; ++end) {
+            if (points[end].y() < points[top].y())
+                top = end;
+            if (points[end].y() > points[bottom].y())
+                bottom = end;
+        }
+        // The line enters the column at its first point, reaches its top and
+        // its bottom in their order and leaves at its last: the same pixels
+        // as through every point.
+        const std::size_t picks[] = {first, std::min(top, bottom), std::max(top, bottom), end - 1};
+        for (std::size_t i = 0; i < std::size(picks); ++i) {
+            if (i == 0 || picks[i] != picks[i - 1])
+                kept.push_back(points[picks[i]]);
+        }
+        first = end;
+    }
+    return kept;
 }
 
 void BatteryGraph::paintEvent(QPaintEvent *)
@@ -163,19 +190,39 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     p.fillRect(plot, base);
 
     const qint64 from = m_end - m_span;
-    const std::vector<HistorySample> samples = m_history.between(from, m_end);
+    const Samples samples = m_history.between(from, m_end);
+    const std::size_t count = samples.size();
     const QFontMetrics fm = fontMetrics();
+    const qreal perSecond = plot.width() / double(m_span);
+    const auto xAt = [&](qint64 time) { return plot.left() + double(time - from) * perSecond; };
     p.setClipRect(plot);
 
     // Mains periods: from a sample on mains to the next one, unless the
-    // record has a gap between them. Whole pixels, so no edge is blended.
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    // record has a gap between them; one area for each stretch of them.
+    // Whole pixels, so no edge is blended.
+    std::optional<std::pair<qreal, qreal>> shaded;
+    const auto shade = [&] {
+        if (shaded)
+            p.fillRect(
+                QRectF(shaded->first, plot.top(), std::max<qreal>(shaded->second - shaded->first, 1), plot.height()),
+                mains);
+        shaded.reset();
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const HistorySample &a = samples[i], &b = samples[i + 1];
-        if (a.acStatus != 1 || BatteryHistory::isGap(a, b))
+        if (a.acStatus != 1 || BatteryHistory::isGap(a, b)) {
+            shade();
             continue;
-        const qreal x0 = std::round(xOf(a.time)), x1 = std::round(xOf(b.time));
-        p.fillRect(QRectF(x0, plot.top(), std::max<qreal>(x1 - x0, 1), plot.height()), mains);
+        }
+        const qreal x0 = std::round(xAt(a.time)), x1 = std::round(xAt(b.time));
+        if (shaded && x0 <= shaded->second)
+            shaded->second = x1;
+        else {
+            shade();
+            shaded = {x0, x1};
+        }
     }
+    shade();
 
     // Grid: every quarter of the charge, and the time ticks.
     p.setPen(QPen(grid, 0));
@@ -189,29 +236,32 @@ void BatteryGraph::paintEvent(QPaintEvent *)
 
     p.setRenderHint(QPainter::Antialiasing);
     const double watts = wattsScale(samples);
-    // One path per run of samples without a gap; a lone sample is a dot.
+    // One path per run of samples without a gap, thinned to a few points a
+    // pixel column; a lone sample is a dot.
+    const qreal column = 1.0 / std::max<qreal>(devicePixelRatioF(), 1.0);
+    std::vector<QPointF> run;
     const auto drawRuns = [&](const QColor &colour, qreal width, auto valueOf, auto known) {
         QPainterPath path;
-        bool open = false;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto endRun = [&] {
+            if (run.size() == 1) {
+                path.moveTo(run.front());
+                path.addEllipse(run.front(), width, width);
+            } else if (!run.empty()) {
+                const std::vector<QPointF> points = thinned(run, column);
+                path.moveTo(points.front());
+                for (std::size_t i = 1; i < points.size(); ++i)
+                    path.lineTo(points[i]);
+            }
+            run.clear();
+        };
+        for (std::size_t i = 0; i < count; ++i) {
             const HistorySample &s = samples[i];
-            if (!known(s)) {
-                open = false;
-                continue;
-            }
-            const QPointF point(xOf(s.time), valueOf(s));
-            const bool joined = open && !BatteryHistory::isGap(samples[i - 1], s);
-            if (joined) {
-                path.lineTo(point);
-            } else {
-                path.moveTo(point);
-                const bool nextJoins
-                    = i + 1 < samples.size() && known(samples[i + 1]) && !BatteryHistory::isGap(s, samples[i + 1]);
-                if (!nextJoins)
-                    path.addEllipse(point, width, width);
-            }
-            open = true;
+            if (!known(s) || (i > 0 && BatteryHistory::isGap(samples[i - 1], s)))
+                endRun();
+            if (known(s))
+                run.emplace_back(xAt(s.time), valueOf(s));
         }
+        endRun();
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
@@ -222,11 +272,11 @@ void BatteryGraph::paintEvent(QPaintEvent *)
             [](const HistorySample &s) { return s.drawKnown(); });
     }
     drawRuns(
-        charge, 2.0, [&](const HistorySample &s) { return yOf(s.percent); },
+        charge, 2.0, [&](const HistorySample &s) { return plot.bottom() - plot.height() * s.percent / 100.0; },
         [](const HistorySample &) { return true; });
 
     // The latest value, marked.
-    if (!samples.empty()) {
+    if (count > 0) {
         const HistorySample &last = samples.back();
         p.setPen(Qt::NoPen);
         p.setBrush(charge);

@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+#include <deque>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace ampelle {
@@ -39,6 +41,12 @@ public:
     // of the record or outside it.
     std::optional<HistorySample> sampleAt(qint64 time) const;
 
+    // A polyline's points (left to right) thinned for drawing: of the points
+    // in one column of the given width, only the first, the highest, the
+    // lowest and the last are kept, in their order, so the line covers the
+    // same pixels with at most four points a column.
+    static std::vector<QPointF> thinned(const std::vector<QPointF> &points, qreal columnWidth);
+
     QSize sizeHint() const override { return {640, 320}; }
     QSize minimumSizeHint() const override { return {320, 180}; }
 
@@ -59,7 +67,8 @@ private:
     };
     std::vector<Tick> timeTicks() const;
     // The top of the watts scale, 0 when no draw is known in the span.
-    double wattsScale(const std::vector<HistorySample> &samples) const;
+    using Samples = std::ranges::subrange<std::deque<HistorySample>::const_iterator>;
+    double wattsScale(Samples samples) const;
 
     const BatteryHistory &m_history;
     qint64 m_span = 24 * 3600;
