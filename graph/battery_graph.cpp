@@ -58,14 +58,79 @@ void BatteryGraph::setEnd(qint64 time)
 QRectF BatteryGraph::plotArea() const
 {
     const QFontMetrics fm = fontMetrics();
-    // Room for the scales' labels at the sides, the legend above and the
-    // times below; the same whether or not a draw is known, so the plot
-    // does not jump.
+    // Room for the scales' labels at the sides, as wide as the widest the
+    // draw's scale has (at least two digits, whether or not a draw is known,
+    // so the plot does not jump for the common scales); the legend above and
+    // the times below, each clear of the scales' labels that stand half a
+    // line out beyond the plot's top and bottom.
+    qreal wattsWidth = fm.horizontalAdvance(QStringLiteral("00 W"));
+    for (const QString &label : wattsLabels(wattsScale(m_history.between(m_end - m_span, m_end))))
+        wattsWidth = std::max<qreal>(wattsWidth, fm.horizontalAdvance(label));
     const qreal left = fm.horizontalAdvance(QStringLiteral("100 %")) + 10;
-    const qreal right = fm.horizontalAdvance(QStringLiteral("00 W")) + 10;
-    const qreal top = fm.height() + 12;
-    const qreal bottom = fm.height() + 8;
+    const qreal right = wattsWidth + 10;
+    const qreal top = std::ceil(fm.height() * 1.5) + 6;
+    const qreal bottom = std::ceil(fm.height() * 1.5) + 4;
     return QRectF(left, top, std::max<qreal>(width() - left - right, 10), std::max<qreal>(height() - top - bottom, 10));
+}
+
+QStringList BatteryGraph::wattsLabels(double scale)
+{
+    if (scale <= 0)
+        return {};
+    QStringList labels;
+    for (double w : {0.0, scale / 2, scale})
+        labels << QLocale().toString(w, 'g', 3) + QStringLiteral(" W");
+    return labels;
+}
+
+std::vector<BatteryGraph::Label> BatteryGraph::labels() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QRectF plot = plotArea();
+    const qreal h = fm.height();
+    std::vector<Label> labels;
+    for (int pct = 0; pct <= 100; pct += 25) {
+        const QString text = QStringLiteral("%1 %").arg(pct);
+        const qreal w = fm.horizontalAdvance(text);
+        labels.push_back({QRectF(plot.left() - 5 - w, yOf(pct) - h / 2, w, h), text});
+    }
+    const QStringList watts = wattsLabels(wattsScale(m_history.between(m_end - m_span, m_end)));
+    for (qsizetype i = 0; i < watts.size(); ++i) {
+        const qreal y = plot.bottom() - plot.height() * double(i) / 2;
+        labels.push_back({QRectF(plot.right() + 5, y - h / 2, fm.horizontalAdvance(watts[i]), h), watts[i]});
+    }
+    // The times, below the scales' lowest labels; a label that has no room
+    // beside the one before it is left out, and none goes past the sides.
+    qreal lastRight = -1e9;
+    for (const Tick &tick : timeTicks()) {
+        const qreal w = fm.horizontalAdvance(tick.label);
+        const qreal x = std::clamp(xOf(tick.time) - w / 2, 0.0, std::max<qreal>(width() - w, 0));
+        if (x < lastRight + 6 || x + w > width())
+            continue;
+        labels.push_back({QRectF(x, plot.bottom() + h / 2 + 2, w, h), tick.label});
+        lastRight = x + w;
+    }
+    // The legend, above the scales' highest labels at the plot's right, each
+    // entry a swatch and a name; entries that do not fit are left out from
+    // the last.
+    std::vector<QString> legend{tr("Charge"), tr("On mains")};
+    if (!watts.isEmpty())
+        legend.push_back(tr("Draw"));
+    const auto legendWidth = [&] {
+        qreal w = 0;
+        for (const QString &name : legend)
+            w += kSwatchWidth + fm.horizontalAdvance(name);
+        return w;
+    };
+    while (!legend.empty() && legendWidth() > width())
+        legend.pop_back();
+    qreal x = std::max<qreal>(plot.right() - legendWidth(), 0);
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const qreal w = fm.horizontalAdvance(legend[i]);
+        labels.push_back({QRectF(x + kSwatchWidth, plot.top() - h / 2 - 2 - h, w, h), legend[i], int(i)});
+        x += kSwatchWidth + w;
+    }
+    return labels;
 }
 
 qreal BatteryGraph::xOf(qint64 time) const
@@ -135,7 +200,7 @@ std::vector<BatteryGraph::Tick> BatteryGraph::timeTicks() const
     return ticks;
 }
 
-double BatteryGraph::wattsScale(Samples samples) const
+double BatteryGraph::wattsScale(Samples samples)
 {
     double most = -1;
     for (const HistorySample &s : samples) {
@@ -153,9 +218,12 @@ std::vector<QPointF> BatteryGraph::thinned(const std::vector<QPointF> &points, q
     kept.reserve(std::min<std::size_t>(points.size(), 64));
     std::size_t first = 0;
     while (first < points.size()) {
-        const qreal column = std::floor(points[first].x() / columnWidth);
+        // Columns centred on whole multiples of the width, as the pixels of
+        // a line drawn without antialiasing are.
+        const auto columnOf = [&](const QPointF &point) { return std::floor(point.x() / columnWidth); };
+        const qreal column = columnOf(points[first]);
         std::size_t end = first, top = first, bottom = first;
-        for (; end < points.size() && std::floor(points[end].x() / columnWidth) == column; ++end) {
+        for (; end < points.size() && columnOf(points[end]) == column; ++end) {
             if (points[end].y() < points[top].y())
                 top = end;
             if (points[end].y() > points[bottom].y())
@@ -192,7 +260,6 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     const qint64 from = m_end - m_span;
     const Samples samples = m_history.between(from, m_end);
     const std::size_t count = samples.size();
-    const QFontMetrics fm = fontMetrics();
     const qreal perSecond = plot.width() / double(m_span);
     const auto xAt = [&](qint64 time) { return plot.left() + double(time - from) * perSecond; };
     p.setClipRect(plot);
@@ -228,8 +295,7 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     p.setPen(QPen(grid, 0));
     for (int pct = 25; pct < 100; pct += 25)
         p.drawLine(QPointF(plot.left(), std::round(yOf(pct)) + 0.5), QPointF(plot.right(), std::round(yOf(pct)) + 0.5));
-    const std::vector<Tick> ticks = timeTicks();
-    for (const Tick &tick : ticks) {
+    for (const Tick &tick : timeTicks()) {
         const qreal x = std::round(xOf(tick.time)) + 0.5;
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
@@ -303,49 +369,18 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(mix(base, text, 0.4), 0));
     p.drawRect(plot.adjusted(-0.5, -0.5, -0.5, -0.5));
-    p.setPen(pal.color(QPalette::WindowText));
-    for (int pct = 0; pct <= 100; pct += 25) {
-        const QRectF label(0, yOf(pct) - fm.height() / 2.0, plot.left() - 5, fm.height());
-        p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(pct));
-    }
-    if (watts > 0) {
-        for (double w : {0.0, watts / 2, watts}) {
-            const qreal y = plot.bottom() - plot.height() * w / watts;
-            const QRectF label(plot.right() + 5, y - fm.height() / 2.0, width() - plot.right() - 5, fm.height());
-            p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QLocale().toString(w, 'g', 3) + QStringLiteral(" W"));
-        }
-    }
-    qreal lastRight = -1e9;
-    for (const Tick &tick : ticks) {
-        const qreal w = fm.horizontalAdvance(tick.label);
-        const qreal x = std::clamp(xOf(tick.time) - w / 2, 0.0, width() - w);
-        if (x < lastRight + 6)
-            continue; // no room beside the previous label
-        p.drawText(QPointF(x, plot.bottom() + 4 + fm.ascent()), tick.label);
-        lastRight = x + w;
-    }
-
-    // Legend, above the plot at its right.
-    struct Entry {
-        QString name;
-        QColor colour;
-        bool area;
-    };
-    std::vector<Entry> legend{{tr("Charge"), charge, false}, {tr("On mains"), mains, true}};
-    if (watts > 0)
-        legend.push_back({tr("Draw"), draw, false});
-    qreal x = plot.right();
-    const qreal y = plot.top() - 6 - fm.height() / 2.0;
-    for (auto it = legend.rbegin(); it != legend.rend(); ++it) {
-        x -= fm.horizontalAdvance(it->name);
+    const QColor swatches[] = {charge, mains, draw};
+    for (const Label &label : labels()) {
         p.setPen(pal.color(QPalette::WindowText));
-        p.drawText(QPointF(x, y + fm.ascent() - fm.height() / 2.0), it->name);
-        x -= 22;
-        if (it->area)
-            p.fillRect(QRectF(x, y - 5, 16, 10), it->colour);
-        else
-            p.fillRect(QRectF(x, y - (it->colour == charge ? 1 : 0.5), 16, it->colour == charge ? 2 : 1), it->colour);
-        x -= 14;
+        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+        if (label.legendEntry < 0)
+            continue;
+        // The swatch before the name: a band for the mains, a line as thick
+        // as its line for the others.
+        const qreal y = label.rect.center().y();
+        const qreal x = label.rect.left() - kSwatchWidth + 14;
+        const qreal thick = label.legendEntry == 1 ? 10 : label.legendEntry == 0 ? 2 : 1;
+        p.fillRect(QRectF(x, y - thick / 2, 16, thick), swatches[label.legendEntry]);
     }
 }
 

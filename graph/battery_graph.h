@@ -37,6 +37,17 @@ public:
     qreal yOf(double percent) const;
     qint64 timeAt(qreal x) const;
 
+    // A text around the plot (a scale's, a time's or the legend's), and
+    // where it is drawn; a legend entry has its swatch before it.
+    struct Label {
+        QRectF rect;
+        QString text;
+        int legendEntry = -1; // 0 charge, 1 on mains, 2 draw
+    };
+    // Every text drawn around the plot, each inside the widget and none over
+    // another.
+    std::vector<Label> labels() const;
+
     // The recorded sample nearest to a time, unless the time lies in a gap
     // of the record or outside it.
     std::optional<HistorySample> sampleAt(qint64 time) const;
@@ -68,7 +79,11 @@ private:
     std::vector<Tick> timeTicks() const;
     // The top of the watts scale, 0 when no draw is known in the span.
     using Samples = std::ranges::subrange<std::deque<HistorySample>::const_iterator>;
-    double wattsScale(Samples samples) const;
+    // The top of the watts scale, 0 when no draw is known in the span.
+    static double wattsScale(Samples samples);
+    static QStringList wattsLabels(double scale);
+    // A legend entry's swatch and the room around it, before its name.
+    static constexpr qreal kSwatchWidth = 36;
 
     const BatteryHistory &m_history;
     qint64 m_span = 24 * 3600;
