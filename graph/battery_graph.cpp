@@ -242,6 +242,30 @@ std::vector<QPointF> BatteryGraph::thinned(const std::vector<QPointF> &points, q
     return kept;
 }
 
+std::vector<QRectF> BatteryGraph::band(const std::vector<QPointF> &points, qreal columnWidth, qreal halfWidth)
+{
+    // Each column's highest and lowest point, reaching to the last of the
+    // column before and the first of the next, so that the steps between
+    // them are covered.
+    std::vector<QRectF> columns;
+    for (std::size_t i = 0; i < points.size();) {
+        const qreal column = std::floor(points[i].x() / columnWidth);
+        qreal top = points[i].y(), bottom = top;
+        const auto reach = [&](const QPointF &point) {
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        };
+        if (i > 0)
+            reach(points[i - 1]);
+        for (; i < points.size() && std::floor(points[i].x() / columnWidth) == column; ++i)
+            reach(points[i]);
+        if (i < points.size())
+            reach(points[i]);
+        columns.emplace_back(column * columnWidth, top - halfWidth, columnWidth, bottom - top + 2 * halfWidth);
+    }
+    return columns;
+}
+
 void BatteryGraph::paintEvent(QPaintEvent *)
 {
     const QPalette pal = palette();
@@ -308,10 +332,15 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     std::vector<QPointF> run;
     const auto drawRuns = [&](const QColor &colour, qreal width, auto valueOf, auto known) {
         QPainterPath path;
+        std::vector<QRectF> areas;
         const auto endRun = [&] {
+            const qreal columns = (run.empty() ? 0 : run.back().x() - run.front().x()) / column + 1;
             if (run.size() == 1) {
                 path.moveTo(run.front());
                 path.addEllipse(run.front(), width, width);
+            } else if (double(run.size()) > 2 * columns) {
+                const std::vector<QRectF> columns = band(run, column, width / 2);
+                areas.insert(areas.end(), columns.begin(), columns.end());
             } else if (!run.empty()) {
                 const std::vector<QPointF> points = thinned(run, column);
                 path.moveTo(points.front());
@@ -331,6 +360,8 @@ void BatteryGraph::paintEvent(QPaintEvent *)
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
+        for (const QRectF &r : areas)
+            p.fillRect(r, colour);
     };
     if (watts > 0) {
         drawRuns(

@@ -57,6 +57,12 @@ public:
     // lowest and the last are kept, in their order, so the line covers the
     // same pixels with at most four points a column.
     static std::vector<QPointF> thinned(const std::vector<QPointF> &points, qreal columnWidth);
+    // Where there are more points than columns, a line through them is
+    // drawn as what it covers of each column: from the column's highest to
+    // its lowest point, half the line's width beyond. A bar a column is far
+    // quicker to draw than a line that turns at every point, and at that
+    // density looks the same.
+    static std::vector<QRectF> band(const std::vector<QPointF> &points, qreal columnWidth, qreal halfWidth);
 
     QSize sizeHint() const override { return {640, 320}; }
     QSize minimumSizeHint() const override { return {320, 180}; }

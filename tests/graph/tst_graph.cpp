@@ -331,8 +331,9 @@ private slots:
         QVERIFY2(window.lblPointer->text().endsWith(told), qPrintable(window.lblPointer->text()));
     }
 
-    // Thinned to a few points a pixel column, a line covers the same pixels
-    // as through every sample: no dip or peak of a column disappears.
+    // Thinned to a few points a pixel column, or drawn as a bar a column, a
+    // line covers the same pixels as through every sample: no dip or peak of
+    // a column disappears.
     void thinningKeepsEveryColumnsLowestAndHighest_data() { scaleRows(); }
 
     void thinningKeepsEveryColumnsLowestAndHighest()
@@ -405,6 +406,40 @@ private slots:
                                .arg(fullBottom)
                                .arg(thinTop)
                                .arg(thinBottom)));
+        }
+
+        // So dense, the line is drawn as a bar a column: each covers what
+        // the line through every point lights in its column, and reaches no
+        // further than that line does there and in the columns beside it.
+        QImage bars(full.size(), QImage::Format_RGB32);
+        bars.setDevicePixelRatio(scale);
+        bars.fill(Qt::white);
+        {
+            QPainter p(&bars);
+            for (const QRectF &bar : BatteryGraph::band(points, 1 / scale, 0))
+                p.fillRect(bar.adjusted(0, -0.5 / scale, 0, 0.5 / scale), Qt::black);
+        }
+        for (int x = 1; x + 1 < full.width(); ++x) {
+            const auto [fullTop, fullBottom] = extent(full, x);
+            const auto [barTop, barBottom] = extent(bars, x);
+            if (fullTop < 0)
+                continue;
+            int highest = fullTop, lowest = fullBottom;
+            for (int beside : {x - 1, x + 1}) {
+                const auto [top, bottom] = extent(full, beside);
+                if (top >= 0) {
+                    highest = std::min(highest, top);
+                    lowest = std::max(lowest, bottom);
+                }
+            }
+            QVERIFY2(barTop <= fullTop + within && barBottom >= fullBottom - within && barTop >= highest - within
+                    && barBottom <= lowest + within,
+                qPrintable(QStringLiteral("column %1: rows %2..%3 drawn whole, %4..%5 as a bar")
+                               .arg(x)
+                               .arg(fullTop)
+                               .arg(fullBottom)
+                               .arg(barTop)
+                               .arg(barBottom)));
         }
     }
 
