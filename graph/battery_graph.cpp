@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ampelle {
 
@@ -212,34 +213,55 @@ double BatteryGraph::wattsScale(Samples samples)
     return niceCeiling(std::max(most, 1.0));
 }
 
+void BatteryGraph::Thinning::add(const QPointF &point)
+{
+    const qreal column = std::floor(point.x() / m_columnWidth);
+    if (m_added == 0 || column != m_column) {
+        close();
+        m_column = column;
+        m_first = m_top = m_bottom = m_last = {point, m_added};
+    } else {
+        if (point.y() < m_top.point.y())
+            m_top = {point, m_added};
+        if (point.y() > m_bottom.point.y())
+            m_bottom = {point, m_added};
+        m_last = {point, m_added};
+    }
+    ++m_added;
+}
+
+void BatteryGraph::Thinning::close()
+{
+    if (m_added == 0)
+        return;
+    // The line enters the column at its first point, reaches its top and
+    // its bottom in their order and leaves at its last: the same pixels as
+    // through every point.
+    const bool topFirst = m_top.index < m_bottom.index;
+    const Kept picks[] = {m_first, topFirst ? m_top : m_bottom, topFirst ? m_bottom : m_top, m_last};
+    std::size_t previous = picks[0].index;
+    m_points.push_back(picks[0].point);
+    for (const Kept &pick : picks) {
+        if (pick.index != previous) {
+            m_points.push_back(pick.point);
+            previous = pick.index;
+        }
+    }
+}
+
+std::vector<QPointF> BatteryGraph::Thinning::take()
+{
+    close();
+    m_added = 0;
+    return std::exchange(m_points, {});
+}
+
 std::vector<QPointF> BatteryGraph::thinned(const std::vector<QPointF> &points, qreal columnWidth)
 {
-    std::vector<QPointF> kept;
-    kept.reserve(std::min<std::size_t>(points.size(), 64));
-    std::size_t first = 0;
-    while (first < points.size()) {
-        // Columns centred on whole multiples of the width, as the pixels of
-        // a line drawn without antialiasing are.
-        const auto columnOf = [&](const QPointF &point) { return std::floor(point.x() / columnWidth); };
-        const qreal column = columnOf(points[first]);
-        std::size_t end = first, top = first, bottom = first;
-        for (; end < points.size() && columnOf(points[end]) == column; ++end) {
-            if (points[end].y() < points[top].y())
-                top = end;
-            if (points[end].y() > points[bottom].y())
-                bottom = end;
-        }
-        // The line enters the column at its first point, reaches its top and
-        // its bottom in their order and leaves at its last: the same pixels
-        // as through every point.
-        const std::size_t picks[] = {first, std::min(top, bottom), std::max(top, bottom), end - 1};
-        for (std::size_t i = 0; i < std::size(picks); ++i) {
-            if (i == 0 || picks[i] != picks[i - 1])
-                kept.push_back(points[picks[i]]);
-        }
-        first = end;
-    }
-    return kept;
+    Thinning thinning(columnWidth);
+    for (const QPointF &point : points)
+        thinning.add(point);
+    return thinning.take();
 }
 
 std::vector<QRectF> BatteryGraph::band(const std::vector<QPointF> &points, qreal columnWidth, qreal halfWidth)
@@ -329,32 +351,37 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     // One path per run of samples without a gap, thinned to a few points a
     // pixel column; a lone sample is a dot.
     const qreal column = 1.0 / std::max<qreal>(devicePixelRatioF(), 1.0);
-    std::vector<QPointF> run;
     const auto drawRuns = [&](const QColor &colour, qreal width, auto valueOf, auto known) {
         QPainterPath path;
         std::vector<QRectF> areas;
+        Thinning run(column);
+        qreal runFrom = 0, runTo = 0;
         const auto endRun = [&] {
-            const qreal columns = (run.empty() ? 0 : run.back().x() - run.front().x()) / column + 1;
-            if (run.size() == 1) {
-                path.moveTo(run.front());
-                path.addEllipse(run.front(), width, width);
-            } else if (double(run.size()) > 2 * columns) {
-                const std::vector<QRectF> columns = band(run, column, width / 2);
-                areas.insert(areas.end(), columns.begin(), columns.end());
-            } else if (!run.empty()) {
-                const std::vector<QPointF> points = thinned(run, column);
+            const std::size_t added = run.added();
+            const std::vector<QPointF> points = run.take();
+            if (added == 1) {
+                path.moveTo(points.front());
+                path.addEllipse(points.front(), width, width);
+            } else if (double(added) > 2 * ((runTo - runFrom) / column + 1)) {
+                const std::vector<QRectF> bars = band(points, column, width / 2);
+                areas.insert(areas.end(), bars.begin(), bars.end());
+            } else if (added > 1) {
                 path.moveTo(points.front());
                 for (std::size_t i = 1; i < points.size(); ++i)
                     path.lineTo(points[i]);
             }
-            run.clear();
         };
         for (std::size_t i = 0; i < count; ++i) {
             const HistorySample &s = samples[i];
             if (!known(s) || (i > 0 && BatteryHistory::isGap(samples[i - 1], s)))
                 endRun();
-            if (known(s))
-                run.emplace_back(xAt(s.time), valueOf(s));
+            if (!known(s))
+                continue;
+            const QPointF point(xAt(s.time), valueOf(s));
+            if (run.added() == 0)
+                runFrom = point.x();
+            runTo = point.x();
+            run.add(point);
         }
         endRun();
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -57,6 +57,30 @@ public:
     // lowest and the last are kept, in their order, so the line covers the
     // same pixels with at most four points a column.
     static std::vector<QPointF> thinned(const std::vector<QPointF> &points, qreal columnWidth);
+    // The same, a point at a time, keeping no more than those four a column.
+    class Thinning {
+    public:
+        explicit Thinning(qreal columnWidth)
+            : m_columnWidth(columnWidth)
+        {}
+        void add(const QPointF &point);
+        // How many points were added since the last take().
+        std::size_t added() const { return m_added; }
+        std::vector<QPointF> take();
+
+    private:
+        struct Kept {
+            QPointF point;
+            std::size_t index = 0;
+        };
+        void close();
+
+        qreal m_columnWidth;
+        qreal m_column = 0;
+        std::size_t m_added = 0;
+        Kept m_first, m_top, m_bottom, m_last;
+        std::vector<QPointF> m_points;
+    };
     // Where there are more points than columns, a line through them is
     // drawn as what it covers of each column: from the column's highest to
     // its lowest point, half the line's width beyond. A bar a column is far

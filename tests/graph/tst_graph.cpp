@@ -416,7 +416,7 @@ private slots:
         bars.fill(Qt::white);
         {
             QPainter p(&bars);
-            for (const QRectF &bar : BatteryGraph::band(points, 1 / scale, 0))
+            for (const QRectF &bar : BatteryGraph::band(thinned, 1 / scale, 0))
                 p.fillRect(bar.adjusted(0, -0.5 / scale, 0, 0.5 / scale), Qt::black);
         }
         for (int x = 1; x + 1 < full.width(); ++x) {
