@@ -5,7 +5,7 @@
 #include "state/battery_history.h"
 #include "state/device_icon.h"
 #include "state/globals.h"
-#include "state/settings_keys.h"
+#include "state/settings_table.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -26,8 +27,6 @@ namespace ampelle {
 
 namespace {
 
-// The window's own keys, apart from the options.
-constexpr const char *kGraphSection = "Graph";
 constexpr QSize kDefaultSize{680, 400};
 
 QString stateName(int acStatus)
@@ -89,13 +88,9 @@ QString frmGraph::describe(const HistorySample &sample)
 
 void frmGraph::Form_Load()
 {
-    SettingsStore &store = *g.host.os.settings;
-    const QString app = QString::fromLatin1(kSettingsApp);
-    const QString section = QString::fromLatin1(kGraphSection);
-    bool ok = false;
-    const qint64 span = store.GetSetting(app, section, QStringLiteral("Span"), {}).toLongLong(&ok);
-    const auto saved = std::find(std::begin(kSpans), std::end(kSpans), span);
-    cboSpan->setCurrentIndex(ok && saved != std::end(kSpans) ? int(saved - std::begin(kSpans)) : spanShowingAll());
+    const std::optional<qint64> span = loadPosition(storedText(*g.host.os.settings, Setting::GraphSpan));
+    const auto saved = std::find(std::begin(kSpans), std::end(kSpans), span.value_or(0));
+    cboSpan->setCurrentIndex(saved != std::end(kSpans) ? int(saved - std::begin(kSpans)) : spanShowingAll());
     cboSpan_Change();
 }
 
@@ -116,15 +111,13 @@ int frmGraph::spanShowingAll() const
 void frmGraph::placeBeforeFirstShow()
 {
     SettingsStore &store = *g.host.os.settings;
-    const QString app = QString::fromLatin1(kSettingsApp);
-    const QString section = QString::fromLatin1(kGraphSection);
     int values[4] = {};
     bool all = true;
-    const char *keys[] = {"Left", "Top", "Width", "Height"};
+    const Setting keys[] = {Setting::GraphLeft, Setting::GraphTop, Setting::GraphWidth, Setting::GraphHeight};
     for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = store.GetSetting(app, section, QString::fromLatin1(keys[i]), {}).toInt(&ok);
-        all = all && ok;
+        const std::optional<qint64> value = loadPosition(storedText(store, keys[i]));
+        all = all && value && *value >= INT_MIN && *value <= INT_MAX;
+        values[i] = all ? int(*value) : 0;
     }
     const QRect saved(values[0], values[1], values[2], values[3]);
     const QSize least = minimumSizeHint();
@@ -163,15 +156,13 @@ void frmGraph::placeBeforeFirstShow()
 void frmGraph::Form_Unload()
 {
     SettingsStore &store = *g.host.os.settings;
-    const QString app = QString::fromLatin1(kSettingsApp);
-    const QString section = QString::fromLatin1(kGraphSection);
     const QRect place(pos(), size());
-    store.SaveSetting(app, section, QStringLiteral("Left"), QString::number(place.x()));
-    store.SaveSetting(app, section, QStringLiteral("Top"), QString::number(place.y()));
-    store.SaveSetting(app, section, QStringLiteral("Width"), QString::number(place.width()));
-    store.SaveSetting(app, section, QStringLiteral("Height"), QString::number(place.height()));
-    store.SaveSetting(app, section, QStringLiteral("Span"), QString::number(graph->span()));
-    if (!store.flush(app))
+    saveText(store, Setting::GraphLeft, QString::number(place.x()));
+    saveText(store, Setting::GraphTop, QString::number(place.y()));
+    saveText(store, Setting::GraphWidth, QString::number(place.width()));
+    saveText(store, Setting::GraphHeight, QString::number(place.height()));
+    saveText(store, Setting::GraphSpan, QString::number(graph->span()));
+    if (!store.flush(QString::fromLatin1(kSettingsApp)))
         std::fprintf(stderr, "ampelle: the settings store cannot be written; the line graph's place is not saved\n");
 }
 
