@@ -175,6 +175,12 @@ private slots:
         env.g.history->append({kEnd + 60, 33, 1, HistorySample::kUnknownDraw});
         QCOMPARE(window.graph->end(), kEnd + 60);
         QVERIFY(window.lblLatest->text().endsWith(QStringLiteral(": 33 %, on mains")));
+        // A clock set back: the graph follows it, and tells the sample
+        // taken then, not the later one.
+        env.clock.now = kEnd - 3600;
+        env.g.history->append({kEnd - 3600, 34, 0, HistorySample::kUnknownDraw});
+        QCOMPARE(window.graph->end(), kEnd - 3600);
+        QVERIFY(window.lblLatest->text().endsWith(QStringLiteral(": 34 %, on battery")));
     }
 
     void placeSizeAndSpanAreRemembered()
