@@ -348,8 +348,9 @@ void BatteryGraph::paintEvent(QPaintEvent *)
 
     p.setRenderHint(QPainter::Antialiasing);
     const double watts = wattsScale(samples);
-    // One path per run of samples without a gap, thinned to a few points a
-    // pixel column; a lone sample is a dot.
+    // Each run of samples without a gap: thinned to a few points a pixel
+    // column, or a bar a column where it is denser than two a column; a
+    // lone sample is a dot.
     const qreal column = 1.0 / std::max<qreal>(devicePixelRatioF(), 1.0);
     const auto drawRuns = [&](const QColor &colour, qreal width, auto valueOf, auto known) {
         QPainterPath path;

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/history_store.h"
+#include "state/battery_history.h"
 
 #include <QWidget>
 
 #include <deque>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 namespace ampelle {
-
-class BatteryHistory;
 
 // The line graph of a battery history over a span of time that ends at a
 // given moment: the charge as a line on a 0-100 % scale, the periods on
@@ -55,7 +53,8 @@ public:
     // A polyline's points (left to right) thinned for drawing: of the points
     // in one column of the given width, only the first, the highest, the
     // lowest and the last are kept, in their order, so the line covers the
-    // same pixels with at most four points a column.
+    // same pixels with at most four points a column. A column spans
+    // [n * width, (n + 1) * width), as a pixel does.
     static std::vector<QPointF> thinned(const std::vector<QPointF> &points, qreal columnWidth);
     // The same, a point at a time, keeping no more than those four a column.
     class Thinning {
@@ -81,7 +80,7 @@ public:
         Kept m_first, m_top, m_bottom, m_last;
         std::vector<QPointF> m_points;
     };
-    // Where there are more points than columns, a line through them is
+    // Where there are more than two points a column, a line through them is
     // drawn as what it covers of each column: from the column's highest to
     // its lowest point, half the line's width beyond. A bar a column is far
     // quicker to draw than a line that turns at every point, and at that
@@ -107,8 +106,7 @@ private:
         QString label;
     };
     std::vector<Tick> timeTicks() const;
-    // The top of the watts scale, 0 when no draw is known in the span.
-    using Samples = std::ranges::subrange<std::deque<HistorySample>::const_iterator>;
+    using Samples = BatteryHistory::Stretch;
     // The top of the watts scale, 0 when no draw is known in the span.
     static double wattsScale(Samples samples);
     static QStringList wattsLabels(double scale);

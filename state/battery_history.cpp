@@ -140,7 +140,7 @@ std::optional<HistorySample> BatteryHistory::latestAt(qint64 time) const
     return *(after - 1);
 }
 
-std::ranges::subrange<BatteryHistory::Samples::const_iterator> BatteryHistory::between(qint64 from, qint64 to) const
+BatteryHistory::Stretch BatteryHistory::between(qint64 from, qint64 to) const
 {
     const auto byTime = [](const HistorySample &s, qint64 t) { return s.time < t; };
     auto first = std::lower_bound(m_samples.begin(), m_samples.end(), from, byTime);

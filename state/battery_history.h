@@ -7,7 +7,6 @@
 
 #include <deque>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 namespace ampelle {
@@ -28,6 +27,17 @@ class BatteryHistory : public QObject {
 
 public:
     using Samples = std::deque<HistorySample>;
+    // A stretch of the samples, in time order, without a copy.
+    struct Stretch {
+        Samples::const_iterator first, last;
+
+        Samples::const_iterator begin() const { return first; }
+        Samples::const_iterator end() const { return last; }
+        std::size_t size() const { return std::size_t(last - first); }
+        bool empty() const { return first == last; }
+        const HistorySample &operator[](std::size_t i) const { return first[std::ptrdiff_t(i)]; }
+        const HistorySample &back() const { return *(last - 1); }
+    };
 
     static constexpr qint64 kKeptSeconds = 7 * 24 * 3600;
     // Samples further apart than this have a gap between them: the program
@@ -50,7 +60,10 @@ public:
     // timer. Called once, before the first append.
     void load();
 
-    // True when a sample with this AC status is due at this time.
+    // True when a sample with this AC status is due at this time: a minute
+    // after the sample this run took last (before it took one, the
+    // history's latest), or at once when the power source switched or the
+    // clock stands before that sample (it was set back).
     bool isDue(qint64 now, int acStatus) const;
     // Adds a sample, in memory only, in its place by time, and lets go of
     // those older than the kept week when it is the latest. A sample the
@@ -69,7 +82,7 @@ public:
     std::optional<HistorySample> latestAt(qint64 time) const;
     // The samples from `from` to `to`, and the one just before `from`, so a
     // line drawn through them enters the range at its left edge.
-    std::ranges::subrange<Samples::const_iterator> between(qint64 from, qint64 to) const;
+    Stretch between(qint64 from, qint64 to) const;
     static bool isGap(const HistorySample &earlier, const HistorySample &later)
     {
         return later.time - earlier.time > kGapSeconds;
