@@ -2,6 +2,7 @@
 
 #include "forms/colour.h"
 #include "forms/convert.h"
+#include "state/extra_settings.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
 
@@ -121,6 +122,7 @@ void frmMeter::LoadSettings()
             break;
         }
     }
+    g.extras = readExtraSettings(store, app);
 }
 
 void frmMeter::mPopLineGraph_Click()

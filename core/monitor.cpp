@@ -11,12 +11,10 @@
 
 namespace ampelle {
 
-namespace {
-
 // A level or duration as stored. Only a hand-edited store can hold text that
 // is not a number here; such a use takes the key's default, so a bad value
 // never stops the monitor.
-double levelOrDefault(const QString &text, Setting id)
+double frmMeter::levelOrDefault(const QString &text, Setting id)
 {
     try {
         return toReal(text);
@@ -25,7 +23,7 @@ double levelOrDefault(const QString &text, Setting id)
     }
 }
 
-qint16 durationOrDefault(const QString &text)
+qint16 frmMeter::durationOrDefault(const QString &text)
 {
     try {
         return toInt16(text);
@@ -33,8 +31,6 @@ qint16 durationOrDefault(const QString &text)
         return toInt16(QString::fromLatin1(storedSetting(Setting::DisplayDuration).defaultText));
     }
 }
-
-} // namespace
 
 void frmMeter::tim_check_system2_Timer()
 {
@@ -66,6 +62,7 @@ void frmMeter::tim_check_system2_Timer()
         g.host.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
+    showLevelInTray();
 
     // The primary screen may have moved or changed size since the meter was
     // placed (a monitor plugged in, a laptop docked): it follows to its edge.
@@ -83,6 +80,10 @@ void frmMeter::tim_check_system2_Timer()
     }
 
     frmMeter1 *meter = m_frmMeter1.get();
+
+    // Mains power stops a running countdown of the critical action before
+    // the announcements below are made.
+    checkCriticalAction(S);
 
     // 5. Opaque mode: the meter always shown and fully opaque.
     if (DisableTransparency == 1) {
@@ -126,6 +127,8 @@ void frmMeter::tim_check_system2_Timer()
         if (S == PowerSource::kAcMains && !(full > g.iPercent))
             ShowMessage(QStringLiteral("Switched to Mains Power"), durationOrDefault(DisplayDuration));
     }
+
+    checkChargedNote(S);
 
     // 8.
     iLastACStatus = S;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/command_launcher.h"
 #include "platform/dialogs.h"
 #include "platform/history_store.h"
+#include "platform/power_actions.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
 #include "platform/termination_requests.h"
@@ -27,6 +29,8 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<HistoryStore> history;
     std::unique_ptr<TerminationRequests> termination;
+    std::unique_ptr<PowerActions> powerActions;
+    std::unique_ptr<CommandLauncher> commands;
     // Ends the program at once with an exit code.
     std::function<void(int)> endProgram;
 

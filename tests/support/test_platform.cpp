@@ -1,5 +1,6 @@
 #include "support/test_platform.h"
 
+#include "state/extra_settings.h"
 #include "state/settings_keys.h"
 
 #include <QCursor>
@@ -137,6 +138,8 @@ Services fakeServices(const QString &settingsFolder)
     s.clock = std::make_unique<ManualClock>();
     s.history = std::make_unique<MemoryHistoryStore>();
     s.termination = std::make_unique<FakeTerminationRequests>();
+    s.powerActions = std::make_unique<FakePowerActions>();
+    s.commands = std::make_unique<FakeCommandLauncher>();
     return s;
 }
 
@@ -162,9 +165,17 @@ TestEnvironment::TestEnvironment()
     , clock(static_cast<ManualClock &>(*host.os.clock))
     , historyStore(static_cast<MemoryHistoryStore &>(*host.os.history))
     , termination(static_cast<FakeTerminationRequests &>(*host.os.termination))
+    , powerActions(static_cast<FakePowerActions &>(*host.os.powerActions))
+    , commands(static_cast<FakeCommandLauncher &>(*host.os.commands))
     , windows(*host.windows)
 {
     host.os.endProgram = [this](int code) { endProgramCalls.append(code); };
+}
+
+void TestEnvironment::storeExtra(const QString &key, const QString &text)
+{
+    settings.SaveSetting(QString::fromLatin1(kSettingsApp), QString::fromLatin1(kExtrasSection), key, text);
+    settings.flush(QString::fromLatin1(kSettingsApp));
 }
 
 void TestEnvironment::store(const QString &key, const QString &text)

@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "state/globals.h"
 #include "support/fake_history.h"
+#include "support/fake_power_actions.h"
 #include "support/scripted_power_source.h"
 
 #include <QHash>
@@ -66,9 +67,22 @@ public:
         , tip(tip)
     {}
     void offerMenu(QMenu *offered) override { menu = offered; }
+    void setIcon(const QIcon &changed) override
+    {
+        icon = changed;
+        ++iconChanges;
+    }
+    void setToolTip(const QString &changed) override
+    {
+        tip = changed;
+        ++tipChanges;
+    }
 
     QIcon icon;
     QString tip;
+    // How many times the picture and the tip were replaced after the icon was shown.
+    int iconChanges = 0;
+    int tipChanges = 0;
     // The menu offered to trays that show it themselves.
     QPointer<QMenu> menu;
 };
@@ -167,11 +181,15 @@ struct TestEnvironment {
     ManualClock &clock;
     MemoryHistoryStore &historyStore;
     FakeTerminationRequests &termination;
+    FakePowerActions &powerActions;
+    FakeCommandLauncher &commands;
     WindowLayer &windows;
     QList<int> endProgramCalls;
 
     // Writes a value under the program's application and section.
     void store(const QString &key, const QString &text);
+    // The same in the section of the options beyond the designed ones.
+    void storeExtra(const QString &key, const QString &text);
     // Reads a value, or nullopt when the key is absent.
     std::optional<QString> stored(const QString &key);
 };
