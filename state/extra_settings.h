@@ -43,7 +43,7 @@ struct ExtraOption {
 inline constexpr ExtraOption kTrayLevel{"TrayLevel", "0", ExtraOption::Flag, 0, 1};
 inline constexpr ExtraOption kCriticalAction{"CriticalAction", "none", ExtraOption::Choice};
 inline constexpr ExtraOption kCriticalLevel{"CriticalLevel", "5", ExtraOption::Number, 1, 100};
-inline constexpr ExtraOption kCriticalDelay{"CriticalDelay", "60", ExtraOption::Number, 10, 3600};
+inline constexpr ExtraOption kCriticalDelay{"CriticalDelay", "60", ExtraOption::Number, 1, 3600};
 inline constexpr ExtraOption kCriticalCommand{"CriticalCommand", "", ExtraOption::Text};
 inline constexpr ExtraOption kChargedNote{"ChargedNote", "0", ExtraOption::Flag, 0, 1};
 
@@ -69,7 +69,8 @@ ExtraSettings readExtraSettings(SettingsStore &store, const QString &app);
 // Saves every option of the section (not flushed).
 void saveExtraSettings(SettingsStore &store, const QString &app, const ExtraSettings &extras);
 
-// A stored number or flag: nullopt unless whole and within the option's range.
+// Reads a stored number or flag into value; false, leaving it, unless the
+// text is a whole number within the option's range.
 bool readExtraNumber(const ExtraOption &option, const QString &text, int *value);
 
 QString criticalActionName(CriticalAction action);
