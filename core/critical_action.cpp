@@ -79,7 +79,7 @@ void frmMeter::checkCriticalAction(qint16 S)
     iCriticalSecondsLeft = g.extras.criticalDelay;
     // A strip without seconds of its own stays until the countdown replaces
     // or closes it.
-    ShowMessage(criticalCountdownText(m_countingAction, iCriticalSecondsLeft), 0);
+    ShowNotice(criticalCountdownText(m_countingAction, iCriticalSecondsLeft), 0);
     tim_critical.setInterval(1000);
     tim_critical.setEnabled(true);
 }
@@ -105,7 +105,7 @@ void frmMeter::tim_critical_Timer()
         return;
     }
     if (iCriticalSecondsLeft > 0) {
-        ShowMessage(criticalCountdownText(m_countingAction, iCriticalSecondsLeft), 0);
+        ShowNotice(criticalCountdownText(m_countingAction, iCriticalSecondsLeft), 0);
         return;
     }
     cancelCriticalCountdown();
@@ -181,7 +181,7 @@ void frmMeter::reportCriticalFailure(CriticalAction action, const QString &why)
         text = tr("Could not run the critical command: %1");
         break;
     }
-    ShowMessage(text.arg(why), kFailureSeconds);
+    ShowNotice(text.arg(why), kFailureSeconds);
 }
 
 void frmMeter::checkChargedNote(qint16 S)
@@ -199,7 +199,7 @@ void frmMeter::checkChargedNote(qint16 S)
     // at start-up, or when the charger is plugged in, is no news.
     if (g.extras.chargedNote && onMains && !charging && m_wasChargingOnMains && !bChargedNoted) {
         bChargedNoted = true;
-        ShowMessage(tr("Battery Fully Charged"), durationOrDefault(DisplayDuration));
+        ShowNotice(tr("Battery Fully Charged"), durationOrDefault(DisplayDuration));
     }
     m_wasChargingOnMains = charging;
 }

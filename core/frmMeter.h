@@ -102,6 +102,9 @@ public:
 
     // Messages
     void ShowMessage(const QString &text, const qint16 &seconds);
+    // The same for the texts of the options beyond the design, which are
+    // longer: one too wide for the strip is set smaller.
+    void ShowNotice(const QString &text, qint16 seconds);
 
     // Monitor
     void tim_check_system2_Timer();
@@ -185,6 +188,7 @@ private:
     };
     std::optional<TrayLevel> m_trayLevel;
 
+    void raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit);
     QString criticalCountdownText(CriticalAction action, qint32 seconds) const;
     QString criticalActionVerb(CriticalAction action) const;
     void cancelCriticalCountdown();

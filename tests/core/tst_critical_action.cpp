@@ -4,6 +4,7 @@
 #include "support/captured_stderr.h"
 #include "support/test_platform.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,6 +107,9 @@ private slots:
         QCOMPARE(rig.second(), QStringList{countdown(1)});
         QCOMPARE(rig.strip(), countdown(1));
         QVERIFY(rig.requests().isEmpty());
+        // The long text is set small enough for the strip.
+        Label *label = rig.main->m_frmMsg.existing()->lblMsg;
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->Caption()) <= label->width());
 
         const int refreshesBefore = rig.env.power.refreshes;
         QVERIFY(rig.second().isEmpty());
@@ -114,6 +118,12 @@ private slots:
         QCOMPARE(rig.requests(), QList<Action>{Action::Suspend});
         QVERIFY(!rig.main->tim_critical.Enabled());
         QCOMPARE(rig.strip(), QString());
+
+        // A designed message on the same strip is in the designed size.
+        const QFont designed = frmMsg(rig.env.g).lblMsg->font();
+        rig.main->ShowNotice(countdown(9), 0);
+        rig.main->ShowMessage(QStringLiteral("Switched to Battery Power"), 3);
+        QCOMPARE(rig.main->m_frmMsg.existing()->lblMsg->font(), designed);
     }
 
     void eachChoiceAsksForItsAction_data()
