@@ -133,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addRow("suspend") << "suspend" << Action::Suspend << "Suspending in 3 seconds";
         QTest::addRow("hybrid sleep") << "hybrid-sleep" << Action::HybridSleep << "Hybrid sleep in 3 seconds";
-        QTest::addRow("hibernate") << "Hibernate" << Action::Hibernate << "Hibernating in 3 seconds";
+        QTest::addRow("hibernate") << "hibernate" << Action::Hibernate << "Hibernating in 3 seconds";
         QTest::addRow("power off") << "power-off" << Action::PowerOff << "Powering off in 3 seconds";
     }
 

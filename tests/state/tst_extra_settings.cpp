@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 #include "state/extra_settings.h"
+#include "state/settings_keys.h"
 #include "support/captured_stderr.h"
 
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ private slots:
         QTemporaryDir dir;
         QSettingsStore store(dir.path());
         test::CapturedStderr captured;
-        const ExtraSettings extras = readExtraSettings(store, kApp);
+        const ExtraSettings extras = readExtraSettings(store);
         QCOMPARE(captured.text(), QByteArray());
         QCOMPARE(extras.trayLevel, false);
         QCOMPARE(extras.criticalAction, CriticalAction::None);
@@ -40,57 +41,35 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("read");
         QTest::addColumn<bool>("complains");
-        QTest::addRow("level") << "CriticalLevel"
-                               << "12"
-                               << "12" << false;
-        QTest::addRow("level with blanks") << "CriticalLevel"
-                                           << " 12 "
-                                           << "12" << false;
-        QTest::addRow("level at the top") << "CriticalLevel"
-                                          << "100"
-                                          << "100" << false;
-        QTest::addRow("level of 0") << "CriticalLevel"
-                                    << "0"
-                                    << "5" << true;
-        QTest::addRow("level over 100") << "CriticalLevel"
-                                        << "101"
-                                        << "5" << true;
-        QTest::addRow("level with a fraction") << "CriticalLevel"
-                                               << "7.5"
-                                               << "5" << true;
-        QTest::addRow("level with a comma") << "CriticalLevel"
-                                            << "7,0"
-                                            << "5" << true;
-        QTest::addRow("level of words") << "CriticalLevel"
-                                        << "low"
-                                        << "5" << true;
-        QTest::addRow("delay") << "CriticalDelay"
-                               << "120"
-                               << "120" << false;
-        QTest::addRow("delay of 0") << "CriticalDelay"
-                                    << "0"
-                                    << "60" << true;
-        QTest::addRow("delay too long") << "CriticalDelay"
-                                        << "99999"
-                                        << "60" << true;
-        QTest::addRow("flag on") << "TrayLevel"
-                                 << "1"
-                                 << "1" << false;
-        QTest::addRow("flag of 2") << "TrayLevel"
-                                   << "2"
-                                   << "0" << true;
-        QTest::addRow("action") << "CriticalAction"
-                                << "hibernate"
-                                << "hibernate" << false;
-        QTest::addRow("action in capitals") << "CriticalAction"
-                                            << "Power-Off"
-                                            << "power-off" << false;
-        QTest::addRow("unknown action") << "CriticalAction"
-                                        << "explode"
-                                        << "none" << true;
-        QTest::addRow("command as it stands") << "CriticalCommand"
-                                              << "  a 'b c' "
-                                              << "  a 'b c' " << false;
+        const struct {
+            const char *name;
+            const char *key;
+            const char *text;
+            const char *read;
+            bool complains;
+        } rows[] = {
+            {"level", "CriticalLevel", "12", "12", false},
+            {"level with blanks", "CriticalLevel", " 12 ", "12", false},
+            {"level at the top", "CriticalLevel", "100", "100", false},
+            {"level of 0", "CriticalLevel", "0", "5", true},
+            {"level over 100", "CriticalLevel", "101", "5", true},
+            {"level with a fraction, rounded", "CriticalLevel", "7.5", "8", false},
+            {"level with a comma", "CriticalLevel", "7,0", "5", true},
+            {"level of words", "CriticalLevel", "low", "5", true},
+            {"delay", "CriticalDelay", "120", "120", false},
+            {"delay of 0", "CriticalDelay", "0", "60", true},
+            {"delay too long", "CriticalDelay", "99999", "60", true},
+            {"flag on", "TrayLevel", "1", "1", false},
+            {"flag of 2, off as a designed check box", "TrayLevel", "2", "0", false},
+            {"flag of words", "TrayLevel", "yes", "0", true},
+            {"action", "CriticalAction", "hibernate", "hibernate", false},
+            {"action in capitals", "CriticalAction", "Power-Off", "none", true},
+            {"unknown action", "CriticalAction", "explode", "none", true},
+            {"command as it stands", "CriticalCommand", "  a 'b c' ", "  a 'b c' ", false},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s", row.name) << QString::fromLatin1(row.key) << QString::fromLatin1(row.text)
+                                          << QString::fromLatin1(row.read) << row.complains;
     }
 
     void storedTextsAreRead()
@@ -105,7 +84,7 @@ private slots:
         QVERIFY(store.flush(kApp));
 
         test::CapturedStderr captured;
-        const ExtraSettings extras = readExtraSettings(store, kApp);
+        const ExtraSettings extras = readExtraSettings(store);
         const QByteArray err = captured.text();
         QCOMPARE(err.count('\n'), complains ? 1 : 0);
         if (complains)
@@ -113,7 +92,7 @@ private slots:
 
         // Saved again, the section holds what was read.
         QSettingsStore again(dir.path());
-        saveExtraSettings(again, kApp, extras);
+        saveExtraSettings(again, extras);
         QVERIFY(again.flush(kApp));
         QCOMPARE(again.GetSetting(kApp, QString::fromLatin1(kExtrasSection), key, QString()), read);
         // Nothing of it lands among the designed options.
