@@ -28,6 +28,11 @@ public:
     // not taken; it runs later from the event loop, or before take returns
     // when the request cannot be sent. Never raises.
     virtual void take(Action action, std::function<void(const std::string &failure)> done) = 0;
+
+    // The percentage at or below which the system's power service takes a
+    // critical action of its own, where its configuration can be read and
+    // it acts on a percentage; below 0 otherwise.
+    virtual double systemActionPercent() = 0;
 };
 
 // The manager's word for an answer ("yes", "challenge", "no", "na").

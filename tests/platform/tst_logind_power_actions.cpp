@@ -3,6 +3,7 @@
 #include "support/upower_mock.h"
 
 #include <QDBusConnection>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,6 +177,39 @@ private slots:
         actions.take(Action::Hibernate, [&failure](const std::string &why) { failure = why; });
         QCOMPARE(failure, std::optional<std::string>("no system bus"));
         QDBusConnection::disconnectFromBus(name);
+    }
+
+    void upowersOwnLevelIsReadFromItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<double>("percent");
+        QTest::addRow("as shipped") << QByteArray("[UPower]\nUsePercentageForPolicy=true\nPercentageLow=20\n"
+                                                  "PercentageCritical=5\nPercentageAction=2\n")
+                                    << 2.0;
+        QTest::addRow("raised") << QByteArray("# comment\n[UPower]\n  PercentageAction = 7 \n") << 7.0;
+        QTest::addRow("a fraction") << QByteArray("[UPower]\nPercentageAction=3.5\n") << 3.5;
+        QTest::addRow("left out") << QByteArray("[UPower]\nPercentageLow=20\n") << 2.0;
+        QTest::addRow("empty file") << QByteArray() << 2.0;
+        QTest::addRow("in another section") << QByteArray("[Other]\nPercentageAction=9\n[UPower]\n") << 2.0;
+        QTest::addRow("not a number") << QByteArray("[UPower]\nPercentageAction=lots\n") << 2.0;
+        QTest::addRow("acting on time instead")
+            << QByteArray("[UPower]\nUsePercentageForPolicy=false\nPercentageAction=2\n") << -1.0;
+    }
+
+    void upowersOwnLevelIsReadFromItsFile()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(double, percent);
+        QCOMPARE(upowerActionPercent(config), percent);
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath("UPower.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(config);
+        file.close();
+        QCOMPARE(LogindPowerActions(m_client, file.fileName()).systemActionPercent(), percent);
+        // Without the file nothing is known.
+        QVERIFY(LogindPowerActions(m_client, dir.filePath("missing")).systemActionPercent() < 0);
     }
 
     // The command launcher: a program that does not exist is reported, one

@@ -34,7 +34,10 @@ public:
             done(failure);
     }
 
+    double systemActionPercent() override { return systemPercent; }
+
     QMap<Action, Answer> answers;
+    double systemPercent = -1;
     std::string failure;
     bool holdRequests = false;
     QList<std::function<void(const std::string &)>> held;

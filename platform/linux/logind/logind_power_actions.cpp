@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFile>
 
 namespace ampelle {
 
@@ -38,9 +39,51 @@ const char *kNoBus = "no system bus";
 
 } // namespace
 
-LogindPowerActions::LogindPowerActions(QDBusConnection bus)
+double upowerActionPercent(const QByteArray &config)
+{
+    // UPower's defaults for what the file leaves out.
+    double percent = 2;
+    bool usePercentage = true;
+    bool inSection = false;
+    for (QByteArray line : config.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#') || line.startsWith(';'))
+            continue;
+        if (line.startsWith('[')) {
+            inSection = line == "[UPower]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inSection || equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (key == "PercentageAction") {
+            bool ok = false;
+            // QByteArray reads numbers with '.' whatever the locale.
+            const double read = value.toDouble(&ok);
+            if (ok)
+                percent = read;
+        } else if (key == "UsePercentageForPolicy") {
+            usePercentage = value.compare("false", Qt::CaseInsensitive) != 0;
+        }
+    }
+    return usePercentage ? percent : -1;
+}
+
+LogindPowerActions::LogindPowerActions(QDBusConnection bus, QString upowerConfig)
     : m_bus(std::move(bus))
+    , m_upowerConfig(std::move(upowerConfig))
 {}
+
+double LogindPowerActions::systemActionPercent()
+{
+    QFile file(m_upowerConfig);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    // Far more than any such file holds.
+    return upowerActionPercent(file.read(64 * 1024));
+}
 
 PowerActions::Answer LogindPowerActions::canTake(Action action, std::string *error)
 {
