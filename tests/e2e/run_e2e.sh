@@ -19,6 +19,8 @@ source "$here/lib.sh"
 source "$here/upower.sh"
 # shellcheck source=tests/e2e/desktop.sh
 source "$here/desktop.sh"
+# shellcheck source=tests/e2e/extras.sh
+source "$here/extras.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -644,6 +646,10 @@ all_scenarios=(
   second_start
   xembed_tray_one_menu
   window_states_before_mapping
+  tray_level_xembed
+  tray_level_sni
+  critical_suspend_once
+  critical_cancelled_by_mains
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_openbox_picom_windows
