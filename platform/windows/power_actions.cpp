@@ -13,6 +13,8 @@ class NoPowerActions : public PowerActions {
 public:
     Answer canTake(Action, std::string *) override { return Answer::NotAvailable; }
     void take(Action, std::function<void(const std::string &)> done) override { done("not available on this system"); }
+    // Nor does the system act by itself at a level the program could read.
+    double systemActionPercent() override { return -1; }
 };
 
 } // namespace

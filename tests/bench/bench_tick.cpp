@@ -117,8 +117,8 @@ int main(int argc, char **argv)
     const double sourceMicros = double(sourceTimer.nsecsElapsed()) / 1000.0 / readings;
 
     std::printf("ticks: %d in %d blocks%s; power %d, %d %%, %d s left\n", perBlock * blocks, blocks,
-        trayLevel ? " with the level in the tray icon" : "",
-        int(power.ACStatus()), int(power.BatteryLifePercent()), int(power.BatteryLifeTime()));
+        trayLevel ? " with the level in the tray icon" : "", int(power.ACStatus()), int(power.BatteryLifePercent()),
+        int(power.BatteryLifeTime()));
     std::printf("%-8s %14s %14s\n", "block", "us per tick", "VmRSS KiB");
     std::vector<double> costs;
     std::vector<long> resident;

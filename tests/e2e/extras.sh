@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2016  # steps run through eval expand when they run
+# shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand, and read these variables, when they run
 # Scenarios of the options beyond the design: the level in the tray icon, on
 # the X tray and as a StatusNotifierItem, and the critical action with a
 # mocked logind. Sourced by run_e2e.sh after lib.sh, upower.sh and its own
