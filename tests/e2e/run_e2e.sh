@@ -144,6 +144,86 @@ scenario_full_battery_hides_meter() {
   expect "in the drain colours" wait_until 3 meter_painted ff0000 00ff00 99
 }
 
+# A laptop that stops charging at 80 % to spare its battery: at that limit
+# the battery counts as full, so the meter goes and the switch is announced
+# as to mains, not as charging; below it, it charges as ever.
+scenario_charge_limit_counts_as_full() {
+  app_prepare limit
+  unplug 80
+  settings_write DisplaySwitch=1 DisplayDuration=2
+  app_launch
+  expect "the meter appears on battery at 80 %" wait_until 6 meter_shown || return 1
+  power_write "$E2E_POWER/BAT0/charge_control_end_threshold" 80
+  power_write "$E2E_POWER/BAT0/power_now" 0
+  power_set 1 80 "Not charging"
+  expect "plugged in, held at its 80 % limit: the meter goes as for a full battery" wait_until 3 meter_hidden || return 1
+  expect_message_for 2 || return 1
+  local limit_span=$MSG_TEXT_SPAN
+  expect "the meter stays away while the battery is held" holds_for 4.5 meter_hidden || return 1
+
+  unplug 80
+  expect_message_for 2 || return 1
+  power_write "$E2E_POWER/BAT0/charge_control_end_threshold" 90
+  power_set 1 80 Charging
+  expect_message_for 2 || return 1
+  E2E_SEEN="text widths: $limit_span px at the limit, $MSG_TEXT_SPAN px charging below it"
+  expect "at the limit the mains message, longer than the charging one" \
+    test "$limit_span" -gt $((MSG_TEXT_SPAN + 10)) || return 1
+  expect "charging below a raised limit: the charge colours" wait_until 3 meter_painted 404000 00ff00 80
+}
+
+# status_time_is known|unknown: the status window's third line shows a time
+# left (a few characters) or says that it cannot tell (a long sentence).
+status_time_is() {
+  local id file first last
+  id=$(window_named "Laptop Power") || { E2E_SEEN="no status window; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/status-$(now_ms).png"
+  shot "$file" || return 1
+  read -r first last < <(dark_span "$file" $((GX + 8)) $((GY + 56)) 257 17)
+  E2E_SEEN="third status line's text from column $first to $last ($file)"
+  ((first >= 0)) || return 1
+  if [[ $1 == known ]]; then ((last - first < 60)); else ((last - first > 150)); fi
+}
+
+# history_draws AC: the draws of the history file's samples with that AC
+# status, one a line.
+history_draws() {
+  awk -v ac="$1" '!/^#/ && $3 == ac { print $4 }' "$(history_file)" 2>/dev/null
+}
+
+# Many batteries read a draw of 0 for their first seconds off the mains.
+# That is no draw: the time left comes once a draw is read, and the history
+# holds no 0 W for those seconds.
+scenario_draw_starts_at_zero() {
+  app_prepare zero_draw
+  plug_in 50
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 1
+  expect "a click on the icon shows the status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  expect "charging, it cannot tell the time left" wait_until 3 status_time_is unknown || return 1
+
+  power_write "$E2E_POWER/BAT0/power_now" 0
+  unplug 50
+  expect "unplugged: the meter in the drain colours" wait_until 3 meter_painted ff0000 00ff00 50 || return 1
+  # Five ticks or more of it.
+  expect "while the battery reads no draw, no time left" holds_for 10.5 status_time_is unknown || return 1
+  power_write "$E2E_POWER/BAT0/power_now" 10000000
+  local t0=$(now_ms)
+  expect "a steady 10 W: a time left within a minute" wait_until 60 status_time_is known || return 1
+  E2E_SEEN="shown after $(($(now_ms) - t0)) ms"
+  e2e_note "       ($E2E_SEEN)"
+
+  kill -TERM "$E2E_APP_PID"
+  expect "the program ends on SIGTERM" wait_until 5 app_ended || return 1
+  local draws
+  draws=$(history_draws 0 | tr '\n' ' ')
+  E2E_SEEN="draws on battery in the history: $draws"
+  expect "the history has the battery sample of the switch" test -n "$draws" || return 1
+  expect "with no draw of 0 W in it" eval '! history_draws 0 | grep -qx "0.0"'
+}
+
 scenario_pointer_fading() {
   app_prepare fading
   unplug 80
@@ -636,6 +716,8 @@ all_scenarios=(
   startup_on_battery
   power_switch_messages
   full_battery_hides_meter
+  charge_limit_counts_as_full
+  draw_starts_at_zero
   pointer_fading
   pointer_side_switch
   tray_menu

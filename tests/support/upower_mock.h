@@ -34,6 +34,10 @@ public:
     ServiceMock(const QString &busAddress, QString templateName, QString service);
     ~ServiceMock() { stop(); }
 
+    // The mock's log of every call it gets is added to this file from the
+    // next start() on; one line a call, such as "<time> GetAll <path> <interface>".
+    void logCallsTo(const QString &file) { m_log = file; }
+
     // Starts the mock with the template's parameters (JSON) and waits until
     // it owns its service name.
     bool start(const QByteArray &parameters, QString *error);
@@ -55,6 +59,7 @@ protected:
     QString m_address;
     QString m_template;
     QString m_service;
+    QString m_log;
     QDBusConnection m_control;
     QProcess m_process;
 };
@@ -89,6 +94,8 @@ public:
     // complete.
     bool addDevice(const QString &name, const QVariantMap &properties, QString *error);
     bool removeDevice(const QString &name, QString *error);
+    // An object of the service gone without a word, as if it never was.
+    bool removeObject(const QString &path, QString *error);
     // A signal sent as the service from path.
     bool emitSignal(const QString &path, const QString &interface, const QString &name, const QString &signature,
         const QVariantList &args, QString *error);
