@@ -184,20 +184,19 @@ void frmMeter::reportCriticalFailure(CriticalAction action, const QString &why)
     ShowNotice(text.arg(why), kFailureSeconds);
 }
 
-void frmMeter::checkChargedNote(qint16 S)
+void frmMeter::checkChargedNote(qint16 S, bool full)
 {
     bool percentKnown = false;
     try {
         percentKnown = g.host.os.power->BatteryLifePercent() != PowerSource::kUnknown;
     } catch (const Error &) {}
-    const double full = levelOrDefault(BatteryFull, Setting::BatteryFull);
     const bool onMains = S == PowerSource::kAcMains && percentKnown;
-    const bool charging = onMains && full > g.iPercent;
+    const bool charging = onMains && !full;
     if (S == PowerSource::kAcBattery)
         bChargedNoted = false;
     // Only a battery seen charging and then full counts: one that is full
     // at start-up, or when the charger is plugged in, is no news.
-    if (g.extras.chargedNote && onMains && !charging && m_wasChargingOnMains && !bChargedNoted) {
+    if (g.extras.chargedNote && onMains && full && m_wasChargingOnMains && !bChargedNoted) {
         bChargedNoted = true;
         ShowNotice(tr("Battery Fully Charged"), durationOrDefault(DisplayDuration));
     }

@@ -115,7 +115,7 @@ public:
     // and its tip replaced when what they show changes, and the designed
     // ones given back when the option is turned off.
     void showLevelInTray();
-    QString levelTip(qint16 ac, qint16 percent) const;
+    QString levelTip(qint16 ac, qint16 percent);
 
     // The critical action: armed while on mains, started once per discharge
     // at its level on battery, counted down a second at a time and given
@@ -127,7 +127,7 @@ public:
     qint32 iCriticalSecondsLeft = 0;
 
     // The note when the battery becomes full on mains, once per charge.
-    void checkChargedNote(qint16 S);
+    void checkChargedNote(qint16 S, bool full);
     bool bChargedNoted = false;
 
     // The line graph window, kept in step with the mark of "Show Line Graph".
@@ -174,6 +174,9 @@ private:
     // A level or duration as stored; text that is no number gives the key's default.
     static double levelOrDefault(const QString &text, Setting id);
     static qint16 durationOrDefault(const QString &text);
+    // The battery counts as full: at or above the full level, or held at
+    // the charge limit on mains.
+    bool countsAsFull();
 
     Globals &g;
     QIcon m_icon;

@@ -19,6 +19,15 @@ double frmMeter::levelOrDefault(const QString &text, Setting id)
     return numberOrDefault(storedSetting(id), text);
 }
 
+bool frmMeter::countsAsFull()
+{
+    // So does a battery that stands on mains at the threshold its charging
+    // stops at, which is as full as it will get (unless the Debug percentage
+    // stands in for the measured one).
+    const bool held = iDebugPercent < 0 && g.host.os.power->heldAtChargeLimit();
+    return held || !(levelOrDefault(BatteryFull, Setting::BatteryFull) > g.iPercent);
+}
+
 qint16 frmMeter::durationOrDefault(const QString &text)
 {
     return qint16(numberOrDefault(storedSetting(Setting::DisplayDuration), text));
@@ -88,11 +97,8 @@ void frmMeter::tim_check_system2_Timer()
     }
 
     // 6. The power state. A level equal to the percentage already counts as
-    //    low or as full; so does a battery that stands on mains at the
-    //    threshold its charging stops at, which is as full as it will get
-    //    (unless the Debug percentage stands in for the measured one).
-    const bool held = iDebugPercent < 0 && g.host.os.power->heldAtChargeLimit();
-    const bool full = held || !(levelOrDefault(BatteryFull, Setting::BatteryFull) > g.iPercent);
+    //    low or as full.
+    const bool full = countsAsFull();
     if (S == PowerSource::kAcBattery) {
         if (DisableTransparency == 0)
             ApplyMeterColours(false);
@@ -123,7 +129,7 @@ void frmMeter::tim_check_system2_Timer()
             ShowMessage(QStringLiteral("Switched to Mains Power"), durationOrDefault(DisplayDuration));
     }
 
-    checkChargedNote(S);
+    checkChargedNote(S, full);
 
     // 8.
     iLastACStatus = S;

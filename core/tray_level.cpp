@@ -7,15 +7,14 @@
 
 namespace ampelle {
 
-QString frmMeter::levelTip(qint16 ac, qint16 percent) const
+QString frmMeter::levelTip(qint16 ac, qint16 percent)
 {
     if (percent == PowerSource::kUnknown)
         return tr("Ampelle: battery status unknown");
     PowerSource &power = *g.host.os.power;
     if (ac == PowerSource::kAcMains) {
-        const double full = levelOrDefault(BatteryFull, Setting::BatteryFull);
-        return full > percent ? tr("Ampelle: %1%, charging").arg(percent)
-                              : tr("Ampelle: %1%, on mains power").arg(percent);
+        return countsAsFull() ? tr("Ampelle: %1%, on mains power").arg(percent)
+                              : tr("Ampelle: %1%, charging").arg(percent);
     }
     if (ac != PowerSource::kAcBattery)
         return tr("Ampelle: %1%").arg(percent);

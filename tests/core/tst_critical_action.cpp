@@ -387,6 +387,16 @@ private slots:
         QCOMPARE(rig.tick(kMains, 100), note);
     }
 
+    void chargedNoteWhenChargingStopsAtTheLimit()
+    {
+        // A battery whose charging stops at 80 % is as full as it gets there.
+        Rig rig(kMains, 70, {{"CriticalAction", "none"}, {"ChargedNote", "1"}});
+        QVERIFY(rig.tick(kMains, 75).isEmpty());
+        rig.env.power.heldAtLimit = true;
+        QCOMPARE(rig.tick(kMains, 80), QStringList{QStringLiteral("Battery Fully Charged")});
+        QVERIFY(rig.tick(kMains, 80).isEmpty());
+    }
+
     void chargedNoteNotForABatteryFullAlready()
     {
         Rig rig(kMains, 100, {{"CriticalAction", "none"}, {"ChargedNote", "1"}});

@@ -118,17 +118,30 @@ private slots:
         QTest::addColumn<qint16>("percent");
         QTest::addColumn<qint32>("seconds");
         QTest::addColumn<double>("watts");
+        QTest::addColumn<bool>("heldAtLimit");
         QTest::addColumn<QString>("tip");
-        QTest::addRow("battery, time and draw")
-            << kBattery << qint16(57) << 83 * 60 << 8.6 << "Ampelle: 57% on battery, 1:23 left, 9 W";
-        QTest::addRow("battery, time only")
-            << kBattery << qint16(57) << 83 * 60 << -1.0 << "Ampelle: 57% on battery, 1:23 left";
-        QTest::addRow("battery, draw only") << kBattery << qint16(57) << -1 << 12.4 << "Ampelle: 57% on battery, 12 W";
-        QTest::addRow("battery, neither") << kBattery << qint16(5) << -1 << -1.0 << "Ampelle: 5% on battery";
-        QTest::addRow("charging") << kMains << qint16(80) << -1 << -1.0 << "Ampelle: 80%, charging";
-        QTest::addRow("full on mains") << kMains << qint16(97) << -1 << -1.0 << "Ampelle: 97%, on mains power";
-        QTest::addRow("source unknown") << kUnknown << qint16(40) << -1 << -1.0 << "Ampelle: 40%";
-        QTest::addRow("charge unknown") << kBattery << kUnknown << -1 << -1.0 << "Ampelle: battery status unknown";
+        const struct {
+            const char *name;
+            qint16 ac;
+            qint16 percent;
+            qint32 seconds;
+            double watts;
+            bool held;
+            const char *tip;
+        } rows[] = {
+            {"battery, time and draw", kBattery, 57, 83 * 60, 8.6, false, "Ampelle: 57% on battery, 1:23 left, 9 W"},
+            {"battery, time only", kBattery, 57, 83 * 60, -1, false, "Ampelle: 57% on battery, 1:23 left"},
+            {"battery, draw only", kBattery, 57, -1, 12.4, false, "Ampelle: 57% on battery, 12 W"},
+            {"battery, neither", kBattery, 5, -1, -1, false, "Ampelle: 5% on battery"},
+            {"charging", kMains, 80, -1, -1, false, "Ampelle: 80%, charging"},
+            {"full on mains", kMains, 97, -1, -1, false, "Ampelle: 97%, on mains power"},
+            {"held at the charge limit", kMains, 80, -1, -1, true, "Ampelle: 80%, on mains power"},
+            {"source unknown", kUnknown, 40, -1, -1, false, "Ampelle: 40%"},
+            {"charge unknown", kBattery, kUnknown, -1, -1, false, "Ampelle: battery status unknown"},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s", row.name)
+                << row.ac << row.percent << row.seconds << row.watts << row.held << QString::fromLatin1(row.tip);
     }
 
     void theTipTellsTheStatus()
@@ -137,8 +150,10 @@ private slots:
         QFETCH(qint16, percent);
         QFETCH(qint32, seconds);
         QFETCH(double, watts);
+        QFETCH(bool, heldAtLimit);
         QFETCH(QString, tip);
         Rig rig(true);
+        rig.env.power.heldAtLimit = heldAtLimit;
         rig.tick(ac, percent, seconds, watts);
         QCOMPARE(rig.icon()->tip, tip);
     }
