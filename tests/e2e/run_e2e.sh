@@ -373,7 +373,8 @@ scenario_settings_dialog() {
   id=$(window_named "Ampelle - Settings")
   geometry "$id"
   E2E_SEEN="dialog ${GW}x$GH at x=$GX y=$GY"
-  expect "the dialog is 657x376 and centred" eval 'test $GW -eq 657 -a $GH -eq 376 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
+  # The designed 657 x 376, and the group of further options below it.
+  expect "the dialog is 657x477 and centred" eval 'test $GW -eq 657 -a $GH -eq 477 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
   # Focus order: the announcement check box first, then the one for the
   # low-battery message, then the duration, the two levels and Done.
   xdotool key --delay 60 space Tab Tab ctrl+a
