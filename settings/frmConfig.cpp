@@ -24,6 +24,9 @@ namespace {
 // The caption of the dialog's message boxes: the application's title.
 const QString kAppTitle = QStringLiteral("Ampelle");
 
+// Marks the offered critical action that the system does not allow now.
+constexpr int kNotAllowedRole = Qt::UserRole + 1;
+
 // ShellExecuteA's show command for a normal window.
 constexpr int kShowNormal = 1;
 
@@ -274,10 +277,12 @@ void frmConfig::offerCriticalActions(CriticalAction stored)
         std::string error;
         // Only what the system does without asking: the request may not ask.
         const bool allowed = g.host.os.powerActions->canTake(offer.system, &error) == PowerActions::Answer::Yes;
-        if (allowed)
+        if (allowed) {
             cboCriticalAction->addItem(offer.text, int(offer.action));
-        else if (offer.action == stored)
+        } else if (offer.action == stored) {
             cboCriticalAction->addItem(tr("%1 (not allowed now)").arg(offer.text), int(offer.action));
+            cboCriticalAction->setItemData(cboCriticalAction->count() - 1, true, kNotAllowedRole);
+        }
     }
     cboCriticalAction->addItem(tr("Run a command"), int(CriticalAction::Command));
     cboCriticalAction->setCurrentIndex(std::max(0, cboCriticalAction->findData(int(stored))));
@@ -297,7 +302,7 @@ void frmConfig::criticalChoice_Change()
     const StoredSetting &level = storedSetting(Setting::CriticalLevel);
     if (!acting) {
         note.clear();
-    } else if (cboCriticalAction->currentText().endsWith(tr("(not allowed now)"))) {
+    } else if (cboCriticalAction->currentData(kNotAllowedRole).toBool()) {
         note = tr("The system does not allow this action now; Ampelle reports it if it cannot act.");
     } else if (action == CriticalAction::Command && txtCriticalCommand->Text().trimmed().isEmpty()) {
         note = tr("Enter the command to run, such as: systemctl hibernate");
