@@ -7,6 +7,7 @@
 #include "platform/power_actions.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
+#include "platform/single_instance.h"
 #include "platform/termination_requests.h"
 #include "platform/tray_service.h"
 #include "platform/url_opener.h"
@@ -31,6 +32,9 @@ struct Services {
     std::unique_ptr<TerminationRequests> termination;
     std::unique_ptr<PowerActions> powerActions;
     std::unique_ptr<CommandLauncher> commands;
+    // The one-instance guard, when this run holds it; claimed before the
+    // rest exists, so a later start opens no window.
+    std::unique_ptr<SingleInstance> instance;
     // Ends the program at once with an exit code.
     std::function<void(int)> endProgram;
 
