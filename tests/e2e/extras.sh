@@ -102,8 +102,11 @@ sni_level_scenario() {
   expect "a StatusNotifierItem watcher with a host on it" wait_until 10 watcher_owns_name "$bus" || return 1
   app_launch DBUS_SESSION_BUS_ADDRESS="$bus"
   expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_state 's["items"] == 1' || return 1
+  # Qt may send a NewIcon and a NewToolTip of its own as the item first
+  # shows (a race with the watcher's subscription); the counting starts from
+  # the level once it shows.
   expect "its picture becomes the level, its tip the status" wait_until 4 \
-    sni_state 's["NewIcon"] == 1 and s["NewToolTip"] == 1 and s["tooltip"] == "Ampelle: 80% on battery, 4:00 left, 10 W|"' || return 1
+    sni_state 's["NewIcon"] >= 1 and s["tooltip"] == "Ampelle: 80% on battery, 4:00 left, 10 W|"' || return 1
   local icons tips fill
   icons=$(sni_value 's["NewIcon"]') tips=$(sni_value 's["NewToolTip"]')
   fill=$(sni_value "${SNI_FILL//%s/$LEVEL_GREEN}")

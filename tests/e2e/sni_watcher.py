@@ -10,7 +10,8 @@ after each, reads the item's ToolTip and IconPixmap. STATE_FILE is replaced
 after every change with one JSON object:
 
     {"items": N, "NewIcon": N, "NewToolTip": N, "tooltip": "title|text",
-     "pixmaps": [{"width": W, "height": H, "colours": {"RRGGBB": count, ...}}]}
+     "pixmaps": [{"width": W, "height": H, "colours": {"RRGGBB": count, ...}}],
+     "events": ["NewIcon title|text", ...]}
 """
 
 import json
@@ -51,7 +52,7 @@ class Watcher(dbus.service.Object):
         self.bus = bus
         self.state_file = state_file
         self.items = []
-        self.state = {"items": 0, "NewIcon": 0, "NewToolTip": 0, "tooltip": "", "pixmaps": []}
+        self.state = {"items": 0, "NewIcon": 0, "NewToolTip": 0, "tooltip": "", "pixmaps": [], "events": []}
         for signal in ("NewIcon", "NewToolTip"):
             bus.add_signal_receiver(self.counter(signal), signal_name=signal, dbus_interface=ITEM,
                                     sender_keyword="sender")
@@ -61,6 +62,9 @@ class Watcher(dbus.service.Object):
         def count(sender=None):
             self.state[signal] += 1
             self.read_item()
+            # What each signal brought, for a report on a failure.
+            self.state["events"] = (self.state["events"] + ["%s %s" % (signal, self.state["tooltip"])])[-20:]
+            self.write()
         return count
 
     def read_item(self):
