@@ -88,11 +88,14 @@ watcher_owns_name() {
 sys.exit(0 if b.name_has_owner("org.kde.StatusNotifierWatcher") else 1)' "$1" 2>/dev/null
 }
 
-sni_level_scenario() {
+# sni_start EXTRAS...: a program on battery at 80 % with the given options
+# of [Extras], its tray icon a StatusNotifierItem on a private session bus
+# with the suite's watcher.
+sni_start() {
   app_prepare tray_level_sni
   unplug 80
   settings_write
-  settings_write_extras TrayLevel=1
+  settings_write_extras "$@"
   expect "a private session bus" private_bus_start "$E2E_APP_DIR/session" || return 1
   E2E_EXTRA_PIDS+=("$E2E_BUS_PID")
   local bus=$E2E_BUS_ADDRESS
@@ -101,7 +104,11 @@ sni_level_scenario() {
   E2E_EXTRA_PIDS+=("$E2E_LAST_PID")
   expect "a StatusNotifierItem watcher with a host on it" wait_until 10 watcher_owns_name "$bus" || return 1
   app_launch DBUS_SESSION_BUS_ADDRESS="$bus"
-  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_state 's["items"] == 1' || return 1
+  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_state 's["items"] == 1'
+}
+
+sni_level_scenario() {
+  sni_start TrayLevel=1 || return 1
   # Qt may send a NewIcon and a NewToolTip of its own as the item first
   # shows (a race with the watcher's subscription); the counting starts from
   # the level once it shows.
@@ -132,6 +139,27 @@ sni_level_scenario() {
 
 scenario_tray_level_sni() {
   sni_level_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# With the option off the item keeps the designed picture and tip, whatever
+# the battery does.
+sni_designed_scenario() {
+  sni_start TrayLevel=0 || return 1
+  expect "its tip is the designed one" wait_until 4 sni_state 's["tooltip"] == "Ampelle|"' || return 1
+  # Past the first tick, and any pair Qt sends as the item first shows.
+  sleep 3
+  local icons tips
+  icons=$(sni_value 's["NewIcon"]') tips=$(sni_value 's["NewToolTip"]')
+  unplug 50
+  expect "the battery at 50 % changes nothing in the tray" holds_for 5 \
+    sni_state "s['NewIcon'] == $icons and s['NewToolTip'] == $tips and s['tooltip'] == 'Ampelle|'"
+}
+
+scenario_tray_designed_sni() {
+  sni_designed_scenario
   local status=$?
   extras_stop
   return $status

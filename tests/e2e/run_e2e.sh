@@ -891,6 +891,7 @@ all_scenarios=(
   window_states_before_mapping
   tray_level_xembed
   tray_level_sni
+  tray_designed_sni
   critical_suspend_once
   critical_cancelled_by_mains
   desktop_xfwm4_windows
