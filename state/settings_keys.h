@@ -141,7 +141,8 @@ inline constexpr std::array<StoredSetting, 30> kSettings{{
     {Setting::GraphHeight, kGraphSection, "Height", "", OptionKind::Position, kNoRange,
         "The line graph window's last height, in pixels."},
     {Setting::GraphSpan, kGraphSection, "Span", "", OptionKind::Position, kNoRange,
-        "How far back the line graph last looked, in seconds (3600, 21600, 86400 or 604800)."},
+        "How far back the line graph last looked, in seconds (3600, 21600, 86400 or 604800); "
+        "without it, the shortest span that shows the whole history."},
 
     {Setting::TrayLevel, kExtrasSection, "TrayLevel", "0", OptionKind::Flag, kAny16,
         "Show the charge in the tray icon, and the status, time left and draw in its tip."},
