@@ -251,6 +251,78 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Bitte geben Sie für „%2“ sechs Hexadezimalziffern ein, je zwei für Rot, Grün und Blau (etwa %1).</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Ladestand im Symbol anzeigen</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Meldung anzeigen, wenn der Akku geladen ist</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Aktion bei kritischem Akku:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Auslösen ab:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Vorwarnzeit:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Hybrider Standby</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (derzeit nicht erlaubt)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Befehl ausführen</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>Das System lässt diese Aktion derzeit nicht zu; Ampelle meldet es, wenn es nicht handeln kann.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Geben Sie den auszuführenden Befehl ein, etwa: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower handelt schon selbst bei %1% (PercentageAction in UPower.conf), bevor dieser Stand erreicht ist.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Bitte geben Sie für „%1“ einen Befehl ein.</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,98 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Debug-Prozentwert</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Bereitschaft in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Hybrider Standby in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Ruhezustand in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Ausschalten in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Kritischer Befehl in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>das System lässt es nicht zu (logind antwortet „%1“)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Bereitschaft nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Hybrider Standby nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Ruhezustand nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Ausschalten nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Der kritische Befehl konnte nicht ausgeführt werden: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Akku vollständig geladen</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: Akkustatus unbekannt</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, Netzbetrieb</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, wird geladen</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% im Akkubetrieb, noch %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% im Akkubetrieb, noch %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% im Akkubetrieb, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% im Akkubetrieb</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,78 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Introduzca seis dígitos hexadecimales, dos para cada uno del rojo, el verde y el azul (como %1), para «%2».</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Mostrar la carga en el icono</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Mostrar un mensaje cuando la batería esté cargada</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Acción con batería crítica:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Orden:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Actuar al llegar a:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Preaviso:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Suspensión híbrida</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Hibernar</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (no permitido ahora)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Ejecutar una orden</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>El sistema no permite esta acción ahora; Ampelle lo avisará si no puede actuar.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Introduzca la orden que se ejecutará, por ejemplo: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower actúa por sí mismo al %1% (PercentageAction en UPower.conf), antes de llegar a este nivel.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Introduzca una orden para «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -398,6 +470,98 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Debug Percentage</source>
         <translation>Porcentaje de depuración</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Suspensión en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Suspensión híbrida en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernación en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Apagado en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Orden crítica en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>el sistema no lo permite (logind responde «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>No se pudo suspender: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>No se pudo iniciar la suspensión híbrida: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>No se pudo hibernar: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>No se pudo apagar: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>No se pudo ejecutar la orden crítica: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Batería completamente cargada</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: estado de la batería desconocido</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, conectado a la red</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, cargando</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% con batería, quedan %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% con batería, quedan %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% con batería, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% con batería</translation>
     </message>
 </context>
 <context>

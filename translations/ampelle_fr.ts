@@ -251,6 +251,78 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Veuillez saisir six chiffres hexadécimaux, deux pour chacun du rouge, du vert et du bleu (par ex. %1), pour « %2 ».</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Autres options</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Afficher la charge dans l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Afficher un message quand la batterie est chargée</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Action si batterie critique :</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Agir à partir de :</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Préavis :</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Mise en veille</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Veille hybride</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Hibernation</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (non autorisé pour l&apos;instant)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Exécuter une commande</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>Le système n&apos;autorise pas cette action pour l&apos;instant ; Ampelle le signale s&apos;il ne peut pas agir.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Saisissez la commande à exécuter, par exemple : systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower agit de lui-même à %1% (PercentageAction dans UPower.conf), avant que ce niveau soit atteint.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Veuillez saisir une commande pour « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,98 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>Debug Percentage</source>
         <translation>Pourcentage de débogage</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Mise en veille dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Veille hybride dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernation dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Extinction dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Commande critique dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>le système ne l&apos;autorise pas (logind répond « %1 »)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Impossible de mettre en veille : %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Impossible de lancer la veille hybride : %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Impossible de passer en hibernation : %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Impossible d&apos;éteindre : %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Impossible d&apos;exécuter la commande critique : %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Batterie complètement chargée</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle : état de la batterie inconnu</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle : %1%, sur secteur</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle : %1%, en charge</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle : %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle : %1% sur batterie, %2 restantes, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle : %1% sur batterie, %2 restantes</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle : %1% sur batterie, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle : %1% sur batterie</translation>
     </message>
 </context>
 <context>

@@ -252,6 +252,78 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Inserisci sei cifre esadecimali, due ciascuna per rosso, verde e blu (ad es. %1), per «%2».</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Mostra la carica nell&apos;icona</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Mostra un messaggio quando la batteria è carica</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Azione a batteria critica:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Comando:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Soglia di azione:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Avvisa per:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Sospendi</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Sospensione ibrida</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Iberna</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Spegni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (non consentito ora)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Esegui un comando</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>Il sistema non consente questa azione ora; Ampelle lo segnala se non può agire.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Inserisci il comando da eseguire, ad esempio: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower agisce da sé al %1% (PercentageAction in UPower.conf), prima che si raggiunga questo livello.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Inserisci un comando per «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -398,6 +470,98 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Percentuale di debug</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Sospensione tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Sospensione ibrida tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Ibernazione tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Spegnimento tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Comando critico tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>il sistema non lo consente (logind risponde «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Impossibile sospendere: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Impossibile avviare la sospensione ibrida: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Impossibile ibernare: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Impossibile spegnere: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Impossibile eseguire il comando critico: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Batteria completamente carica</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: stato della batteria sconosciuto</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, alimentato da rete</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, in carica</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% a batteria, %2 rimanenti, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% a batteria, %2 rimanenti</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% a batteria, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% a batteria</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,78 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>「%2」に 16 進数 6 桁 (赤・緑・青を各 2 桁、例: %1) を入力してください。</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>その他のオプション</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>トレイアイコンに残量を表示する</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>充電が完了したらメッセージを表示する</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>危険な残量での動作:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>コマンド:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>実行する残量 (以下):</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>警告時間:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>サスペンド</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>ハイブリッドスリープ</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>ハイバネート</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>電源オフ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (現在は許可されていません)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>コマンドを実行</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>現在、システムはこの操作を許可していません。実行できない場合は Ampelle が知らせます。</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>実行するコマンドを入力してください (例: systemctl hibernate)</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower はこの残量に達する前に %1% で自ら動作します (UPower.conf の PercentageAction)。</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>「%1」にコマンドを入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,97 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>デバッグ用の残量</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>%1後にサスペンドします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>%1後にハイブリッドスリープします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>%1後にハイバネートします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>%1後に電源をオフにします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>%1後に危険時のコマンドを実行します (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>システムが許可していません (logind の応答: 「%1」)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>サスペンドできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>ハイブリッドスリープを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>ハイバネートできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>電源をオフにできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>危険時のコマンドを実行できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>充電が完了しました</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: バッテリーの状態は不明</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%、AC 電源</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%、充電中</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1%、バッテリー駆動、残り %2、%3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1%、バッテリー駆動、残り %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1%、バッテリー駆動、%2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1%、バッテリー駆動</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,78 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Voer zes hexadecimale cijfers in, twee elk voor rood, groen en blauw (zoals %1), voor &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Lading in het pictogram tonen</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Melding tonen als de accu vol is</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Actie bij kritieke accu:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Opdracht:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Actie bij of onder:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Wachttijd:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Pauzestand</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Hybride slaapstand</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Slaapstand</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (nu niet toegestaan)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Opdracht uitvoeren</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>Het systeem staat deze actie nu niet toe; Ampelle meldt het als het niet kan handelen.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Voer de uit te voeren opdracht in, bijvoorbeeld: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower grijpt zelf in bij %1% (PercentageAction in UPower.conf), voordat dit niveau bereikt is.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Voer een opdracht in voor &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,98 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Debug Percentage</source>
         <translation>Debugpercentage</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Pauzestand over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Hybride slaapstand over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Slaapstand over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Uitschakelen over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Kritieke opdracht over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>het systeem staat het niet toe (logind antwoordt &apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Kan niet pauzeren: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Kan hybride slaapstand niet starten: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Kan slaapstand niet starten: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Kan niet uitschakelen: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Kan de kritieke opdracht niet uitvoeren: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Accu volledig opgeladen</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: accustatus onbekend</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, op netstroom</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, wordt opgeladen</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% op accu, nog %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% op accu, nog %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% op accu, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% op accu</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,78 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Wprowadź sześć cyfr szesnastkowych, po dwie dla czerwonego, zielonego i niebieskiego (np. %1), w polu „%2”.</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Więcej opcji</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Pokazuj poziom naładowania na ikonie</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Pokazuj komunikat po naładowaniu akumulatora</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Przy krytycznym poziomie:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Polecenie:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Działaj przy poziomie:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Ostrzegaj:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Uśpij</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Uśpienie hybrydowe</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Hibernuj</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (obecnie niedozwolone)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Uruchom polecenie</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>System obecnie nie pozwala na to działanie; Ampelle zgłosi, jeśli nie będzie mógł działać.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Wpisz polecenie do uruchomienia, np.: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower sam działa przy %1% (PercentageAction w UPower.conf), zanim zostanie osiągnięty ten poziom.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Wprowadź polecenie w polu „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,99 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Procent (debugowanie)</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 sekundę</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Uśpienie za %1, jeśli nie zostanie podłączona ładowarka</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Uśpienie hybrydowe za %1, jeśli nie zostanie podłączona ładowarka</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernacja za %1, jeśli nie zostanie podłączona ładowarka</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Wyłączenie za %1, jeśli nie zostanie podłączona ładowarka</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Polecenie krytyczne za %1, jeśli nie zostanie podłączona ładowarka</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>system na to nie pozwala (logind odpowiada „%1”)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Nie można uśpić: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Nie można uruchomić uśpienia hybrydowego: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Nie można zahibernować: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Nie można wyłączyć: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Nie można uruchomić polecenia krytycznego: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Akumulator w pełni naładowany</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: stan akumulatora nieznany</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, zasilanie sieciowe</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, ładowanie</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% na akumulatorze, pozostało %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% na akumulatorze, pozostało %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% na akumulatorze, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% na akumulatorze</translation>
     </message>
 </context>
 <context>

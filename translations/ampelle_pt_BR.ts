@@ -251,6 +251,78 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Digite seis dígitos hexadecimais, dois para cada cor: vermelho, verde e azul (como %1), para &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Mais opções</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Mostrar a carga no ícone</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Mostrar mensagem quando a bateria estiver carregada</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Ação com bateria crítica:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Comando:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Agir a partir de:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Avisar por:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Suspensão híbrida</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Hibernar</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (não permitido agora)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Executar um comando</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>O sistema não permite esta ação agora; o Ampelle avisa se não puder agir.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Digite o comando a executar, por exemplo: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>O UPower age sozinho em %1% (PercentageAction no UPower.conf), antes que este nível seja atingido.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Digite um comando para &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,98 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Porcentagem de depuração</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Suspendendo em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Suspensão híbrida em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernando em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Desligando em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Comando crítico em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>o sistema não permite (logind responde &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Não foi possível suspender: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Não foi possível iniciar a suspensão híbrida: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Não foi possível hibernar: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Não foi possível desligar: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Não foi possível executar o comando crítico: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Bateria totalmente carregada</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: estado da bateria desconhecido</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, na tomada</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, carregando</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% na bateria, %2 restantes, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% na bateria, %2 restantes</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% na bateria, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% na bateria</translation>
     </message>
 </context>
 <context>

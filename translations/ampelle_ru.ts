@@ -251,6 +251,78 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Введите шесть шестнадцатеричных цифр, по две для красного, зелёного и синего (например, %1), в поле «%2».</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Другие параметры</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Показывать заряд на значке</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Сообщать, когда батарея заряжена</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>При критическом заряде:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Команда:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Действовать при заряде до:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Отсрочка:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Ждущий режим</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Гибридный спящий режим</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Спящий режим</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (сейчас не разрешено)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Выполнить команду</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>Сейчас система не разрешает это действие; Ampelle сообщит, если не сможет его выполнить.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Введите команду, например: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower сам срабатывает при %1% (PercentageAction в UPower.conf), раньше, чем будет достигнут этот уровень.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Введите команду в поле «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,99 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>Отладочный процент</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Ждущий режим через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Гибридный спящий режим через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Спящий режим через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Выключение через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Критическая команда через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>система не разрешает это (ответ logind: «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Не удалось перейти в ждущий режим: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Не удалось перейти в гибридный спящий режим: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Не удалось перейти в спящий режим: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Не удалось выключить: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Не удалось выполнить критическую команду: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Батарея полностью заряжена</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: состояние батареи неизвестно</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, питание от сети</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, заряжается</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% от батареи, осталось %2, %3 Вт</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% от батареи, осталось %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% от батареи, %2 Вт</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% от батареи</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,78 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>Введіть шість шістнадцяткових цифр, по дві для червоного, зеленого й синього (наприклад, %1), в поле «%2».</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>Інші параметри</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>Показувати заряд на значку</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>Повідомляти, коли батарею заряджено</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>Дія при критичному заряді:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Команда:</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>Діяти при заряді до:</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>Затримка:</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>Призупинити</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>Гібридний сон</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>Приспати</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1 (зараз не дозволено)</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>Виконати команду</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>Зараз система не дозволяє цю дію; Ampelle повідомить, якщо не зможе її виконати.</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>Введіть команду, наприклад: systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower сам спрацьовує при %1% (PercentageAction в UPower.conf), раніше, ніж буде досягнуто цей рівень.</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>Введіть команду в поле «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -397,6 +469,99 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>Відсоток для налагодження</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунди</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Призупинення через %1, якщо не під&apos;єднати зарядний пристрій</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Гібридний сон через %1, якщо не під&apos;єднати зарядний пристрій</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Присипляння через %1, якщо не під&apos;єднати зарядний пристрій</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Вимкнення через %1, якщо не під&apos;єднати зарядний пристрій</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Критична команда через %1, якщо не під&apos;єднати зарядний пристрій</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>система не дозволяє цього (відповідь logind: «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Не вдалося призупинити: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Не вдалося перейти в гібридний сон: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Не вдалося приспати: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Не вдалося вимкнути: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Не вдалося виконати критичну команду: %1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Батарею повністю заряджено</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: стан батареї невідомий</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, живлення від мережі</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, заряджається</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% від батареї, лишилося %2, %3 Вт</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% від батареї, лишилося %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% від батареї, %2 Вт</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% від батареї</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,78 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <extracomment>%1 is an example colour, %2 the field&apos;s name.</extracomment>
         <translation>请为“%2”输入六位十六进制数字，红、绿、蓝各两位（例如 %1）。</translation>
     </message>
+    <message>
+        <source>More Options</source>
+        <translation>更多选项</translation>
+    </message>
+    <message>
+        <source>Show the charge in the tray icon</source>
+        <translation>在托盘图标中显示电量</translation>
+    </message>
+    <message>
+        <source>Display message when the battery is charged</source>
+        <translation>电池充满时显示消息</translation>
+    </message>
+    <message>
+        <source>Critical battery action:</source>
+        <translation>电池电量临界时的操作：</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Act at or below:</source>
+        <translation>在此电量或以下时执行：</translation>
+    </message>
+    <message>
+        <source>Warn for:</source>
+        <translation>提前警告：</translation>
+    </message>
+    <message>
+        <source>Suspend</source>
+        <translation>挂起</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep</source>
+        <translation>混合睡眠</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 (not allowed now)</source>
+        <translation>%1（当前不允许）</translation>
+    </message>
+    <message>
+        <source>Run a command</source>
+        <translation>运行命令</translation>
+    </message>
+    <message>
+        <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
+        <translation>系统当前不允许此操作；如果无法执行，Ampelle 会报告。</translation>
+    </message>
+    <message>
+        <source>Enter the command to run, such as: systemctl hibernate</source>
+        <translation>输入要运行的命令，例如：systemctl hibernate</translation>
+    </message>
+    <message>
+        <source>UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.</source>
+        <translation>UPower 会在 %1% 时自行动作（UPower.conf 中的 PercentageAction），早于达到此电量。</translation>
+    </message>
+    <message>
+        <source>Please enter a command for &quot;%1&quot;.</source>
+        <translation>请为“%1”输入命令。</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -396,6 +468,97 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>调试百分比</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>%1后挂起，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>%1后进入混合睡眠，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>%1后休眠，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>%1后关机，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>%1后运行临界命令，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>系统不允许此操作（logind 的回答为“%1”）</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>无法挂起：%1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>无法进入混合睡眠：%1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>无法休眠：%1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>无法关机：%1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>无法运行临界命令：%1</translation>
+    </message>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>电池已充满</translation>
+    </message>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle：电池状态未知</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle：%1%，使用交流电源</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle：%1%，正在充电</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle：%1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle：%1%，电池供电，剩余 %2，%3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle：%1%，电池供电，剩余 %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle：%1%，电池供电，%2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle：%1%，电池供电</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,36 @@ private slots:
         QCOMPARE(meter("Laptop Power"), QStringLiteral("Laptop Power"));
     }
 
+    // A count of seconds takes the language's own plural form: Russian and
+    // Polish have three, and 21 is singular in Russian; English keeps its
+    // two texts, and "1 second" stands apart in every language.
+    void countsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("English, 30") << "en" << 30 << "30 seconds";
+        QTest::newRow("German, 30") << "de" << 30 << "30 Sekunden";
+        QTest::newRow("French, 2") << "fr" << 2 << "2 secondes";
+        QTest::newRow("Russian, 2") << "ru" << 2 << "2 секунды";
+        QTest::newRow("Russian, 5") << "ru" << 5 << "5 секунд";
+        QTest::newRow("Russian, 21") << "ru" << 21 << "21 секунду";
+        QTest::newRow("Polish, 22") << "pl" << 22 << "22 sekundy";
+        QTest::newRow("Polish, 25") << "pl" << 25 << "25 sekund";
+        QTest::newRow("Ukrainian, 3") << "uk" << 3 << "3 секунди";
+        QTest::newRow("Japanese, 30") << "ja" << 30 << "30 秒";
+    }
+
+    void countsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, seconds);
+        QFETCH(QString, said);
+        const Translations translations({language}, folders(), nullptr);
+        QCOMPARE(QCoreApplication::translate("ampelle::frmMeter", "%n seconds", nullptr, seconds), said);
+    }
+
     // The settings dialog refuses in the user's language, in one sentence
     // that puts the field's name and the numbers where the language wants
     // them.
