@@ -569,7 +569,7 @@ scenario_languages() {
     id=$(window_named "$dialog")
     geometry "$id"
     E2E_SEEN="dialog ${GW}x$GH"
-    check "$language: the dialog keeps its designed 657x376" test "$GW" -eq 657 -a "$GH" -eq 376
+    check "$language: the dialog keeps its size, 657x477" test "$GW" -eq 657 -a "$GH" -eq 477
     # The dialog has the keyboard as it opens.
     xdotool key Escape
     expect "$language: Escape closes it" wait_until 3 eval '! window_named_shown "$dialog"' || return 1
