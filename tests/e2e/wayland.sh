@@ -31,6 +31,10 @@ WL_COMPOSITOR_LOG=""
 WL_INPUT_PID=""
 WL_UID=${E2E_WAYLAND_UID:-65534}
 WL_W=1280 WL_H=800
+# Where the pointer rests, over the native window: near the top right
+# corner, in a band 40 pixels wide that no check looks at (sway draws the
+# pointer into its screenshots).
+WL_PARK_X=$((WL_W - 20)) WL_PARK_Y=20
 WL_SOCKET=""         # its Wayland socket in WL_RUN, once it is up
 WL_WANTED_SOCKET=wayland-e2e
 
@@ -165,7 +169,7 @@ wayland_enter() {
     return 1
   fi
   wl_open_xwayland || { tail -n 20 "$WL_COMPOSITOR_LOG" | sed 's/^/         /'; return 1; }
-  wl_start_input || return 1
+  wl_start_input && wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   e2e_note "wayland: $kind on $WL_SOCKET, XWayland on $WL_X ($WL_DIR)"
 }
 
@@ -276,7 +280,7 @@ wl_native_window() {
   WL_KEYLOG="$WL_DIR/keylog"
   as_session touch "$WL_KEYLOG"
   wl_run "$E2E_TMP/wayland-window.log" "$WL_DIR/wl_window" "$1" "$WL_KEYLOG"
-  wait_until 10 wl_area_is "$1" 0 0 "$WL_W" "$WL_H"
+  wait_until 10 wl_area_is "$1" 0 0 $((WL_W - 40)) "$WL_H"
 }
 
 # wl_area_is COLOUR X Y W H: the rectangle of a fresh screenshot is all COLOUR.
@@ -376,6 +380,13 @@ wl_meter_id() {
   [[ -n "$out" ]] && echo "$out"
 }
 wl_meter_shown() { wl_meter_id >/dev/null; }
+# The message strip as X11 has it: a window of the strip's width.
+wl_strip_shown() {
+  local list
+  list=$(app_windows)
+  E2E_SEEN="windows on screen: $(awk '{ printf "[%sx%s+%s+%s] ", $4, $5, $2, $3 }' <<<"$list")"
+  awk -v w="$MSG_W" '$4 == w { found = 1 } END { exit !found }' <<<"$list"
+}
 wl_meter_hidden() { ! wl_meter_id >/dev/null; }
 
 # wl_meter_placed: a screenshot shows the meter, and nothing else of the
@@ -429,7 +440,7 @@ wayland_windows() {
     wait_until 3 wl_blended $((METER_LEFT + 1)) $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
   check "the native window keeps the keys while the meter is up" wl_keys_reach_native meter
 
-  expect "a click on the native window" eval 'wl_pointer 1000 150 && wl_click' || return 1
+  expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
   check "raised and focused, it stays below the meter" wait_until 3 wl_meter_placed "$colour"
   check "and has the keys" wl_keys_reach_native raised
 
@@ -437,9 +448,10 @@ wayland_windows() {
   id=$(wl_meter_id) && abs_geometry "$id" || { expect "the meter is still on screen" false; return 1; }
   expect "the pointer moves onto the meter" wl_pointer $((GX + GW / 2)) $((GY + GH / 2)) || return 1
   expect "the meter hides" wait_until 2 wl_meter_hidden || return 1
-  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$GX" "$GY" "$GW" "$GH"
+  # Left of the pointer, whose picture may be in the screenshot.
+  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$GX" "$GY" $((GW / 2)) "$GH"
   check "it stays hidden while the pointer stays on its spot" holds_for 6 wl_meter_hidden
-  expect "the pointer moves onto the native window" wl_pointer 1000 150 || return 1
+  expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   t0=$(now_ms)
   check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_shown
   back=$(($(now_ms) - t0))
@@ -449,7 +461,7 @@ wayland_windows() {
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
 
   plug_in 60
-  expect "a message strip appears" wait_until 4 message_shown || return 1
+  expect "a message strip appears" wait_until 4 wl_strip_shown || return 1
   check "the screen shows it, ${MSG_W}x$MSG_H, centred on the output" wait_until 2 wl_strip_centred "$colour"
   check "its white shows over the native window at alpha 129 (MessageTransparency 50)" \
     wl_blended $((${STRIP_X:-0} + 3)) $((${STRIP_Y:-0} + MSG_H / 2)) ffffff "$colour" 129

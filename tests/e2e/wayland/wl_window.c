@@ -1,5 +1,5 @@
 // A native Wayland window for the end-to-end suite: a maximised toplevel in
-// one colour that appends each letter typed into it to a file, so a test
+// one colour that appends each letter a-z typed into it to a file, so a test
 // can tell that it had the keyboard focus. Its own client, as no terminal
 // runs on every headless compositor here (foot divides by an output
 // refresh rate of 0 under KWin's virtual backend).
@@ -8,7 +8,6 @@
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
-#include <linux/input-event-codes.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,6 +15,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include "xdg-shell-client-protocol.h"
 
@@ -33,6 +33,9 @@ struct window {
     int32_t drawn_w, drawn_h;  // the buffer's size
     uint32_t colour;
     FILE *keylog;
+    struct xkb_context *xkb;
+    struct xkb_keymap *keymap;
+    struct xkb_state *key_state;
     int closed;
 };
 
@@ -43,21 +46,29 @@ static void wm_base_ping(void *data, struct xdg_wm_base *wm_base, uint32_t seria
 }
 static const struct xdg_wm_base_listener wm_base_listener = {wm_base_ping};
 
-static char letter_of(uint32_t key)
-{
-    static const uint32_t keys[26] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
-                                      KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
-                                      KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
-    for (int i = 0; i < 26; i++)
-        if (keys[i] == key)
-            return (char)('a' + i);
-    return 0;
-}
-
+// The key map comes from the keyboard: a virtual keyboard (wtype) brings a
+// map of its own, in which a key code means whatever it says.
 static void kb_keymap(void *data, struct wl_keyboard *kb, uint32_t format, int32_t fd, uint32_t size)
 {
-    (void)data, (void)kb, (void)format, (void)size;
+    (void)kb;
+    struct window *w = data;
+    if (format != WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1) {
+        close(fd);
+        return;
+    }
+    char *text = mmap(NULL, size, PROT_READ, MAP_PRIVATE, fd, 0);
     close(fd);
+    if (text == MAP_FAILED)
+        return;
+    struct xkb_keymap *keymap =
+        xkb_keymap_new_from_string(w->xkb, text, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    munmap(text, size);
+    if (!keymap)
+        return;
+    xkb_state_unref(w->key_state);
+    xkb_keymap_unref(w->keymap);
+    w->keymap = keymap;
+    w->key_state = xkb_state_new(keymap);
 }
 static void kb_enter(void *data, struct wl_keyboard *kb, uint32_t serial, struct wl_surface *s, struct wl_array *keys)
 {
@@ -71,16 +82,22 @@ static void kb_key(void *data, struct wl_keyboard *kb, uint32_t serial, uint32_t
 {
     (void)kb, (void)serial, (void)time;
     struct window *w = data;
-    const char c = letter_of(key);
-    if (state == WL_KEYBOARD_KEY_STATE_PRESSED && c) {
-        fputc(c, w->keylog);
+    if (state != WL_KEYBOARD_KEY_STATE_PRESSED || !w->key_state)
+        return;
+    // Wayland's key codes are evdev's, 8 below XKB's.
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(w->key_state, key + 8);
+    if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) {
+        fputc((int)('a' + (sym - XKB_KEY_a)), w->keylog);
         fflush(w->keylog);
     }
 }
 static void kb_modifiers(void *data, struct wl_keyboard *kb, uint32_t serial, uint32_t depressed, uint32_t latched,
                          uint32_t locked, uint32_t group)
 {
-    (void)data, (void)kb, (void)serial, (void)depressed, (void)latched, (void)locked, (void)group;
+    (void)kb, (void)serial;
+    struct window *w = data;
+    if (w->key_state)
+        xkb_state_update_mask(w->key_state, depressed, latched, locked, 0, 0, group);
 }
 static void kb_repeat(void *data, struct wl_keyboard *kb, int32_t rate, int32_t delay)
 {
@@ -208,6 +225,7 @@ int main(int argc, char **argv)
         fprintf(stderr, "wl_window: cannot open %s: %s\n", argv[2], strerror(errno));
         return 1;
     }
+    w.xkb = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     struct wl_display *display = wl_display_connect(NULL);
     if (!display) {
         fprintf(stderr, "wl_window: cannot connect to the Wayland display\n");
