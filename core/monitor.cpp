@@ -5,7 +5,7 @@
 #include "meter/frmMeter1.h"
 #include "splash/frmSplash.h"
 #include "state/globals.h"
-#include "state/settings_keys.h"
+#include "state/settings_table.h"
 
 #include <QMenu>
 
@@ -18,20 +18,12 @@ namespace {
 // never stops the monitor.
 double levelOrDefault(const QString &text, Setting id)
 {
-    try {
-        return toReal(text);
-    } catch (const Error &) {
-        return toReal(QString::fromLatin1(storedSetting(id).defaultText));
-    }
+    return numberOrDefault(storedSetting(id), text);
 }
 
 qint16 durationOrDefault(const QString &text)
 {
-    try {
-        return toInt16(text);
-    } catch (const Error &) {
-        return toInt16(QString::fromLatin1(storedSetting(Setting::DisplayDuration).defaultText));
-    }
+    return qint16(numberOrDefault(storedSetting(Setting::DisplayDuration), text));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "state/battery_history.h"
 #include "state/device_icon.h"
 #include "state/globals.h"
-#include "state/settings_keys.h"
+#include "state/settings_table.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -18,14 +18,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <optional>
 
 namespace ampelle {
 
 namespace {
 
-// The window's own keys, apart from the options.
-constexpr const char *kGraphSection = "Graph";
 constexpr QSize kDefaultSize{680, 400};
 
 QString stateName(int acStatus)
@@ -87,14 +86,10 @@ QString frmGraph::describe(const HistorySample &sample)
 
 void frmGraph::Form_Load()
 {
-    SettingsStore &store = *g.host.os.settings;
-    const QString app = QString::fromLatin1(kSettingsApp);
-    const QString section = QString::fromLatin1(kGraphSection);
-    bool ok = false;
-    const qint64 span = store.GetSetting(app, section, QStringLiteral("Span"), {}).toLongLong(&ok);
+    const std::optional<qint64> span = loadPosition(storedText(*g.host.os.settings, Setting::GraphSpan));
     int index = 2; // 24 hours
-    for (int i = 0; ok && i < int(std::size(kSpans)); ++i) {
-        if (kSpans[i] == span)
+    for (int i = 0; span && i < int(std::size(kSpans)); ++i) {
+        if (kSpans[i] == *span)
             index = i;
     }
     cboSpan->setCurrentIndex(index);
@@ -104,15 +99,13 @@ void frmGraph::Form_Load()
 void frmGraph::placeBeforeFirstShow()
 {
     SettingsStore &store = *g.host.os.settings;
-    const QString app = QString::fromLatin1(kSettingsApp);
-    const QString section = QString::fromLatin1(kGraphSection);
     int values[4] = {};
     bool all = true;
-    const char *keys[] = {"Left", "Top", "Width", "Height"};
+    const Setting keys[] = {Setting::GraphLeft, Setting::GraphTop, Setting::GraphWidth, Setting::GraphHeight};
     for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = store.GetSetting(app, section, QString::fromLatin1(keys[i]), {}).toInt(&ok);
-        all = all && ok;
+        const std::optional<qint64> value = loadPosition(storedText(store, keys[i]));
+        all = all && value && *value >= INT_MIN && *value <= INT_MAX;
+        values[i] = all ? int(*value) : 0;
     }
     const QRect saved(values[0], values[1], values[2], values[3]);
     const QSize least = minimumSizeHint();
@@ -137,15 +130,13 @@ void frmGraph::placeBeforeFirstShow()
 void frmGraph::Form_Unload()
 {
     SettingsStore &store = *g.host.os.settings;
-    const QString app = QString::fromLatin1(kSettingsApp);
-    const QString section = QString::fromLatin1(kGraphSection);
     const QRect place(pos(), size());
-    store.SaveSetting(app, section, QStringLiteral("Left"), QString::number(place.x()));
-    store.SaveSetting(app, section, QStringLiteral("Top"), QString::number(place.y()));
-    store.SaveSetting(app, section, QStringLiteral("Width"), QString::number(place.width()));
-    store.SaveSetting(app, section, QStringLiteral("Height"), QString::number(place.height()));
-    store.SaveSetting(app, section, QStringLiteral("Span"), QString::number(graph->span()));
-    store.flush(app);
+    saveText(store, Setting::GraphLeft, QString::number(place.x()));
+    saveText(store, Setting::GraphTop, QString::number(place.y()));
+    saveText(store, Setting::GraphWidth, QString::number(place.width()));
+    saveText(store, Setting::GraphHeight, QString::number(place.height()));
+    saveText(store, Setting::GraphSpan, QString::number(graph->span()));
+    store.flush(QString::fromLatin1(kSettingsApp));
 }
 
 void frmGraph::refresh()

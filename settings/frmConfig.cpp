@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "state/globals.h"
 #include "state/links.h"
+#include "state/settings_table.h"
 #include "state/version.h"
 
 #include <QCursor>
@@ -28,11 +29,6 @@ constexpr int kShowNormal = 1;
 QString settingsApp()
 {
     return QString::fromLatin1(kSettingsApp);
-}
-
-QString settingsSection()
-{
-    return QString::fromLatin1(kSettingsSection);
 }
 
 // A check box shows a stored "1" (or a number that rounds to 1) checked;
@@ -185,19 +181,19 @@ void frmConfig::buildControls()
     m_fields = {
         {Setting::DisplaySwitch, chkDisplaySwitch, nullptr},
         {Setting::DisplayCritical, chkDisplayCritical, nullptr},
-        {Setting::DisplayDuration, nullptr, txtDisplayDuration, Accepts::Whole16, Label5},
-        {Setting::BatteryFull, nullptr, txtFullLevel, Accepts::Number, Label2},
-        {Setting::BatteryCritical, nullptr, txtCriticalLevel, Accepts::Number, Label1},
+        {Setting::DisplayDuration, nullptr, txtDisplayDuration, Label5},
+        {Setting::BatteryFull, nullptr, txtFullLevel, Label2},
+        {Setting::BatteryCritical, nullptr, txtCriticalLevel, Label1},
         {Setting::FlashMessage, chkFlashMessage, nullptr},
-        {Setting::MessageTransparency, nullptr, txtDisplayTransparency, Accepts::Whole16, Label19},
-        {Setting::ColourDrainBackground, nullptr, txtColDrainBg, Accepts::Colour, Label11, Frame3},
-        {Setting::ColourDrainOutline, nullptr, txtColDrainOut, Accepts::Colour, Label12, Frame3},
-        {Setting::ColourDrainFill, nullptr, txtColDrainFill, Accepts::Colour, Label13, Frame3},
-        {Setting::ColourDrainText, nullptr, txtColDrainTxt, Accepts::Colour, Label14, Frame3},
-        {Setting::ColourChargeBackground, nullptr, txtColChargeBg, Accepts::Colour, Label18, Frame4},
-        {Setting::ColourChargeOutline, nullptr, txtColChargeOut, Accepts::Colour, Label17, Frame4},
-        {Setting::ColourChargeFill, nullptr, txtColChargeFill, Accepts::Colour, Label16, Frame4},
-        {Setting::ColourChargeText, nullptr, txtColChargeTxt, Accepts::Colour, Label15, Frame4},
+        {Setting::MessageTransparency, nullptr, txtDisplayTransparency, Label19},
+        {Setting::ColourDrainBackground, nullptr, txtColDrainBg, Label11, Frame3},
+        {Setting::ColourDrainOutline, nullptr, txtColDrainOut, Label12, Frame3},
+        {Setting::ColourDrainFill, nullptr, txtColDrainFill, Label13, Frame3},
+        {Setting::ColourDrainText, nullptr, txtColDrainTxt, Label14, Frame3},
+        {Setting::ColourChargeBackground, nullptr, txtColChargeBg, Label18, Frame4},
+        {Setting::ColourChargeOutline, nullptr, txtColChargeOut, Label17, Frame4},
+        {Setting::ColourChargeFill, nullptr, txtColChargeFill, Label16, Frame4},
+        {Setting::ColourChargeText, nullptr, txtColChargeTxt, Label15, Frame4},
         {Setting::DisableTransparency, chkDisableTrans, nullptr},
         {Setting::FadeMeter, chkFade, nullptr},
         {Setting::MeterRight, chkMeterRight, nullptr},
@@ -216,28 +212,14 @@ void frmConfig::setFocusOrder()
     chkDisplaySwitch->setFocus();
 }
 
-frmConfig::Field &frmConfig::field(Setting id)
-{
-    for (Field &f : m_fields) {
-        if (f.id == id)
-            return f;
-    }
-    throw Error(kErrInvalidCall, "The settings dialog has no control for this setting");
-}
-
 void frmConfig::Form_Load()
 {
     lblVersion->setCaption(QStringLiteral("Version ") + decimalText(kVersionMajor) + u'.' + decimalText(kVersionMinor)
         + u'.' + decimalText(kVersionRevision));
 
     SettingsStore &store = *g.host.os.settings;
-    for (const StoredSetting &entry : kSettings) {
-        // The line-graph check mark belongs to the tray menu.
-        if (entry.id == Setting::ShowGraph)
-            continue;
-        const QString stored = store.GetSetting(
-            settingsApp(), settingsSection(), QString::fromLatin1(entry.key), QString::fromLatin1(entry.defaultText));
-        Field &f = field(entry.id);
+    for (const Field &f : m_fields) {
+        const QString stored = storedText(store, f.id);
         if (f.check)
             f.check->setValue(checkState(stored));
         else
@@ -250,23 +232,8 @@ const frmConfig::Field *frmConfig::firstRefused() const
     for (const Field &f : m_fields) {
         if (!f.text)
             continue;
-        const QString text = f.text->Text();
-        try {
-            switch (f.accepts) {
-            case Accepts::Whole16:
-                toInt16(text);
-                break;
-            case Accepts::Number:
-                toReal(text);
-                break;
-            case Accepts::Colour:
-                if (!isColourText(text))
-                    return &f;
-                break;
-            }
-        } catch (const Error &) {
+        if (!optionAccepts(storedSetting(f.id), f.text->Text()))
             return &f;
-        }
     }
     return nullptr;
 }
@@ -286,18 +253,7 @@ void frmConfig::cmdDone_Click()
     // The rest of the program converts these texts when it uses them, so
     // nothing is saved until each one holds what its conversion takes.
     if (const Field *refused = firstRefused()) {
-        QString expected;
-        switch (refused->accepts) {
-        case Accepts::Whole16:
-            expected = QStringLiteral("a number from -32768 to 32767");
-            break;
-        case Accepts::Number:
-            expected = QStringLiteral("a number");
-            break;
-        case Accepts::Colour:
-            expected = QStringLiteral("six hexadecimal digits, two each for red, green and blue (such as ff0000),");
-            break;
-        }
+        const QString expected = optionExpects(storedSetting(refused->id));
         g.host.os.dialogs->MsgBox(
             QStringLiteral("Please enter %1 for \"%2\".").arg(expected, fieldName(*refused)), kAppTitle);
         refused->text->setFocus(Qt::OtherFocusReason);
@@ -314,13 +270,8 @@ void frmConfig::cmdDone_Click()
         g.host.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
     }
-    for (const StoredSetting &entry : kSettings) {
-        if (entry.id == Setting::ShowGraph)
-            continue;
-        const Field &f = field(entry.id);
-        const QString text = f.check ? decimalText(f.check->Value()) : f.text->Text();
-        store.SaveSetting(settingsApp(), settingsSection(), QString::fromLatin1(entry.key), text);
-    }
+    for (const Field &f : m_fields)
+        saveText(store, f.id, f.check ? decimalText(f.check->Value()) : f.text->Text());
     if (!store.flush(settingsApp())) {
         g.host.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;

@@ -91,15 +91,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // What a text box must hold before Done saves it.
-    enum class Accepts { Whole16, Number, Colour };
-
-    // The control that edits one stored option: a check box or a text box.
+    // The control that edits one stored option: a check box or a text box,
+    // which must hold what the option's kind and range take before Done
+    // saves it.
     struct Field {
         Setting id;
         CheckBox *check = nullptr;
         TextBox *text = nullptr;
-        Accepts accepts = Accepts::Number;
         // What the refusal message calls the field: its label's caption,
         // after the frame's caption where the label alone is ambiguous.
         Label *label = nullptr;
@@ -108,7 +106,6 @@ private:
 
     void buildControls();
     void setFocusOrder();
-    Field &field(Setting id);
     const Field *firstRefused() const;
     QString fieldName(const Field &f) const;
     void openPage(const QString &address);

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <limits>
+#include <string_view>
 
 namespace ampelle {
 
-// Where every option is stored.
+// Where every option is stored: one application, three sections. The
+// designed options keep their section; the graph window keeps its place and
+// span in one of its own; every option added since lives in the third.
 inline constexpr const char *kSettingsApp = "Ampelle";
 inline constexpr const char *kSettingsSection = "Options";
+inline constexpr const char *kGraphSection = "Graph";
+inline constexpr const char *kExtrasSection = "Extras";
 
 enum class Setting {
     ShowGraph,
@@ -28,54 +35,115 @@ enum class Setting {
     DisableTransparency,
     FadeMeter,
     MeterRight,
+    GraphLeft,
+    GraphTop,
+    GraphWidth,
+    GraphHeight,
+    GraphSpan,
 };
 
-// How the in-memory copy of a key holds it.
-enum class CopyKind {
-    MenuCheck, // the check mark of "Show Line Graph"
-    Int16,     // a 16-bit signed number, rounded when loaded
-    Text,      // the stored text, converted where it is used
+// What an option holds, which decides how it is loaded, what the settings
+// dialog accepts for it and how the manual page describes it.
+enum class OptionKind {
+    MenuCheck,  // a menu item's check mark: set when the text reads as 1
+    Flag,       // a check box: a 16-bit number, checked when it rounds to 1
+    Int16,      // a 16-bit number in a text box, rounded when loaded
+    NumberText, // kept as the stored text, converted where it is used
+    ColourText, // six hexadecimal digits, kept as the stored text
+    Choice,     // one word of a fixed list
+    Text,       // any text
+    Position,   // a whole number the program writes itself; none by default
 };
+
+// The numbers a number option takes. A whole one is rounded (halves to even)
+// before it is compared with the ends.
+struct OptionRange {
+    double least = 0;
+    double most = 0;
+    bool whole = false;
+};
+
+inline constexpr OptionRange kAny16{-32768, 32767, true};
+inline constexpr OptionRange kAnyNumber{
+    -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), false};
+inline constexpr OptionRange kNoRange{};
 
 struct StoredSetting {
     Setting id;
+    const char *section;
     const char *key;
     const char *defaultText;
-    CopyKind kind;
+    OptionKind kind;
+    OptionRange range;
+    // One line of the manual page: what the option does.
+    const char *manual;
+    // For a Choice, its words, separated by '|'.
+    const char *choices = "";
 };
 
-// The nineteen stored options in the order they are loaded. The loader, the
-// settings dialog and the tests all read keys and defaults from here.
-inline constexpr std::array<StoredSetting, 19> kSettings{{
-    {Setting::ShowGraph, "ShowGraph", "0", CopyKind::MenuCheck},
-    {Setting::DisplaySwitch, "DisplaySwitch", "0", CopyKind::Int16},
-    {Setting::DisplayCritical, "DisplayCritical", "0", CopyKind::Int16},
-    {Setting::DisplayDuration, "DisplayDuration", "3", CopyKind::Text},
-    {Setting::BatteryFull, "BatteryFull", "97", CopyKind::Text},
-    {Setting::BatteryCritical, "BatteryCritical", "10", CopyKind::Text},
-    {Setting::FlashMessage, "FlashMessage", "0", CopyKind::Int16},
-    {Setting::MessageTransparency, "MessageTransparency", "50", CopyKind::Int16},
-    {Setting::ColourDrainBackground, "ColourDrainBackground", "ffffff", CopyKind::Text},
-    {Setting::ColourDrainOutline, "ColourDrainOutline", "ff0000", CopyKind::Text},
-    {Setting::ColourDrainFill, "ColourDrainFill", "00ff00", CopyKind::Text},
-    {Setting::ColourDrainText, "ColourDrainText", "000000", CopyKind::Text},
-    {Setting::ColourChargeBackground, "ColourChargeBackground", "ffffff", CopyKind::Text},
-    {Setting::ColourChargeOutline, "ColourChargeOutline", "404000", CopyKind::Text},
-    {Setting::ColourChargeFill, "ColourChargeFill", "00ff00", CopyKind::Text},
-    {Setting::ColourChargeText, "ColourChargeText", "000000", CopyKind::Text},
-    {Setting::DisableTransparency, "DisableTransparency", "0", CopyKind::Int16},
-    {Setting::FadeMeter, "FadeMeter", "0", CopyKind::Int16},
-    {Setting::MeterRight, "MeterRight", "0", CopyKind::Int16},
+// Every stored option, the design's nineteen first, in the order they are
+// loaded. Keys, defaults, kinds and ranges are read from here by the loader,
+// the settings dialog, the graph window, the manual page and the tests; no
+// other source names a key.
+inline constexpr std::array<StoredSetting, 24> kSettings{{
+    {Setting::ShowGraph, kSettingsSection, "ShowGraph", "0", OptionKind::MenuCheck, kNoRange,
+        "The check mark of the menu item Show Line Graph."},
+    {Setting::DisplaySwitch, kSettingsSection, "DisplaySwitch", "0", OptionKind::Flag, kAny16,
+        "Announce each switch between battery and mains power."},
+    {Setting::DisplayCritical, kSettingsSection, "DisplayCritical", "0", OptionKind::Flag, kAny16,
+        "Warn when the battery runs low."},
+    {Setting::DisplayDuration, kSettingsSection, "DisplayDuration", "3", OptionKind::NumberText, kAny16,
+        "Seconds a message stays on screen."},
+    {Setting::BatteryFull, kSettingsSection, "BatteryFull", "97", OptionKind::NumberText, kAnyNumber,
+        "Percentage from which the battery counts as full; on mains power the meter then goes away."},
+    {Setting::BatteryCritical, kSettingsSection, "BatteryCritical", "10", OptionKind::NumberText, kAnyNumber,
+        "Percentage at or below which the battery counts as low."},
+    {Setting::FlashMessage, kSettingsSection, "FlashMessage", "0", OptionKind::Flag, kAny16,
+        "Make the message text blink."},
+    {Setting::MessageTransparency, kSettingsSection, "MessageTransparency", "50", OptionKind::Int16, kAny16,
+        "How see-through the message strip is, in percent."},
+    {Setting::ColourDrainBackground, kSettingsSection, "ColourDrainBackground", "ffffff", OptionKind::ColourText,
+        kNoRange, "The meter's background while the battery drains."},
+    {Setting::ColourDrainOutline, kSettingsSection, "ColourDrainOutline", "ff0000", OptionKind::ColourText, kNoRange,
+        "The outline of the meter's bar while the battery drains."},
+    {Setting::ColourDrainFill, kSettingsSection, "ColourDrainFill", "00ff00", OptionKind::ColourText, kNoRange,
+        "The fill of the meter's bar while the battery drains."},
+    {Setting::ColourDrainText, kSettingsSection, "ColourDrainText", "000000", OptionKind::ColourText, kNoRange,
+        "The meter's text while the battery drains."},
+    {Setting::ColourChargeBackground, kSettingsSection, "ColourChargeBackground", "ffffff", OptionKind::ColourText,
+        kNoRange, "The meter's background while the battery charges."},
+    {Setting::ColourChargeOutline, kSettingsSection, "ColourChargeOutline", "404000", OptionKind::ColourText, kNoRange,
+        "The outline of the meter's bar while the battery charges."},
+    {Setting::ColourChargeFill, kSettingsSection, "ColourChargeFill", "00ff00", OptionKind::ColourText, kNoRange,
+        "The fill of the meter's bar while the battery charges."},
+    {Setting::ColourChargeText, kSettingsSection, "ColourChargeText", "000000", OptionKind::ColourText, kNoRange,
+        "The meter's text while the battery charges."},
+    {Setting::DisableTransparency, kSettingsSection, "DisableTransparency", "0", OptionKind::Flag, kAny16,
+        "Keep the meter always on screen and opaque."},
+    {Setting::FadeMeter, kSettingsSection, "FadeMeter", "0", OptionKind::Flag, kAny16,
+        "Hide the meter from the pointer instead of moving it to the other side."},
+    {Setting::MeterRight, kSettingsSection, "MeterRight", "0", OptionKind::Flag, kAny16,
+        "Start the meter at the right-hand edge of the screen."},
+
+    {Setting::GraphLeft, kGraphSection, "Left", "", OptionKind::Position, kNoRange,
+        "Where the line graph window was last, in pixels from the left of the desktop."},
+    {Setting::GraphTop, kGraphSection, "Top", "", OptionKind::Position, kNoRange,
+        "Where the line graph window was last, in pixels from the top of the desktop."},
+    {Setting::GraphWidth, kGraphSection, "Width", "", OptionKind::Position, kNoRange,
+        "The line graph window's last width, in pixels."},
+    {Setting::GraphHeight, kGraphSection, "Height", "", OptionKind::Position, kNoRange,
+        "The line graph window's last height, in pixels."},
+    {Setting::GraphSpan, kGraphSection, "Span", "", OptionKind::Position, kNoRange,
+        "How far back the line graph last looked, in seconds (3600, 21600, 86400 or 604800)."},
 }};
+
+// The design's options, first in the table, all in kSettingsSection.
+inline constexpr std::size_t kDesignedSettings = 19;
 
 constexpr const StoredSetting &storedSetting(Setting id)
 {
     return kSettings[static_cast<std::size_t>(id)];
 }
-
-} // namespace ampelle
-
-namespace ampelle {
 
 constexpr bool settingsInDeclarationOrder()
 {
@@ -86,5 +154,28 @@ constexpr bool settingsInDeclarationOrder()
     return true;
 }
 static_assert(settingsInDeclarationOrder(), "storedSetting() indexes the table by Setting");
+
+constexpr bool designedSettingsFirst()
+{
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if ((std::string_view(kSettings[i].section) == kSettingsSection) != (i < kDesignedSettings))
+            return false;
+    }
+    return true;
+}
+static_assert(designedSettingsFirst(), "the design's nineteen options come first, and only they are in Options");
+
+constexpr bool keysAreUnique()
+{
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        for (std::size_t j = i + 1; j < kSettings.size(); ++j) {
+            if (std::string_view(kSettings[i].section) == kSettings[j].section
+                && std::string_view(kSettings[i].key) == kSettings[j].key)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(keysAreUnique(), "no two options share a key in one section");
 
 } // namespace ampelle

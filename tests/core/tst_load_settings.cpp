@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, loaded);
         test::TestEnvironment env;
         for (const StoredSetting &entry : kSettings) {
-            if (entry.kind == CopyKind::Int16)
+            if (entry.kind == OptionKind::Flag || entry.kind == OptionKind::Int16)
                 env.store(entry.key, text);
         }
         FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });

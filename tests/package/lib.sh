@@ -59,9 +59,19 @@ check_manual() {
   if [[ -n "$warnings" ]]; then fail "man --warnings: $warnings"; else pass "man -l reads the page without a warning"; fi
   if lexgrog "$page" >/dev/null 2>&1; then pass "lexgrog finds the page's NAME line"; else fail "lexgrog: $(lexgrog "$page" 2>&1)"; fi
   text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b | tr -s ' \n' '  ')
-  while read -r key default; do
-    [[ "$text" == *"$key (default $default)"* ]] || missing+=("$key=$default")
-  done < <(sed -n 's/.*{Setting::[A-Za-z]*, "\([A-Za-z]*\)", "\([^"]*\)".*/\1 \2/p' "$keys")
+  # Each row of the table: {Setting::Id, kSection, "Key", "default", ...
+  local rows=0
+  while IFS='|' read -r key default; do
+    rows=$((rows + 1))
+    if [[ -z "$default" ]]; then
+      [[ "$text" == *" $key "* ]] || missing+=("$key")
+    else
+      [[ "$text" == *"$key (default $default"[,\;\)]* ]] || missing+=("$key=$default")
+    fi
+  done < <(tr -s ' \n' '  ' <"$keys" |
+    grep -o '{Setting::[A-Za-z]*, k[A-Za-z]*Section, "[A-Za-z]*", "[^"]*"' |
+    sed 's/.*, "\([A-Za-z]*\)", "\([^"]*\)"$/\1|\2/')
+  ((rows >= 19)) || fail "only $rows rows of the settings table were read from $keys"
   if ((${#missing[@]})); then fail "the manual page lacks the settings ${missing[*]}"; else pass "the manual page lists every settings key with its default"; fi
   [[ "$text" == *AMPELLE_POWER_SUPPLY_DIR* ]] || fail "the manual page does not name AMPELLE_POWER_SUPPLY_DIR"
 }

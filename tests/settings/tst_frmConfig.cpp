@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <string_view>
+
 using namespace ampelle;
 using ampelle::test::TestEnvironment;
 
@@ -76,6 +78,8 @@ Control controlFor(frmConfig *c, Setting id)
         return {c->chkFade, nullptr};
     case Setting::MeterRight:
         return {c->chkMeterRight, nullptr};
+    default:
+        break;
     }
     return {};
 }
@@ -85,7 +89,7 @@ QList<Setting> dialogSettings()
 {
     QList<Setting> ids;
     for (const StoredSetting &entry : kSettings) {
-        if (entry.id != Setting::ShowGraph)
+        if (entry.section == std::string_view(kSettingsSection) && entry.id != Setting::ShowGraph)
             ids.append(entry.id);
     }
     return ids;
@@ -94,7 +98,7 @@ QList<Setting> dialogSettings()
 bool storeIsEmpty(TestEnvironment &env)
 {
     for (const StoredSetting &entry : kSettings) {
-        if (env.stored(QString::fromLatin1(entry.key)))
+        if (entry.section == std::string_view(kSettingsSection) && env.stored(QString::fromLatin1(entry.key)))
             return false;
     }
     return true;
@@ -232,7 +236,7 @@ private slots:
         QFETCH(bool, checked);
         TestEnvironment env;
         for (Setting id : dialogSettings()) {
-            if (storedSetting(id).kind != CopyKind::Text)
+            if (storedSetting(id).kind == OptionKind::Flag || storedSetting(id).kind == OptionKind::Int16)
                 env.store(key(id), stored);
         }
         FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });

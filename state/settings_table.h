@@ -1,0 +1,50 @@
+#pragma once
+
+#include "state/settings_keys.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace ampelle {
+
+class SettingsStore;
+
+// Reading, checking and describing the options of the table in
+// settings_keys.h, by their kind and range.
+
+// The text stored for an option, or its default where none is.
+QString storedText(SettingsStore &store, Setting id);
+void saveText(SettingsStore &store, Setting id, const QString &text);
+
+// True when the text is one the option takes: a number of its range, a
+// colour, one of its words. Menu checks, texts and positions take any text.
+bool optionAccepts(const StoredSetting &entry, const QString &text);
+// What the option takes, as the settings dialog's refusal says it:
+// "a number from -32768 to 32767", "a number", "six hexadecimal digits, ...".
+QString optionExpects(const StoredSetting &entry);
+
+// The loader's copies. Text an option does not take (only a hand-edited
+// store holds such text) gives the option's default, or for a colour keeps
+// the text; either way one line on standard error says so.
+qint16 loadInt16(const StoredSetting &entry, const QString &text);
+QString loadColour(const StoredSetting &entry, const QString &text);
+QString loadChoice(const StoredSetting &entry, const QString &text);
+// A number text where it is used: its value, or the option's default.
+double numberOrDefault(const StoredSetting &entry, const QString &text);
+// The menu check is set when the text reads as the number 1.
+bool loadMenuCheck(const QString &text);
+// A position the program saved, or nothing when none is stored or the text
+// is not a whole number.
+std::optional<qint64> loadPosition(const QString &text);
+
+// A Choice's words.
+QStringList optionChoices(const StoredSetting &entry);
+
+// The manual page's list of the options of one section (roff, one .TP entry
+// each), made from the table.
+QString manualEntries(const char *section);
+
+} // namespace ampelle
