@@ -635,6 +635,7 @@ scenario_desktop_xfwm4_tray_menu() {
 scenario_wayland_sway_windows() { wayland_scenario sway; }
 scenario_wayland_kwin_windows() { wayland_scenario kwin; }
 scenario_wayland_mutter_windows() { wayland_scenario mutter; }
+scenario_wayland_weston_windows() { wayland_scenario weston; }
 
 # ------------------------------------------------------------------- runner
 
@@ -658,13 +659,14 @@ all_scenarios=(
   wayland_sway_windows
   wayland_kwin_windows
   wayland_mutter_windows
+  wayland_weston_windows
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
 
 for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
   xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo \
-  setpriv xhost python3 sway grim wtype kwin_wayland mutter pipewire wireplumber gst-launch-1.0; do
+  setpriv xhost python3 sway grim wtype kwin_wayland mutter pipewire wireplumber gst-launch-1.0 weston weston-screenshooter; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 

@@ -10,6 +10,9 @@
 #   wayland_enter sway     sway 1.7, wlroots' headless backend
 #   wayland_enter kwin     kwin_wayland --virtual
 #   wayland_enter mutter   mutter --headless with a virtual monitor
+#   wayland_enter weston   weston 10 on an X server of its own (headless
+#                          weston has no seat), whose pointer and keys
+#                          reach weston as its input devices
 #   wayland_leave          ends the session, back to the bare X server
 #
 # While a session is up, DISPLAY names its XWayland server (on which the
@@ -25,6 +28,7 @@ WL_DIR=""            # its folder: home, runtime folder, files of its clients
 WL_RUN=""            # its XDG_RUNTIME_DIR
 WL_BUS=""            # its session bus
 WL_X=""              # its XWayland display, e.g. :3
+WL_HOST_X=""         # weston's own X server
 WL_PIDS=()           # processes of the session, ended in reverse order
 WL_BARE_DISPLAY=""   # the bare X server's DISPLAY, given back on leaving
 WL_COMPOSITOR_LOG=""
@@ -83,6 +87,12 @@ wl_alive() { kill -0 "$WL_COMPOSITOR_PID" 2>/dev/null; }
 # session's runtime folder; sets WL_X and, where it asks for one, WL_XAUTH.
 wl_find_xwayland() {
   local pid args
+  if [[ $WL_KIND == weston ]]; then
+    # weston starts XWayland when the first X client connects.
+    WL_X=$(grep -o 'xserver listening on display :[0-9]*' "$WL_COMPOSITOR_LOG" | grep -o ':[0-9]*$' | head -n 1)
+    [[ -n "$WL_X" ]]
+    return
+  fi
   for pid in $(pgrep -x Xwayland); do
     { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$WL_RUN" || continue
     mapfile -t args < <({ tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null)
@@ -116,7 +126,7 @@ wayland_enter() {
   # open to that user.
   WL_DIR=$(mktemp -d /tmp/ampelle-wayland.XXXXXX) || return 1
   WL_RUN="$WL_DIR/runtime"
-  WL_X="" WL_XAUTH=""
+  WL_X="" WL_XAUTH="" WL_HOST_X=""
   mkdir -p "$WL_RUN" "$WL_DIR/home/.config" "$WL_DIR/shots"
   chmod 700 "$WL_RUN"
   chmod 755 "$WL_DIR"
@@ -157,6 +167,28 @@ wayland_enter() {
     wl_run "$WL_COMPOSITOR_LOG" env XDG_CURRENT_DESKTOP=GNOME mutter --headless --wayland \
       --wayland-display="$WL_WANTED_SOCKET" --virtual-monitor "${WL_W}x$WL_H" --sm-disable
     ;;
+  weston)
+    local numfile="$WL_DIR/host-display"
+    as_session touch "$numfile"
+    wl_run "$E2E_TMP/wayland-weston-xvfb.log" sh -c 'exec Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$2"' \
+      sh "${WL_W}x${WL_H}x24" "$numfile"
+    wait_until 15 grep -q '^[0-9][0-9]*$' "$numfile" || { e2e_note "wayland: weston's X server did not start"; return 1; }
+    WL_HOST_X=":$(cat "$numfile")"
+    as_session env DISPLAY="$WL_HOST_X" xhost "+si:localuser:$(id -un)" >/dev/null || return 1
+    {
+      echo "[core]"
+      echo "idle-time=0"
+      echo "[shell]"
+      echo "background-color=0xff000000"
+      echo "panel-position=none"
+      echo "locking=false"
+      echo "animation=none"
+      echo "startup-animation=none"
+    } >"$WL_DIR/weston.ini"
+    # --debug offers the screenshot protocol.
+    wl_run "$WL_COMPOSITOR_LOG" env DISPLAY="$WL_HOST_X" weston --backend=x11-backend.so --width="$WL_W" \
+      --height="$WL_H" --use-pixman --xwayland --debug --socket="$WL_WANTED_SOCKET" --config="$WL_DIR/weston.ini"
+    ;;
   *)
     e2e_note "wayland: no session called $kind"
     return 1
@@ -196,7 +228,7 @@ wayland_leave() {
     fi
   fi
   [[ -n "$WL_BARE_DISPLAY" ]] && export DISPLAY=$WL_BARE_DISPLAY
-  WL_KIND="" WL_DIR="" WL_RUN="" WL_X="" WL_XAUTH="" WL_BUS="" WL_SOCKET=""
+  WL_KIND="" WL_DIR="" WL_RUN="" WL_X="" WL_XAUTH="" WL_BUS="" WL_SOCKET="" WL_HOST_X=""
 }
 
 # ------------------------------------------------------ input, screenshots
@@ -214,6 +246,7 @@ wl_start_input() {
     cmd=("$WL_DIR/wl_input" "$WL_W" "$WL_H")
     ;;
   mutter) cmd=(python3 "$WL_TOOLS" mutter) ;;
+  weston) return 0 ;; # the pointer and keys of its X server
   esac
   wl_env
   coproc WL_INPUT { exec "${WL_AS[@]}" "${cmd[@]}" 2>"$E2E_TMP/wayland-input.log"; }
@@ -245,14 +278,25 @@ wl_input() { # COMMAND...: one command to the input device, answered with ok
   return 1
 }
 
-wl_pointer() { wl_input move "$1" "$2"; }
-wl_click() { wl_input click; }
+wl_pointer() {
+  case $WL_KIND in
+  weston) DISPLAY=$WL_HOST_X move_pointer "$1" "$2" ;;
+  *) wl_input move "$1" "$2" ;;
+  esac
+}
+wl_click() {
+  case $WL_KIND in
+  weston) DISPLAY=$WL_HOST_X xdotool click 1 ;;
+  *) wl_input click ;;
+  esac
+}
 
 wl_type() {
   case $WL_KIND in
   # wtype's keyboard is new each time, and the first key of a new keyboard
   # is lost while its key map reaches the client: a pause first.
   sway) as_session wtype -s 150 "$1" ;;
+  weston) DISPLAY=$WL_HOST_X xdotool type --delay 40 "$1" ;;
   *) wl_input type "$1" ;;
   esac
 }
@@ -264,6 +308,13 @@ wl_shot() { # FILE: the compositor's picture of the output
   sway) as_session grim "$tmp" ;;
   kwin) as_session python3 "$WL_TOOLS" kwin-shot "$tmp" ;;
   mutter) wl_input shot "$tmp" ;;
+  weston)
+    # weston-screenshooter writes into the folder it runs in, under a name
+    # of its own.
+    rm -f "$WL_DIR/shots"/wayland-screenshot-*.png
+    (cd "$WL_DIR/shots" && as_session weston-screenshooter) &&
+      mv -f "$WL_DIR/shots"/wayland-screenshot-*.png "$tmp"
+    ;;
   esac || { E2E_SEEN="no screenshot from $WL_KIND"; return 1; }
   mv -f "$tmp" "$file"
 }
@@ -389,15 +440,16 @@ wl_strip_shown() {
 }
 wl_meter_hidden() { ! wl_meter_id >/dev/null; }
 
-# wl_meter_placed: a screenshot shows the meter, and nothing else of the
-# program, at the left edge, 1000 twips above the bottom of the output.
+# wl_meter_placed COLOUR: a screenshot shows the meter, and nothing else of
+# the program, at the left edge, 1000 twips above the bottom of the output;
+# WL_METER_BOX is where it was seen, "x y w h".
 wl_meter_placed() {
-  local file="$E2E_TMP/wl-meter-$(now_ms).png" box
+  local file="$E2E_TMP/wl-meter-$(now_ms).png" bx by bw bh
   wl_shot "$file" || return 1
-  box=$(wl_box_unlike "$file" "$1" 0 $((WL_H / 2)) $((WL_W / 2)) $((WL_H / 2)))
-  read -r bx by bw bh <<<"$box"
-  E2E_SEEN="on the screen: ${bw:-nothing}x${bh:-} at ${bx:-},${by:-} in the output's lower left quarter; X11 says $(wl_meter_x11) ($file)"
-  [[ -n "$box" ]] && near "$bx" "$METER_LEFT" 1 && near $((WL_H - by - bh)) "$METER_BOTTOM_GAP" 1 &&
+  WL_METER_BOX=$(wl_box_unlike "$file" "$1" 0 0 $((WL_W - 40)) "$WL_H")
+  read -r bx by bw bh <<<"$WL_METER_BOX"
+  E2E_SEEN="on the screen: ${bw:-nothing}x${bh:-} at ${bx:-},${by:-}; X11 says $(wl_meter_x11) ($file)"
+  [[ -n "$WL_METER_BOX" ]] && near "$bx" "$METER_LEFT" 1 && near $((WL_H - by - bh)) "$METER_BOTTOM_GAP" 1 &&
     near "$bw" "$METER_W" 1 && near "$bh" "$METER_H" 1
 }
 wl_meter_x11() {
@@ -444,12 +496,15 @@ wayland_windows() {
   check "raised and focused, it stays below the meter" wait_until 3 wl_meter_placed "$colour"
   check "and has the keys" wl_keys_reach_native raised
 
-  local id
-  id=$(wl_meter_id) && abs_geometry "$id" || { expect "the meter is still on screen" false; return 1; }
-  expect "the pointer moves onto the meter" wl_pointer $((GX + GW / 2)) $((GY + GH / 2)) || return 1
+  # Where the screen shows the meter, wherever that is.
+  local mx my mw mh
+  wl_meter_placed "$colour"
+  read -r mx my mw mh <<<"$WL_METER_BOX"
+  [[ -n "$mh" ]] || { expect "the meter is on the screen" false; return 1; }
+  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
   expect "the meter hides" wait_until 2 wl_meter_hidden || return 1
   # Left of the pointer, whose picture may be in the screenshot.
-  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$GX" "$GY" $((GW / 2)) "$GH"
+  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$mx" "$my" $((mw / 2)) "$mh"
   check "it stays hidden while the pointer stays on its spot" holds_for 6 wl_meter_hidden
   expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   t0=$(now_ms)
