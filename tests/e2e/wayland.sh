@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034
+# shellcheck shell=bash disable=SC2034,SC2016  # read by the scripts that source this; eval steps expand when they run
 # Wayland sessions for the end-to-end suite: a headless compositor with
 # XWayland, run as an unprivileged user as a desktop session would be, with
 # its own session bus, runtime folder and home, a native Wayland window
@@ -33,7 +33,13 @@ WL_PIDS=()           # processes of the session, ended in reverse order
 WL_BARE_DISPLAY=""   # the bare X server's DISPLAY, given back on leaving
 WL_COMPOSITOR_LOG=""
 WL_INPUT_PID=""
-WL_UID=${E2E_WAYLAND_UID:-65534}
+# The session's user: compositors refuse to run as root, so root runs them
+# as nobody (or E2E_WAYLAND_UID); anyone else runs them as themselves.
+if [[ $(id -u) -eq 0 ]]; then
+  WL_UID=${E2E_WAYLAND_UID:-65534}
+else
+  WL_UID=$(id -u)
+fi
 WL_W=1280 WL_H=800
 # Where the pointer rests, over the native window: near the top right
 # corner, in a band 40 pixels wide that no check looks at (sway draws the
@@ -46,13 +52,15 @@ WL_WANTED_SOCKET=wayland-e2e
 # D-Bus tools for mutter and KWin.
 WL_INPUT_BIN=${E2E_WL_INPUT:-}
 WL_WINDOW_BIN=${E2E_WL_WINDOW:-}
-WL_TOOLS="$here/wayland/session_tools.py"
+WL_TOOLS="$(dirname "${BASH_SOURCE[0]}")/wayland/session_tools.py"
 
 # WL_AS: the command line that runs a command as the session's user, in the
 # session's environment; wl_env makes it anew from the session's state.
 WL_AS=()
 wl_env() {
-  WL_AS=(setpriv --reuid="$WL_UID" --regid="$WL_UID" --clear-groups -- env -i PATH="$PATH" LANG=C.UTF-8
+  WL_AS=()
+  if [[ $WL_UID -ne $(id -u) ]]; then WL_AS=(setpriv --reuid="$WL_UID" --regid="$WL_UID" --clear-groups --); fi
+  WL_AS+=(env -i PATH="$PATH" LANG=C.UTF-8
     HOME="$WL_DIR/home" XDG_RUNTIME_DIR="$WL_RUN" XDG_CONFIG_HOME="$WL_DIR/home/.config"
     DBUS_SESSION_BUS_ADDRESS="$WL_BUS" XDG_SESSION_TYPE=wayland NO_AT_BRIDGE=1)
   if [[ -n "$WL_SOCKET" ]]; then WL_AS+=(WAYLAND_DISPLAY="$WL_SOCKET"); fi
@@ -250,7 +258,6 @@ wl_start_input() {
   esac
   wl_env
   coproc WL_INPUT { exec "${WL_AS[@]}" "${cmd[@]}" 2>"$E2E_TMP/wayland-input.log"; }
-  WL_INPUT_PID=$WL_INPUT_PID
   WL_PIDS+=("$WL_INPUT_PID")
   E2E_PIDS+=("$WL_INPUT_PID")
   local reply=""
@@ -263,7 +270,7 @@ wl_start_input() {
 
 wl_stop_input() {
   [[ -n "${WL_INPUT_PID:-}" ]] || return 0
-  [[ -n "${WL_INPUT[1]:-}" ]] && exec {WL_INPUT[1]}>&-
+  [[ -n "${WL_INPUT[1]:-}" ]] && eval "exec ${WL_INPUT[1]}>&-"
   e2e_stop_pid "$WL_INPUT_PID"
   WL_INPUT_PID=""
 }
@@ -336,7 +343,8 @@ wl_native_window() {
 
 # wl_area_is COLOUR X Y W H: the rectangle of a fresh screenshot is all COLOUR.
 wl_area_is() {
-  local file="$E2E_TMP/wl-area-$(now_ms).png" box
+  local file box
+  file="$E2E_TMP/wl-area-$(now_ms).png"
   wl_shot "$file" || return 1
   box=$(wl_box_unlike "$file" "$1" "$2" "$3" "$4" "$5")
   E2E_SEEN="in $4x$5+$2+$3 not #$1: ${box:-nothing} ($file)"
@@ -397,7 +405,7 @@ wl_app_launch() {
   E2E_APP_LOG="$E2E_TMP/wayland-$WL_KIND-ampelle.log"
   WL_LOG_MARK=$(wc -l <"$WL_COMPOSITOR_LOG")
   wl_env
-  e2e_start_bg "$E2E_APP_LOG" "${WL_AS[@]}" HOME="$E2E_APP_DIR/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" \
+  e2e_start_bg "$E2E_APP_LOG" "${WL_AS[@]}" HOME="${E2E_APP_DIR:?}/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" \
     XDG_STATE_HOME="$E2E_APP_DIR/home/.local/state" AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$WL_DIR/ampelle"
   E2E_APP_PID=$E2E_LAST_PID
 }
@@ -416,7 +424,8 @@ wl_no_wm_warnings() {
 # wl_blended X Y TOP BOTTOM ALPHA: in a fresh screenshot the pixel shows TOP
 # over BOTTOM at ALPHA of 255.
 wl_blended() {
-  local file="$E2E_TMP/wl-pixel-$(now_ms).png"
+  local file
+  file="$E2E_TMP/wl-pixel-$(now_ms).png"
   wl_shot "$file" || return 1
   pixel_blends "$(wl_file_pixel "$file" "$1" "$2")" "$@"
 }
@@ -444,13 +453,24 @@ wl_meter_hidden() { ! wl_meter_id >/dev/null; }
 # the program, at the left edge, 1000 twips above the bottom of the output;
 # WL_METER_BOX is where it was seen, "x y w h".
 wl_meter_placed() {
-  local file="$E2E_TMP/wl-meter-$(now_ms).png" bx by bw bh
+  local file bx by bw bh
+  file="$E2E_TMP/wl-meter-$(now_ms).png"
   wl_shot "$file" || return 1
   WL_METER_BOX=$(wl_box_unlike "$file" "$1" 0 0 $((WL_W - 40)) "$WL_H")
   read -r bx by bw bh <<<"$WL_METER_BOX"
   E2E_SEEN="on the screen: ${bw:-nothing}x${bh:-} at ${bx:-},${by:-}; X11 says $(wl_meter_x11) ($file)"
   [[ -n "$WL_METER_BOX" ]] && near "$bx" "$METER_LEFT" 1 && near $((WL_H - by - bh)) "$METER_BOTTOM_GAP" 1 &&
     near "$bw" "$METER_W" 1 && near "$bh" "$METER_H" 1
+}
+# wl_meter_seen_at COLOUR "X Y W H": a screenshot shows the meter whole
+# where it was seen before.
+wl_meter_seen_at() {
+  local before=$WL_METER_BOX
+  wl_meter_placed "$1"
+  local seen=$WL_METER_BOX
+  WL_METER_BOX=$before
+  E2E_SEEN="seen before: $2; now: $E2E_SEEN"
+  [[ "$seen" == "$2" ]]
 }
 wl_meter_x11() {
   local id
@@ -461,7 +481,8 @@ wl_meter_x11() {
 # wl_strip_centred: a screenshot shows the message strip, of its size, in
 # the middle of the output.
 wl_strip_centred() {
-  local file="$E2E_TMP/wl-strip-$(now_ms).png" box
+  local file box
+  file="$E2E_TMP/wl-strip-$(now_ms).png"
   wl_shot "$file" || return 1
   box=$(wl_box_unlike "$file" "$1" 100 $((WL_H / 2 - 150)) $((WL_W - 200)) 300)
   read -r STRIP_X STRIP_Y STRIP_W STRIP_H <<<"$box"
@@ -492,15 +513,14 @@ wayland_windows() {
     wait_until 3 wl_blended $((METER_LEFT + 1)) $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
   check "the native window keeps the keys while the meter is up" wl_keys_reach_native meter
 
-  expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
-  check "raised and focused, it stays below the meter" wait_until 3 wl_meter_placed "$colour"
-  check "and has the keys" wl_keys_reach_native raised
-
   # Where the screen shows the meter, wherever that is.
   local mx my mw mh
   wl_meter_placed "$colour"
   read -r mx my mw mh <<<"$WL_METER_BOX"
   [[ -n "$mh" ]] || { expect "the meter is on the screen" false; return 1; }
+  expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
+  check "raised and focused, it stays below the meter" wait_until 3 wl_meter_seen_at "$colour" "$WL_METER_BOX"
+  check "and has the keys" wl_keys_reach_native raised
   expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
   expect "the meter hides" wait_until 2 wl_meter_hidden || return 1
   # Left of the pointer, whose picture may be in the screenshot.
