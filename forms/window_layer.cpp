@@ -124,7 +124,19 @@ bool WindowLayer::SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx
 
 bool WindowLayer::GetCursorPos(QPoint &point) const
 {
-    point = m_system.pointerPosition();
+    const std::optional<QPoint> pointer = m_system.pointerPosition();
+    if (!pointer)
+        return false;
+    point = *pointer;
+    return true;
+}
+
+bool WindowLayer::GetWindowRect(HWND hWnd, QRect &rect) const
+{
+    const Entry *e = entry(hWnd);
+    if (!e)
+        return false;
+    rect = e->widget->geometry();
     return true;
 }
 
@@ -135,6 +147,12 @@ bool WindowLayer::SetForegroundWindow(HWND hWnd)
         return false;
     m_system.bringToFront(e->widget);
     return true;
+}
+
+void WindowLayer::keepPointerWatch(HWND hWnd)
+{
+    if (Entry *e = entry(hWnd))
+        m_system.keepPointerWatch(e->widget);
 }
 
 void WindowLayer::prepare(HWND hWnd, bool inTaskbar, bool onTop)

@@ -19,6 +19,7 @@ void frmMeter1::fadeOnPointer()
 {
     if (Visible()) {
         g.bMeterFaded = true;
+        g.host.windows->keepPointerWatch(hWnd());
         Hide();
         tm_faded.setInterval(kPointerCheckInterval);
         tm_faded.setEnabled(true);
@@ -36,14 +37,21 @@ void frmMeter1::fadeOnPointer()
 
 void frmMeter1::tm_faded_Timer()
 {
+    // Where the pointer cannot be seen it is not on the meter's spot: the
+    // window system keeps watch there while the meter is hidden.
     QPoint pointer;
-    g.host.windows->GetCursorPos(pointer);
-    const double left = static_cast<double>(Left()) / kTwipsPerPixelX;
-    const double top = static_cast<double>(Top()) / kTwipsPerPixelY;
-    const double width = static_cast<double>(Width()) / kTwipsPerPixelX;
-    const double height = static_cast<double>(Height()) / kTwipsPerPixelY;
+    const bool seen = g.host.windows->GetCursorPos(pointer);
+    // The area the meter asked for, moved and resized to where the window
+    // system really put it.
+    const QRect asked = toPixels({Left(), Top(), Width(), Height()});
+    QRect placed = asked;
+    g.host.windows->GetWindowRect(hWnd(), placed);
+    const double left = static_cast<double>(Left()) / kTwipsPerPixelX + (placed.x() - asked.x());
+    const double top = static_cast<double>(Top()) / kTwipsPerPixelY + (placed.y() - asked.y());
+    const double width = static_cast<double>(Width()) / kTwipsPerPixelX + (placed.width() - asked.width());
+    const double height = static_cast<double>(Height()) / kTwipsPerPixelY + (placed.height() - asked.height());
     const bool inside
-        = left < pointer.x() && pointer.x() < left + width && top < pointer.y() && pointer.y() < top + height;
+        = seen && left < pointer.x() && pointer.x() < left + width && top < pointer.y() && pointer.y() < top + height;
     if (inside)
         return;
 

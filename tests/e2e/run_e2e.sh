@@ -449,7 +449,7 @@ scenario_second_start() {
 # stacking and taskbar states, placement on the primary monitor (at 1280,0
 # under xfwm4), translucency in the composited pixels over a coloured window,
 # and the keyboard focus left with the window that had it.
-desktop_windows() {
+desktop_windows() { # KIND [SETTING=VALUE...]
   desktop_enter "$1" || return 1
   local px=$PRIMARY_X py=$PRIMARY_Y pw=$PRIMARY_W ph=$PRIMARY_H colour=2040c0 id
   expect "a window in #$colour covers the primary monitor" backdrop "$colour" "$px" "$py" "$pw" "$ph" || return 1
@@ -457,7 +457,7 @@ desktop_windows() {
 
   app_prepare "desktop-$1"
   unplug 80
-  settings_write DisplaySwitch=1 DisplayDuration=4
+  settings_write DisplaySwitch=1 DisplayDuration=4 "${@:2}"
   app_launch
   expect "the splash appears" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
   id=$(window_sized "$SPLASH_W" "$SPLASH_H")
@@ -552,6 +552,58 @@ scenario_window_states_before_mapping() {
 
 scenario_desktop_xfwm4_windows() { desktop_windows xfwm4; }
 scenario_desktop_openbox_picom_windows() { desktop_windows openbox; }
+
+# The status window as a left click on the tray icon shows it: the host calls
+# Activate (Plasma on a click, the AppIndicator extension on a double click).
+status_window_activated() {
+  local id
+  id=$(window_named "Laptop Power") || return 1
+  E2E_SEEN="status window $id: _NET_WM_STATE $(net_wm_state "$id"), active window $(xdotool getactivewindow 2>/dev/null)"
+  [[ " $(net_wm_state "$id") " != *" HIDDEN "* && "$(xdotool getactivewindow 2>/dev/null)" == "$id" ]]
+}
+
+# What a desktop session adds to desktop_windows, with the program still
+# running: the meter above a window raised over it, the pointer hiding it
+# and the meter back once the pointer has gone, the status window brought up
+# by the tray host, and no complaint of the window manager.
+desktop_session() {
+  desktop_windows "$1" FadeMeter=1 || return 1
+  local id cover=c04020
+  id=$(meter_id) || { expect "the meter is still shown" false; return 1; }
+  abs_geometry "$id"
+  local mx=$GX my=$GY mw=$GW mh=$GH
+  e2e_start_bg "$E2E_TMP/cover.log" xlogo -name ampelle-cover -bg "#$cover" -fg "#$cover" -geometry "120x300+$((mx - 40))+$((my - 50))"
+  E2E_DESKTOP_PIDS+=("$E2E_LAST_PID")
+  local cover_id=""
+  expect "a window in #$cover is raised over the meter's place" \
+    wait_until 5 eval 'cover_id=$(xdotool search --onlyvisible --classname ampelle-cover 2>/dev/null | head -n1); [[ -n "$cover_id" ]]' ||
+    return 1
+  xdotool windowactivate --sync "$cover_id" 2>/dev/null
+  check "the meter stays above it: its white over #$cover at alpha 50" \
+    wait_until 3 blended_pixel $((mx + 1)) $((my + 100)) ffffff "$cover" 50
+
+  move_pointer $((mx + mw / 2)) $((my + mh / 2))
+  xdotool mousemove_relative --sync 1 1
+  expect "the meter hides when the pointer touches it" wait_until 2 meter_hidden || return 1
+  park_pointer
+  local t0
+  t0=$(now_ms)
+  expect "it comes back once the pointer has left" wait_until 8 meter_shown || return 1
+  E2E_SEEN="back after $(($(now_ms) - t0)) ms"
+  e2e_note "       ($E2E_SEEN)"
+
+  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_registered || return 1
+  sni_activate
+  expect "Activate shows the status window, not hidden, and active" wait_until 3 status_window_activated || return 1
+
+  local complaints
+  complaints=$(grep -i -E 'transient|invalid|ampelle|warning.*window' "$E2E_TMP/desktop-$1/wm.log" 2>/dev/null | head -n 3)
+  E2E_SEEN="$complaints"
+  check "the window manager has no complaint about the program's windows" test -z "$complaints"
+}
+
+scenario_desktop_kde_session() { desktop_session kde; }
+scenario_desktop_gnome_session() { desktop_session gnome; }
 
 # The tray menu over a StatusNotifierItem host (xfce4-panel's status tray),
 # which shows the menu the program exports and never reports a right click.
@@ -656,6 +708,8 @@ all_scenarios=(
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_openbox_picom_windows
+  desktop_kde_session
+  desktop_gnome_session
   wayland_sway_windows
   wayland_kwin_windows
   wayland_mutter_windows
@@ -665,7 +719,7 @@ selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
 
 for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
-  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo \
+  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo kwin_x11 plasmashell gnome-shell pgrep \
   setpriv xhost python3 sway grim wtype kwin_wayland mutter pipewire wireplumber gst-launch-1.0 weston weston-screenshooter; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done

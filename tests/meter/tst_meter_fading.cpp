@@ -108,6 +108,55 @@ private slots:
         QCOMPARE(rig.meter()->Visible(), !inside);
     }
 
+    // Where the window system can see the pointer only over its own windows,
+    // it is asked to keep watch on the meter's place before the meter hides,
+    // and a pointer it cannot see is not on that place.
+    void unseenPointerHasLeft()
+    {
+        Rig rig(80);
+        rig.pointerInside();
+        rig.touch();
+        QCOMPARE(rig.env.screen.pointerWatches(rig.meter()), QList<bool>{true});
+        rig.pointerCheck();
+        QVERIFY2(!rig.meter()->Visible(), "seen on its spot, it stays hidden");
+
+        rig.env.screen.pointerUnknown = true;
+        rig.pointerCheck();
+        QVERIFY2(rig.meter()->Visible(), "gone where the window system cannot see it");
+        QVERIFY(rig.meter()->tm_fade.isRunning());
+        QCOMPARE(rig.env.screen.pointerWatches(rig.meter()).size(), 1);
+    }
+
+    // The window manager put the meter elsewhere and gave it another size;
+    // the check looks where the meter really was.
+    void checkUsesWhereTheMeterReallyStood_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("where it asked to stand") << QPoint(30, -100) << false;
+        QTest::newRow("inside where it stood") << QPoint(640, 400) << true;
+        QTest::newRow("in its wider part") << QPoint(670, 400) << true;
+        QTest::newRow("just right of it") << QPoint(677, 400) << false;
+    }
+
+    void checkUsesWhereTheMeterReallyStood()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, inside);
+        Rig rig(80);
+        // As a tiling window manager placed it: 602, 299, 75 x 201.
+        rig.meter()->setMinimumSize(0, 0);
+        rig.meter()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        rig.meter()->QWidget::setGeometry(Rig::screen().x() + 602, Rig::screen().y() + 299, 75, 201);
+        rig.touch();
+        // Relative to the place it asked for at the bottom of the screen,
+        // for the first row; to the place it stood at, for the others.
+        rig.env.screen.pointer = pointer.y() < 0 ? QPoint(Rig::screen().x() + pointer.x(), int(Rig::meterTop()) + 100)
+                                                 : Rig::screen().topLeft() + pointer;
+        rig.pointerCheck();
+        QCOMPARE(rig.meter()->Visible(), !inside);
+    }
+
     void leavingFadesBackInToTheTarget()
     {
         Rig rig(80); // drain target 51

@@ -21,9 +21,16 @@ void FakeWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
     m_onTop.insert(window, onTop);
 }
 
-QPoint FakeWindowSystem::pointerPosition() const
+std::optional<QPoint> FakeWindowSystem::pointerPosition() const
 {
+    if (pointerUnknown)
+        return std::nullopt;
     return pointer.value_or(QCursor::pos());
+}
+
+void FakeWindowSystem::keepPointerWatch(QWidget *window)
+{
+    m_pointerWatches[window].append(window->isVisible());
 }
 
 void FakeWindowSystem::bringToFront(QWidget *window)

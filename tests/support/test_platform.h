@@ -25,8 +25,9 @@ class FakeWindowSystem : public WindowSystem {
 public:
     void setOpacity(QWidget *window, quint8 alpha) override;
     void setStaysOnTop(QWidget *window, bool onTop) override;
-    QPoint pointerPosition() const override;
+    std::optional<QPoint> pointerPosition() const override;
     void bringToFront(QWidget *window) override;
+    void keepPointerWatch(QWidget *window) override;
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
 
@@ -43,11 +44,16 @@ public:
     std::optional<quint8> opacity(const QWidget *window) const;
     bool staysOnTop(const QWidget *window) const { return m_onTop.value(window, false); }
     int frontRequests(const QWidget *window) const { return m_frontRequests.value(window, 0); }
+    // How often a window asked for a watch on the pointer before hiding, and
+    // whether it was on screen each time.
+    QList<bool> pointerWatches(const QWidget *window) const { return m_pointerWatches.value(window); }
     // Every request so far, for any window.
     int requests = 0;
 
     // Where the test has put the pointer; until then, where the platform has it.
     std::optional<QPoint> pointer;
+    // The window system cannot tell where the pointer is.
+    bool pointerUnknown = false;
     // The primary screen as the test has set it; until then, Qt's.
     std::optional<QRect> screen;
 
@@ -56,6 +62,7 @@ private:
     QHash<const QWidget *, bool> m_onTop;
     QHash<const QWidget *, int> m_frontRequests;
     QHash<const QWidget *, QList<Preparation>> m_preparations;
+    QHash<const QWidget *, QList<bool>> m_pointerWatches;
 };
 
 // An icon of the fake tray: the test clicks it by emitting activated().
