@@ -211,9 +211,13 @@ screen_pixel() {
 
 # blended_pixel X Y TOP_RGB BOTTOM_RGB ALPHA: the pixel shows TOP over
 # BOTTOM at ALPHA of 255, each channel within 3.
-blended_pixel() {
-  local seen want="" i t b
-  seen=$(screen_pixel "$1" "$2")
+blended_pixel() { pixel_blends "$(screen_pixel "$1" "$2")" "$@"; }
+
+# pixel_blends "R G B" X Y TOP_RGB BOTTOM_RGB ALPHA: the pixel seen at X, Y
+# is TOP over BOTTOM at ALPHA of 255, each channel within 3.
+pixel_blends() {
+  local seen=$1 want="" i t b
+  shift
   for i in 0 2 4; do
     t=$((16#${3:i:2})) b=$((16#${4:i:2}))
     want+="$(((t * $5 + b * (255 - $5) + 127) / 255)) "

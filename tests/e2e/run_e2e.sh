@@ -19,6 +19,8 @@ source "$here/lib.sh"
 source "$here/upower.sh"
 # shellcheck source=tests/e2e/desktop.sh
 source "$here/desktop.sh"
+# shellcheck source=tests/e2e/wayland.sh
+source "$here/wayland.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -680,6 +682,13 @@ scenario_desktop_xfwm4_tray_menu() {
   expect "with exit status 0" app_exit_status
 }
 
+# ---------------------------------------------------- on Wayland sessions
+
+scenario_wayland_sway_windows() { wayland_scenario sway; }
+scenario_wayland_kwin_windows() { wayland_scenario kwin; }
+scenario_wayland_mutter_windows() { wayland_scenario mutter; }
+scenario_wayland_weston_windows() { wayland_scenario weston; }
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -701,16 +710,21 @@ all_scenarios=(
   desktop_openbox_picom_windows
   desktop_kde_session
   desktop_gnome_session
+  wayland_sway_windows
+  wayland_kwin_windows
+  wayland_mutter_windows
+  wayland_weston_windows
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
 
 for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
-  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo kwin_x11 plasmashell gnome-shell pgrep; do
+  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo kwin_x11 plasmashell gnome-shell pgrep \
+  setpriv xhost python3 sway grim wtype kwin_wayland mutter pipewire wireplumber gst-launch-1.0 weston weston-screenshooter; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 
-trap e2e_cleanup EXIT
+trap 'wayland_leave; e2e_cleanup' EXIT
 trap 'exit 130' INT TERM
 e2e_init
 e2e_start_display || { echo "0 passed, ${#selected[@]} failed"; exit 1; }
