@@ -9,9 +9,12 @@ namespace ampelle {
 namespace {
 
 // How the meter gets out of the pointer's way and comes back.
-constexpr int kPointerCheckInterval = 5000; // ms between looks for the pointer
-constexpr int kFadeStepInterval = 100;      // ms between fade-in steps
-constexpr qint16 kFadeStep = 20;            // opacity added per step
+constexpr int kPointerCheckInterval = 5000; // ms from the touch to the first look for the pointer
+// ms between the looks that follow while the pointer stays on the meter's
+// spot, so the meter is back within a second of the pointer leaving it
+constexpr int kPointerRecheckInterval = 500;
+constexpr int kFadeStepInterval = 100; // ms between fade-in steps
+constexpr qint16 kFadeStep = 20;       // opacity added per step
 
 } // namespace
 
@@ -52,8 +55,11 @@ void frmMeter1::tm_faded_Timer()
     const double height = static_cast<double>(Height()) / kTwipsPerPixelY + (placed.height() - asked.height());
     const bool inside
         = seen && left < pointer.x() && pointer.x() < left + width && top < pointer.y() && pointer.y() < top + height;
-    if (inside)
+    if (inside) {
+        if (tm_faded.Interval() != kPointerRecheckInterval)
+            tm_faded.setInterval(kPointerRecheckInterval);
         return;
+    }
 
     // Shown fully transparent first, then faded in.
     iFadeLevel = 0;

@@ -285,13 +285,17 @@ sni_item() {
   for item in $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
     -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null |
     grep -o "'[^']*'" | tr -d "'"); do
-    pid=$(bus_pid_of "${item%%/*}")
+    # "name/path", or "name@/path" as the AppIndicator extension lists them.
+    local name=${item%%/*}
+    name=${name%@}
+    pid=$(bus_pid_of "$name")
     if [[ "$pid" == "$E2E_APP_PID" ]]; then
-      echo "${item%%/*} /${item#*/}"
+      echo "$name /${item#*/}"
       return 0
     fi
   done
-  E2E_SEEN="no StatusNotifierItem of the program among the registered items"
+  E2E_SEEN="no StatusNotifierItem of the program among the registered items: $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+    -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>&1 | head -c 300)"
   return 1
 }
 sni_registered() { sni_item >/dev/null; }

@@ -3,7 +3,7 @@
 #include "forms/label.h"
 #include "forms/timer.h"
 #include "forms/twips.h"
-#include "support/test_platform.h"
+#include "support/test_host.h"
 
 #include <QTest>
 

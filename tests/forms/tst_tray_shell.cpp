@@ -1,6 +1,6 @@
 #include "forms/form.h"
 #include "forms/tray_shell.h"
-#include "support/test_platform.h"
+#include "support/test_host.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -40,6 +40,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QApplication app(*argc, *argv);
     loader = new Loader;
     loader->main.get();
+    // libFuzzer ends the run with exit(): the settings folder goes with it.
+    std::atexit([] { delete loader; });
     return 0;
 }
 

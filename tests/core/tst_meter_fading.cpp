@@ -71,12 +71,18 @@ private slots:
         QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
         QCOMPARE(rig.meter()->iFadeLevel, qint16(255));
 
+        // After the first look, it looks again every half second, so that it
+        // is back within a second of the pointer leaving.
         for (int i = 0; i < 3; ++i) {
             rig.pointerCheck();
             rig.monitorTick();
             QVERIFY2(!rig.meter()->Visible(), "stays out of the way while the pointer is on its spot");
             QVERIFY(rig.meter()->tm_faded.isRunning());
+            QCOMPARE(rig.meter()->tm_faded.Interval(), 500);
         }
+        // A touch after it was hidden waits the full time again.
+        rig.touch();
+        QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
     }
 
     void pointerCheckUsesTheMeterAreaStrictly_data()
