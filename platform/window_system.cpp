@@ -97,21 +97,9 @@ void QtWindowSystem::activate(QWidget *window)
         window->activateWindow();
 }
 
-void QtWindowSystem::keepPointerWatch(QWidget *window)
-{
-    if (!m_policy.pointerSeenOnlyOverX11 || !window->isVisible())
-        return;
-    // Mapped over the window before it goes, so the pointer passes from
-    // one to the other without leaving the server's windows.
-    m_standIns.insert(window, PointerStandIn::over(window->geometry()));
-    window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this](QObject *gone) { m_standIns.remove(gone); });
-}
-
 bool QtWindowSystem::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        m_standIns.remove(watched);
         for (qsizetype i = m_toActivate.size() - 1; i >= 0; --i) {
             if (m_toActivate[i] != watched)
                 continue;
