@@ -44,9 +44,14 @@ QtWindowSystem::~QtWindowSystem() = default;
 
 void QtWindowSystem::setOpacity(QWidget *window, quint8 alpha)
 {
-    if (QGraphicsOpacityEffect *effect = paintedOpacity(window))
+    if (QGraphicsOpacityEffect *effect = paintedOpacity(window)) {
         effect->setOpacity(alpha / 255.0);
-    else
+        // Everything in the window is drawn again under the new alpha; an
+        // update of the window alone leaves out the controls that paint
+        // their whole area themselves.
+        for (QWidget *control : window->findChildren<QWidget *>())
+            control->update();
+    } else
         window->setWindowOpacity(alpha / 255.0);
 }
 

@@ -448,6 +448,16 @@ wl_strip_shown() {
   awk -v w="$MSG_W" '$4 == w { found = 1 } END { exit !found }' <<<"$list"
 }
 wl_meter_hidden() { ! wl_meter_id >/dev/null; }
+# wl_meter_out_of_sight COLOUR "X Y W H": the meter is hidden, or the screen
+# shows only COLOUR where it stood (under XWayland it steps aside on its
+# spot, fully transparent, and stays mapped). Left of the pointer, whose
+# picture may be in the screenshot.
+wl_meter_out_of_sight() {
+  local x y w h
+  read -r x y w h <<<"$2"
+  wl_meter_hidden || wl_area_is "$1" "$x" "$y" $((w / 2 - 3)) "$h"
+}
+wl_meter_in_sight() { ! wl_meter_out_of_sight "$@"; }
 
 # wl_meter_placed COLOUR: a screenshot shows the meter, and nothing else of
 # the program, at the left edge, 1000 twips above the bottom of the output;
@@ -522,13 +532,13 @@ wayland_windows() {
   check "raised and focused, it stays below the meter" wait_until 3 wl_meter_seen_at "$colour" "$WL_METER_BOX"
   check "and has the keys" wl_keys_reach_native raised
   expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
-  expect "the meter hides" wait_until 2 wl_meter_hidden || return 1
+  expect "the meter hides" wait_until 2 wl_meter_out_of_sight "$colour" "$WL_METER_BOX" || return 1
   # Left of the pointer, whose picture may be in the screenshot.
-  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$mx" "$my" $((mw / 2)) "$mh"
-  check "it stays hidden while the pointer stays on its spot" holds_for 6 wl_meter_hidden
+  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$mx" "$my" $((mw / 2 - 3)) "$mh"
+  check "it stays hidden while the pointer stays on its spot" holds_for 6 wl_meter_out_of_sight "$colour" "$WL_METER_BOX"
   expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   t0=$(now_ms)
-  check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_shown
+  check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_in_sight "$colour" "$WL_METER_BOX"
   back=$(($(now_ms) - t0))
   e2e_note "       (back after $back ms)"
   check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
