@@ -149,12 +149,6 @@ bool WindowLayer::SetForegroundWindow(HWND hWnd)
     return true;
 }
 
-void WindowLayer::keepPointerWatch(HWND hWnd)
-{
-    if (Entry *e = entry(hWnd))
-        m_system.keepPointerWatch(e->widget);
-}
-
 void WindowLayer::prepare(HWND hWnd, bool inTaskbar, bool onTop)
 {
     if (Entry *e = entry(hWnd))

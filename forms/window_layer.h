@@ -67,9 +67,9 @@ public:
     // Before each showing of a window: its taskbar entry and whether it
     // appears above ordinary windows (see WindowSystem::prepareWindow).
     void prepare(HWND hWnd, bool inTaskbar, bool onTop);
-    // Before a window hides out of the pointer's way (see
-    // WindowSystem::keepPointerWatch).
-    void keepPointerWatch(HWND hWnd);
+    // A window out of the pointer's way stays on screen, transparent (see
+    // WindowSystem::stepsAsideInPlace).
+    bool StepsAsideInPlace() const { return m_system.stepsAsideInPlace(); }
     // The primary screen in logical pixels, origin included.
     QRect primaryScreen() const { return m_system.primaryScreen(); }
 

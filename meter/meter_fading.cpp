@@ -20,10 +20,20 @@ constexpr qint16 kFadeStep = 20;       // opacity added per step
 
 void frmMeter1::fadeOnPointer()
 {
+    // Where the window system sees the pointer leave only the window it
+    // leaves, the meter steps aside on its spot, fully transparent; moves
+    // over it then are the pointer staying, which the check looks after.
+    const bool inPlace = g.host.windows->StepsAsideInPlace();
+    if (inPlace && g.bMeterFaded && tm_faded.isRunning())
+        return;
     if (Visible()) {
         g.bMeterFaded = true;
-        g.host.windows->keepPointerWatch(hWnd());
-        Hide();
+        if (inPlace) {
+            qint16 transparent = 0;
+            SetFormOpacity(g, *this, transparent, true);
+        } else {
+            Hide();
+        }
         tm_faded.setInterval(kPointerCheckInterval);
         tm_faded.setEnabled(true);
     } else {
@@ -40,8 +50,9 @@ void frmMeter1::fadeOnPointer()
 
 void frmMeter1::tm_faded_Timer()
 {
-    // Where the pointer cannot be seen it is not on the meter's spot: the
-    // window system keeps watch there while the meter is hidden.
+    // Where the pointer cannot be seen it is over none of the X server's
+    // windows, so not over the meter, which stays on its spot where the
+    // window system sees only the pointer over its own windows.
     QPoint pointer;
     const bool seen = g.host.windows->GetCursorPos(pointer);
     // The area the meter asked for, moved and resized to where the window

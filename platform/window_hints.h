@@ -49,13 +49,4 @@ bool activateThroughWindowManager(QWidget *window);
 // window of another Wayland client or the compositor's own).
 std::optional<QPoint> pointerOverServerWindows();
 
-// An unseen window of the X server over an area, taking the pointer's
-// crossings, so that the server keeps knowing the pointer while it stays
-// there and learns when it leaves. Gone with the object.
-class PointerStandIn {
-public:
-    virtual ~PointerStandIn() = default;
-    static std::unique_ptr<PointerStandIn> over(const QRect &area);
-};
-
 } // namespace ampelle

@@ -11,6 +11,7 @@ WindowPolicy choosePolicy(const SessionOffer &offer)
     policy.unmanagedOverlays = offer.windowManager && !offer.keepsAbove;
     policy.paintedAlpha = offer.xwayland && offer.alphaVisual;
     policy.pointerSeenOnlyOverX11 = offer.xwayland;
+    policy.stepAsideInPlace = policy.pointerSeenOnlyOverX11 && policy.paintedAlpha;
     policy.activateThroughWindowManager = offer.windowManager && offer.activatesOnRequest;
     return policy;
 }

@@ -37,10 +37,14 @@ struct WindowPolicy {
     // compositor honours for X11 windows.
     bool paintedAlpha = false;
     // The pointer's position is trusted only while it is over a window of
-    // the X server; elsewhere it is unknown, and a window that steps out of
-    // the pointer's way leaves an unseen stand-in behind to learn when the
-    // pointer has gone.
+    // the X server; elsewhere it is unknown.
     bool pointerSeenOnlyOverX11 = false;
+    // A window that steps out of the pointer's way stays mapped, painted
+    // fully transparent, instead of being hidden: the compositor keeps the
+    // pointer on it, so its leaving reaches the X server. A window that
+    // vanished from under the pointer would leave the X server with no
+    // news of it until it came over an X11 window again.
+    bool stepAsideInPlace = false;
     // A window brought to the front is activated through the window manager
     // as a panel asks for it (_NET_ACTIVE_WINDOW, with the server's time),
     // which window managers honour for a click on a tray icon.

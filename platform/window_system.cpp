@@ -44,9 +44,14 @@ QtWindowSystem::~QtWindowSystem() = default;
 
 void QtWindowSystem::setOpacity(QWidget *window, quint8 alpha)
 {
-    if (QGraphicsOpacityEffect *effect = paintedOpacity(window))
+    if (QGraphicsOpacityEffect *effect = paintedOpacity(window)) {
         effect->setOpacity(alpha / 255.0);
-    else
+        // Everything in the window is drawn again under the new alpha; an
+        // update of the window alone leaves out the controls that paint
+        // their whole area themselves.
+        for (QWidget *control : window->findChildren<QWidget *>())
+            control->update();
+    } else
         window->setWindowOpacity(alpha / 255.0);
 }
 
@@ -97,21 +102,9 @@ void QtWindowSystem::activate(QWidget *window)
         window->activateWindow();
 }
 
-void QtWindowSystem::keepPointerWatch(QWidget *window)
-{
-    if (!m_policy.pointerSeenOnlyOverX11 || !window->isVisible())
-        return;
-    // Mapped over the window before it goes, so the pointer passes from
-    // one to the other without leaving the server's windows.
-    m_standIns.insert(window, PointerStandIn::over(window->geometry()));
-    window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this](QObject *gone) { m_standIns.remove(gone); });
-}
-
 bool QtWindowSystem::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        m_standIns.remove(watched);
         for (qsizetype i = m_toActivate.size() - 1; i >= 0; --i) {
             if (m_toActivate[i] != watched)
                 continue;

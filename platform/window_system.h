@@ -34,12 +34,11 @@ public:
     // not shown gets both when it is shown next, if that happens before
     // control returns to the event loop.
     virtual void bringToFront(QWidget *window) = 0;
-    // The window is about to hide out of the pointer's way. Where the window
-    // system knows the pointer only over its own windows, something unseen
-    // keeps the window's place until it is shown again, so that the pointer
-    // stays known while it stays there and is known to be elsewhere once it
-    // has left.
-    virtual void keepPointerWatch(QWidget *window) = 0;
+    // Whether a window that steps out of the pointer's way is to stay on
+    // screen, made fully transparent, rather than be hidden: where the
+    // window system learns that the pointer has gone only from the window
+    // it leaves (XWayland).
+    virtual bool stepsAsideInPlace() const = 0;
     // Called before each mapping of a window: whether the desktop lists it in
     // its taskbar and pager, and whether it is above ordinary windows from
     // the moment it appears (false leaves its stacking as it is).
@@ -48,8 +47,6 @@ public:
     // included (it need not stand at 0, 0); empty when there is no screen.
     virtual QRect primaryScreen() const = 0;
 };
-
-class PointerStandIn;
 
 // Over Qt's own window handling, with what the session offers (see
 // WindowPolicy). Where the platform has no per-window opacity (offscreen,
@@ -63,7 +60,7 @@ public:
     void setStaysOnTop(QWidget *window, bool onTop) override;
     std::optional<QPoint> pointerPosition() const override;
     void bringToFront(QWidget *window) override;
-    void keepPointerWatch(QWidget *window) override;
+    bool stepsAsideInPlace() const override { return m_policy.stepAsideInPlace; }
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
 
@@ -78,8 +75,6 @@ private:
     WindowPolicy m_policy;
     // Windows to bring to the front once they are shown.
     QList<QPointer<QWidget>> m_toActivate;
-    // The stand-ins of windows out of the pointer's way, until they are shown.
-    QHash<QObject *, std::shared_ptr<PointerStandIn>> m_standIns;
 };
 
 } // namespace ampelle

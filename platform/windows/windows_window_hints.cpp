@@ -34,10 +34,4 @@ std::optional<QPoint> pointerOverServerWindows()
     return QCursor::pos();
 }
 
-std::unique_ptr<PointerStandIn> PointerStandIn::over(const QRect &area)
-{
-    (void)area;
-    return nullptr;
-}
-
 } // namespace ampelle

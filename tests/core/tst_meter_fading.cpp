@@ -114,23 +114,56 @@ private slots:
         QCOMPARE(rig.meter()->Visible(), !inside);
     }
 
-    // Where the window system can see the pointer only over its own windows,
-    // it is asked to keep watch on the meter's place before the meter hides,
-    // and a pointer it cannot see is not on that place.
+    // Where the window system sees the pointer only over its own windows,
+    // the meter steps aside on its spot, transparent, and a pointer the
+    // window system cannot see has left it.
+    void stepsAsideInPlaceWhereThePointerIsSeenOnlyOverIt()
+    {
+        Rig rig(80);
+        rig.env.screen.stepAside = true;
+        rig.pointerInside();
+        rig.touch();
+        QVERIFY2(rig.meter()->Visible(), "it stays on screen");
+        QCOMPARE(rig.alpha(), 0);
+        QVERIFY(rig.g().bMeterFaded);
+        QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
+
+        // Moves over it are the pointer staying; they do not restart the wait.
+        const int starts = rig.meter()->tm_faded.countStarts();
+        rig.touch();
+        QCOMPARE(rig.meter()->tm_faded.countStarts(), starts);
+        rig.monitorTick();
+        QCOMPARE(rig.alpha(), 0);
+        rig.pointerCheck();
+        QCOMPARE(rig.alpha(), 0);
+        QVERIFY(rig.meter()->tm_faded.isRunning());
+
+        rig.env.screen.pointerUnknown = true;
+        rig.pointerCheck();
+        QVERIFY(!rig.meter()->tm_faded.isRunning());
+        QCOMPARE(rig.fadeIn(), (QList<int>{20, 40, 60}));
+        rig.monitorTick();
+        QCOMPARE(rig.alpha(), 51);
+
+        // A touch now steps aside again.
+        rig.env.screen.pointerUnknown = false;
+        rig.touch();
+        QCOMPARE(rig.alpha(), 0);
+        QVERIFY(rig.meter()->Visible());
+    }
+
+    // A pointer the window system cannot see is not on the meter's spot.
     void unseenPointerHasLeft()
     {
         Rig rig(80);
         rig.pointerInside();
         rig.touch();
-        QCOMPARE(rig.env.screen.pointerWatches(rig.meter()), QList<bool>{true});
         rig.pointerCheck();
         QVERIFY2(!rig.meter()->Visible(), "seen on its spot, it stays hidden");
-
         rig.env.screen.pointerUnknown = true;
         rig.pointerCheck();
         QVERIFY2(rig.meter()->Visible(), "gone where the window system cannot see it");
         QVERIFY(rig.meter()->tm_fade.isRunning());
-        QCOMPARE(rig.env.screen.pointerWatches(rig.meter()).size(), 1);
     }
 
     // The window manager put the meter elsewhere and gave it another size;

@@ -591,6 +591,8 @@ desktop_session() {
   expect "it comes back once the pointer has left" wait_until 8 meter_shown || return 1
   E2E_SEEN="back after $(($(now_ms) - t0)) ms"
   e2e_note "       ($E2E_SEEN)"
+  check "faded in to its charging opacity 50 over #$cover, at its place" \
+    wait_until 3 blended_pixel $((mx + 1)) $((my + 100)) ffffff "$cover" 50
 
   expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_registered || return 1
   sni_activate

@@ -450,6 +450,23 @@ wl_strip_shown() {
   awk -v w="$MSG_W" '$4 == w { found = 1 } END { exit !found }' <<<"$list"
 }
 wl_meter_hidden() { ! wl_meter_id >/dev/null; }
+# wl_meter_out_of_sight COLOUR "X Y W H": the meter is hidden, or the screen
+# shows only COLOUR where it stood (under XWayland it steps aside on its
+# spot, fully transparent, and stays mapped). Above and left of the pointer
+# in the middle of that spot, whose picture may be in the screenshot.
+wl_meter_out_of_sight() {
+  local x y w h
+  read -r x y w h <<<"$2"
+  wl_meter_hidden && return 0
+  local file above left
+  file="$E2E_TMP/wl-spot-$(now_ms).png"
+  wl_shot "$file" || return 1
+  above=$(wl_box_unlike "$file" "$1" "$x" "$y" "$w" $((h / 2 - 8)))
+  left=$(wl_box_unlike "$file" "$1" "$x" "$y" $((w / 2 - 8)) "$h")
+  E2E_SEEN="on the meter's spot not #$1: ${above:-nothing} above the pointer, ${left:-nothing} left of it ($file)"
+  [[ -z "$above$left" ]]
+}
+wl_meter_in_sight() { ! wl_meter_out_of_sight "$@"; }
 
 # wl_meter_placed COLOUR: a screenshot shows the meter, and nothing else of
 # the program, at the left edge, 1000 twips above the bottom of the output;
@@ -497,18 +514,15 @@ wl_strip_centred() {
 # the native pointer onto it hides it until the pointer leaves onto the
 # native window, and it is back within a moment of that.
 wl_pointer_away_and_back() {
-  local colour=$1 mx=$2 my=$3 mw=$4 mh=$5 t0 back
-  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
-  expect "the meter hides" wait_until 2 wl_meter_hidden || return 1
-  # Above and left of the pointer, whose picture may be in the screenshot.
-  check "and is gone from the screen" wait_until 2 eval 'wl_area_is "$colour" "$mx" "$my" "$mw" $((mh / 2 - 8)) &&
-    wl_area_is "$colour" "$mx" "$my" $((mw / 2 - 8)) "$mh"'
-  check "it stays hidden while the pointer stays on its spot" holds_for 6 wl_meter_hidden
+  local colour=$1 spot="$2 $3 $4 $5" t0 back
+  expect "the pointer moves onto the meter" wl_pointer $(($2 + $4 / 2)) $(($3 + $5 / 2)) || return 1
+  expect "the meter gets out of sight" wait_until 2 wl_meter_out_of_sight "$colour" "$spot" || return 1
+  check "it stays out of sight while the pointer stays on its spot" holds_for 6 wl_meter_out_of_sight "$colour" "$spot"
   expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   t0=$(now_ms)
-  check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_shown
+  check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_in_sight "$colour" "$spot"
   # How late, when it was: for the report.
-  wait_until 12 wl_meter_shown
+  wait_until 12 wl_meter_in_sight "$colour" "$spot"
   back=$(($(now_ms) - t0))
   e2e_note "       (back after $back ms)"
   check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \

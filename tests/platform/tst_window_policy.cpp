@@ -54,22 +54,23 @@ private slots:
         QTest::addColumn<bool>("paintedAlpha");
         QTest::addColumn<bool>("pointerOnlyOverX11");
         QTest::addColumn<bool>("activateThroughWm");
+        QTest::addColumn<bool>("stepAside");
 
-        QTest::newRow("X server without a window manager") << bareServer() << false << false << false << false;
+        QTest::newRow("X server without a window manager") << bareServer() << false << false << false << false << false;
         QTest::newRow("window manager that keeps windows above, X11")
-            << fullWindowManager(false) << false << false << false << true;
-        QTest::newRow("the same under XWayland") << fullWindowManager(true) << false << true << true << true;
+            << fullWindowManager(false) << false << false << false << true << false;
+        QTest::newRow("the same under XWayland") << fullWindowManager(true) << false << true << true << true << true;
         QTest::newRow("XWayland manager without the above state")
-            << plainXWaylandManager() << true << true << true << true;
+            << plainXWaylandManager() << true << true << true << true << true;
 
         SessionOffer noAlpha = plainXWaylandManager();
         noAlpha.alphaVisual = false;
-        QTest::newRow("XWayland without a 32-bit visual") << noAlpha << true << false << true << true;
+        QTest::newRow("XWayland without a 32-bit visual") << noAlpha << true << false << true << true << false;
 
         SessionOffer minimal;
         minimal.windowManager = true;
         QTest::newRow("X11 window manager that supports neither state nor activation")
-            << minimal << true << false << false << false;
+            << minimal << true << false << false << false << false;
 
         // A stale _NET_SUPPORTED left by a window manager that has gone
         // counts for nothing.
@@ -77,7 +78,7 @@ private slots:
         leftOver.keepsAbove = true;
         leftOver.activatesOnRequest = true;
         QTest::newRow("supported list of a window manager that has gone")
-            << leftOver << false << false << false << false;
+            << leftOver << false << false << false << false << false;
     }
 
     void followsWhatTheSessionOffers()
@@ -88,6 +89,7 @@ private slots:
         QTEST(policy.paintedAlpha, "paintedAlpha");
         QTEST(policy.pointerSeenOnlyOverX11, "pointerOnlyOverX11");
         QTEST(policy.activateThroughWindowManager, "activateThroughWm");
+        QTEST(policy.stepAsideInPlace, "stepAside");
     }
 };
 

@@ -26,11 +26,6 @@ std::optional<QPoint> FakeWindowSystem::pointerPosition() const
     return pointer.value_or(QCursor::pos());
 }
 
-void FakeWindowSystem::keepPointerWatch(QWidget *window)
-{
-    m_pointerWatches[window].append(window->isVisible());
-}
-
 void FakeWindowSystem::bringToFront(QWidget *window)
 {
     ++requests;

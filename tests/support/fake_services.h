@@ -25,7 +25,7 @@ public:
     void setStaysOnTop(QWidget *window, bool onTop) override;
     std::optional<QPoint> pointerPosition() const override;
     void bringToFront(QWidget *window) override;
-    void keepPointerWatch(QWidget *window) override;
+    bool stepsAsideInPlace() const override { return stepAside; }
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
 
@@ -42,9 +42,6 @@ public:
     std::optional<quint8> opacity(const QWidget *window) const;
     bool staysOnTop(const QWidget *window) const { return m_onTop.value(window, false); }
     int frontRequests(const QWidget *window) const { return m_frontRequests.value(window, 0); }
-    // How often a window asked for a watch on the pointer before hiding, and
-    // whether it was on screen each time.
-    QList<bool> pointerWatches(const QWidget *window) const { return m_pointerWatches.value(window); }
     // Every request so far, for any window.
     int requests = 0;
 
@@ -52,6 +49,8 @@ public:
     std::optional<QPoint> pointer;
     // The window system cannot tell where the pointer is.
     bool pointerUnknown = false;
+    // Windows out of the pointer's way stay on screen, transparent.
+    bool stepAside = false;
     // The primary screen as the test has set it; until then, Qt's.
     std::optional<QRect> screen;
 
@@ -60,7 +59,6 @@ private:
     QHash<const QWidget *, bool> m_onTop;
     QHash<const QWidget *, int> m_frontRequests;
     QHash<const QWidget *, QList<Preparation>> m_preparations;
-    QHash<const QWidget *, QList<bool>> m_pointerWatches;
 };
 
 // An icon of the fake tray: the test clicks it by emitting activated().
