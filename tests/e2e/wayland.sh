@@ -524,7 +524,7 @@ wl_pointer_away_and_back() {
   # How late, when it was: for the report.
   wait_until 12 wl_meter_in_sight "$colour" "$spot"
   back=$(($(now_ms) - t0))
-  e2e_note "       (back after $back ms)"
+  e2e_note "       (back after $back ms; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null))"
   check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
     $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
