@@ -454,12 +454,15 @@ wl_meter_hidden() { ! wl_meter_id >/dev/null; }
 # shows only COLOUR where it stood (under XWayland it steps aside on its
 # spot, fully transparent, and stays mapped). Above and left of the pointer
 # in the middle of that spot, whose picture may be in the screenshot.
+# WL_SPOT_SHOT_AT is when the screenshot was taken.
 wl_meter_out_of_sight() {
   local x y w h
   read -r x y w h <<<"$2"
+  WL_SPOT_SHOT_AT=$(now_ms)
   wl_meter_hidden && return 0
   local file above left
-  file="$E2E_TMP/wl-spot-$(now_ms).png"
+  WL_SPOT_SHOT_AT=$(now_ms)
+  file="$E2E_TMP/wl-spot-$WL_SPOT_SHOT_AT.png"
   wl_shot "$file" || return 1
   above=$(wl_box_unlike "$file" "$1" "$x" "$y" "$w" $((h / 2 - 8)))
   left=$(wl_box_unlike "$file" "$1" "$x" "$y" $((w / 2 - 8)) "$h")
@@ -520,11 +523,15 @@ wl_pointer_away_and_back() {
   check "it stays out of sight while the pointer stays on its spot" holds_for 6 wl_meter_out_of_sight "$colour" "$spot"
   expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   t0=$(now_ms)
-  check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_in_sight "$colour" "$spot"
-  # How late, when it was: for the report.
-  wait_until 12 wl_meter_in_sight "$colour" "$spot"
-  back=$(($(now_ms) - t0))
-  e2e_note "       (back after $back ms; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null))"
+  # Counted to the screenshot that first shows it again, not to the end of
+  # reading that picture.
+  back=-1
+  wait_until 12 wl_meter_in_sight "$colour" "$spot" && back=$((WL_SPOT_SHOT_AT - t0))
+  E2E_SEEN="back after $back ms"
+  ((back >= 0)) || E2E_SEEN="not back within 12 s"
+  E2E_SEEN+="; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null)"
+  e2e_note "       ($E2E_SEEN)"
+  check "the meter is back within 1.5 s" test "$back" -ge 0 -a "$back" -le 1500
   check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
     $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
