@@ -98,12 +98,6 @@ xcb_timestamp_t serverTime()
     return time;
 }
 
-// Logical pixels to the server's.
-int devicePixels(int logical)
-{
-    return static_cast<int>(logical * (qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
-}
-
 } // namespace
 
 SessionOffer probeSession()
