@@ -4,6 +4,7 @@
 #include "core/frmMeter.h"
 #include "core/one_instance.h"
 #include "forms/tray_shell.h"
+#include "state/battery_history.h"
 #include "state/version.h"
 
 #include "platform/display_check.h"
@@ -20,13 +21,18 @@ Application::Application(Host host)
     , m_main([this] { return new frmMeter(m_globals); })
 {
     connect(m_host.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
-    // The program ends once, whoever asks first: Exit, or the last window going.
+    // The program ends once, whoever asks first: Exit, or the last window
+    // going. The next start may be the one instance from here on.
     m_host.os.endProgram = [this, end = std::move(m_host.os.endProgram)](int code) {
         if (m_ended)
             return;
         m_ended = true;
+        if (m_host.os.instance)
+            m_host.os.instance->release();
         end(code);
     };
+    if (m_host.os.instance)
+        m_host.os.instance->onShowRequest([this] { return showStatusWindow(); });
 }
 
 Application::~Application()
@@ -38,15 +44,38 @@ Application::~Application()
 void Application::start()
 {
     m_started = true;
-    m_main.get();
-    // Asked by the system to end, the program goes the way of Exit.
+    // Asked by the system to end, the program goes the way of Exit. Watched
+    // before the start-up window loads: a request that comes meanwhile is
+    // answered from the event loop, once the window is there.
     if (m_host.os.termination)
-        m_host.os.termination->watch([this] {
-            if (frmMeter *main = m_main.existing())
-                main->mPopExit_Click();
-            else
-                m_host.os.endProgram(0);
+        m_host.os.termination->watch({
+            .end = [this] { endAsExitDoes(); },
+            .save = [this] { m_globals.history->flush(); },
+            .lastMoment = [this] { lastMoment(); },
         });
+    // The event loop ending for a reason of its own (the session manager's
+    // last word, the end of the Windows session as Qt reports it) is one
+    // more way out.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_ended)
+            endAsExitDoes();
+    });
+    m_main.get();
+}
+
+void Application::endAsExitDoes()
+{
+    if (frmMeter *main = m_main.existing())
+        main->mPopExit_Click();
+    else
+        m_host.os.endProgram(0);
+}
+
+void Application::lastMoment()
+{
+    m_globals.history->flush();
+    if (m_host.os.instance)
+        m_host.os.instance->release();
 }
 
 frmMeter *Application::mainWindow()
@@ -54,11 +83,14 @@ frmMeter *Application::mainWindow()
     return m_main.existing();
 }
 
-void Application::showStatusWindow()
+bool Application::showStatusWindow()
 {
+    frmMeter *main = m_main.existing();
+    if (!main || m_ended)
+        return false;
     // As a left click on the tray icon does.
-    if (frmMeter *main = m_main.existing())
-        m_host.tray->deliver(main->hWnd(), WM_LBUTTONUP);
+    m_host.tray->deliver(main->hWnd(), WM_LBUTTONUP);
+    return main->Visible();
 }
 
 void Application::windowGone()
@@ -73,23 +105,26 @@ int runApplication(int argc, char **argv)
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     preferX11();
+    // The display check, Qt and the one-instance guard all read these.
+    QtArgv qt(commandLine.qtArguments);
     // Qt would abort without its display; a plain word and status 1 instead.
-    if (const std::optional<std::string> problem = displayProblem(argc, argv)) {
+    if (const std::optional<std::string> problem = displayProblem(qt.argc, qt.argv())) {
         std::fprintf(stderr, "ampelle: cannot open the display: %s; Ampelle needs an X11 session\n", problem->c_str());
         return 1;
     }
-    QApplication app(argc, argv);
+    QApplication app(qt.argc, qt.argv());
     QApplication::setApplicationName(QStringLiteral("Ampelle"));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
     QApplication::setDesktopFileName(QLatin1String(kAppId));
     // The program decides itself when it ends: most of the time none of its
     // windows is on screen at all.
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<SingleInstance> instance = claimOneInstance(commandLine);
-    if (!instance)
-        return 0;
-    Application ampelle{Host(Services::system())};
-    QObject::connect(instance.get(), &SingleInstance::showRequested, &ampelle, &Application::showStatusWindow);
+    std::unique_ptr<SingleInstance> instance;
+    if (const std::optional<int> status = claimOneInstance(commandLine, instance))
+        return *status;
+    Services services = Services::system();
+    services.instance = std::move(instance);
+    Application ampelle{Host(std::move(services))};
     ampelle.start();
     return QApplication::exec();
 }

@@ -27,11 +27,17 @@ public:
     Globals &globals() { return m_globals; }
     frmMeter *mainWindow();
     // Shows the status window, as a left click on the tray icon does; asked
-    // for by a second start.
-    void showStatusWindow();
+    // for by a second start. False when there is none to show: the program
+    // is ending.
+    bool showStatusWindow();
 
 private:
     void windowGone();
+    // The way of Exit, for every request to end that does not come from
+    // the program's own windows.
+    void endAsExitDoes();
+    // What must not be lost when the program cannot go its own way out.
+    void lastMoment();
 
     Host m_host;
     Globals m_globals;

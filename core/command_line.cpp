@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <string_view>
 
 namespace ampelle {
 
@@ -19,6 +20,40 @@ const char *const kQtValueOptions[]
     = {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
         "qwindowicon", "qwindowtitle", "title", "name", "session", "style", "stylesheet", "qmljsdebugger"};
 const char *const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+bool isQtValueOption(std::string_view name)
+{
+    for (const char *option : kQtValueOptions) {
+        if (name == option)
+            return true;
+    }
+    return false;
+}
+
+// "-name=value" and "--name=value" of Qt's value options as two words; the
+// value of a two-word option stays as it is, whatever it looks like.
+std::vector<std::string> qtArgumentsOf(int argc, const char *const *argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with("-") ? 1 : 0;
+        const std::size_t equals = argument.find('=');
+        const std::string_view name
+            = argument.substr(dashes, equals == std::string_view::npos ? equals : equals - dashes);
+        if (i == 0 || dashes == 0 || !isQtValueOption(name)) {
+            arguments.emplace_back(argument);
+        } else if (equals != std::string_view::npos) {
+            arguments.emplace_back(argument.substr(0, equals));
+            arguments.emplace_back(argument.substr(equals + 1));
+        } else {
+            arguments.emplace_back(argument);
+            if (i + 1 < argc)
+                arguments.emplace_back(argv[++i]);
+        }
+    }
+    return arguments;
+}
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -89,8 +124,19 @@ CommandLine readCommandLine(int argc, const char *const *argv)
         result.exitStatus = 0;
         return result;
     }
-    result.display = parser.value(QStringLiteral("display"));
+    const QStringList displays = parser.values(QStringLiteral("display"));
+    result.display = displays.isEmpty() ? QString() : displays.last();
+    result.qtArguments = qtArgumentsOf(argc, argv);
     return result;
+}
+
+QtArgv::QtArgv(std::vector<std::string> arguments)
+    : argc(int(arguments.size()))
+    , m_arguments(std::move(arguments))
+{
+    for (std::string &argument : m_arguments)
+        m_pointers.push_back(argument.data());
+    m_pointers.push_back(nullptr);
 }
 
 } // namespace ampelle

@@ -87,8 +87,11 @@ void frmMeter::tim_check_system2_Timer()
     }
 
     // 6. The power state. A level equal to the percentage already counts as
-    //    low or as full.
-    const double full = levelOrDefault(BatteryFull, Setting::BatteryFull);
+    //    low or as full; so does a battery that stands on mains at the
+    //    threshold its charging stops at, which is as full as it will get
+    //    (unless the Debug percentage stands in for the measured one).
+    const bool held = iDebugPercent < 0 && g.host.os.power->heldAtChargeLimit();
+    const bool full = held || !(levelOrDefault(BatteryFull, Setting::BatteryFull) > g.iPercent);
     if (S == PowerSource::kAcBattery) {
         if (DisableTransparency == 0)
             ApplyMeterColours(false);
@@ -100,7 +103,7 @@ void frmMeter::tim_check_system2_Timer()
                 durationOrDefault(DisplayDuration));
         }
     } else if (S == PowerSource::kAcMains) {
-        if (full > g.iPercent)
+        if (!full)
             ApplyMeterColours(true);
         else if (DisableTransparency == 0)
             meter->Hide();
@@ -113,9 +116,9 @@ void frmMeter::tim_check_system2_Timer()
             bLowBatteryWarned = false;
             ShowMessage(QStringLiteral("Switched to Battery Power"), durationOrDefault(DisplayDuration));
         }
-        if (S == PowerSource::kAcMains && full > g.iPercent)
+        if (S == PowerSource::kAcMains && !full)
             ShowMessage(QStringLiteral("Charging Battery..."), durationOrDefault(DisplayDuration));
-        if (S == PowerSource::kAcMains && !(full > g.iPercent))
+        if (S == PowerSource::kAcMains && full)
             ShowMessage(QStringLiteral("Switched to Mains Power"), durationOrDefault(DisplayDuration));
     }
 

@@ -38,6 +38,15 @@ public:
     // The batteries' draw in watts while they discharge; kUnknownDraw where
     // the source cannot tell. Never raises.
     virtual double drawWatts() { return kUnknownDraw; }
+
+    // True while the machine is on mains and the batteries stand at the end
+    // threshold their firmware or the system holds them at to spare them:
+    // they do not charge and are as full as they will get. Never raises.
+    virtual bool heldAtChargeLimit() { return false; }
+
+    // The source is taken into use after another one served: what it learnt
+    // from its earlier readings (a smoothed draw) no longer holds.
+    virtual void startOver() {}
 };
 
 // The machine's own power status: the kernel's power-supply class on Linux,

@@ -5,6 +5,7 @@
 #include "platform/history_store.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
+#include "platform/single_instance.h"
 #include "platform/termination_requests.h"
 #include "platform/tray_service.h"
 #include "platform/url_opener.h"
@@ -27,6 +28,9 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<HistoryStore> history;
     std::unique_ptr<TerminationRequests> termination;
+    // The one-instance guard, when this run holds it; claimed before the
+    // rest exists, so a later start opens no window.
+    std::unique_ptr<SingleInstance> instance;
     // Ends the program at once with an exit code.
     std::function<void(int)> endProgram;
 

@@ -1,9 +1,6 @@
 #include "platform/single_instance.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -12,12 +9,9 @@ namespace ampelle {
 namespace {
 
 // A socket's path must fit the system's address field (108 bytes on Linux,
-// 104 elsewhere); a longer one goes by its bare name into the temporary
-// folder, where the name alone tells users and displays apart.
+// 104 elsewhere); a longer one goes into the temporary folder, where its
+// name alone tells users and displays apart.
 constexpr int kLongestSocketPath = 100;
-
-const QByteArray kShowRequest = "show\n";
-const QByteArray kShowAnswer = "shown\n";
 
 QString safeForFileName(QString text)
 {
@@ -34,21 +28,19 @@ QString safeForFileName(QString text)
 
 SingleInstance::SingleInstance(const QString &folder, const QString &name)
     : m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock")))
-    , m_socketName(QDir(folder).filePath(name + QStringLiteral(".socket")))
+    , m_socketPath(QDir(folder).filePath(name + QStringLiteral(".socket")))
     , m_lock(m_lockPath)
 {
-    if (m_socketName.toLocal8Bit().size() > kLongestSocketPath)
-        m_socketName = name + QStringLiteral(".socket");
+    if (m_socketPath.toLocal8Bit().size() > kLongestSocketPath)
+        m_socketPath = QDir(QDir::tempPath()).filePath(name + QStringLiteral(".socket"));
     // Only a lock whose process has gone is stale, however old it is.
     m_lock.setStaleLockTime(0);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server.nextPendingConnection())
-            answer(socket);
-    });
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    release();
+}
 
 QString SingleInstance::defaultFolder()
 {
@@ -81,10 +73,9 @@ QString SingleInstance::nameFor(const QString &display, const QString &platform)
     return safeForFileName(QStringLiteral("ampelle-%1-%2").arg(user, where));
 }
 
-SingleInstance::Claim SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim(const std::function<void()> &pause)
 {
-    const QDeadlineTimer deadline(5000);
-    for (;;) {
+    for (int tries = 1;; ++tries) {
         if (m_lock.tryLock(0)) {
             listen();
             return Claim::First;
@@ -94,62 +85,51 @@ SingleInstance::Claim SingleInstance::claim()
                             .arg(QDir::toNativeSeparators(m_lockPath));
             return Claim::Unguarded;
         }
-        if (askRunningInstance())
-            return Claim::Asked;
+        switch (askToShow(m_socketPath, kAnswerWithinMs)) {
+        case Knock::Shown:
+            m_message = QStringLiteral("already running on this display; its status window is shown");
+            return Claim::Shown;
+        case Knock::NotShown:
+            m_message = QStringLiteral(
+                "already running on this display, but it is ending and did not show its status window");
+            return Claim::NotAnswering;
+        case Knock::NoAnswer:
+            m_message = QStringLiteral("already running on this display, but the running one does not answer");
+            return Claim::NotAnswering;
+        case Knock::NobodyListens:
+            break;
+        }
         // The holder may have taken the lock a moment ago and not be
         // listening yet, or be ending and about to free it.
-        if (deadline.hasExpired())
+        if (tries == kTries)
             break;
-        QThread::msleep(50);
+        if (pause)
+            pause();
+        else
+            QThread::msleep(kPauseMs);
     }
     m_message = QStringLiteral("already running on this display, but the running one does not answer");
-    return Claim::Asked;
+    return Claim::NotAnswering;
 }
 
 void SingleInstance::listen()
 {
-    // What a run that crashed left behind; the lock says it has gone.
-    QLocalServer::removeServer(m_socketName);
-    if (!m_server.listen(m_socketName)) {
-        m_message = QStringLiteral("later starts cannot reach this one: %1").arg(m_server.errorString());
+    m_socket = createInstanceSocket([this] { return m_show && m_show(); });
+    QString error;
+    if (!m_socket->listen(m_socketPath, error))
+        m_message = QStringLiteral("later starts cannot reach this one: %1").arg(error);
+}
+
+void SingleInstance::release()
+{
+    // The socket first: a start that finds the lock free must be able to
+    // listen where this one did.
+    if (m_socket) {
+        m_socket->close();
+        m_socket.reset();
     }
-}
-
-bool SingleInstance::askRunningInstance()
-{
-    QLocalSocket socket;
-    socket.connectToServer(m_socketName);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(kShowRequest);
-    if (!socket.waitForBytesWritten(1000))
-        return false;
-    // The answer says the request arrived; a holder too busy to answer in
-    // time is still there, and still the one instance.
-    QByteArray received;
-    const QDeadlineTimer deadline(2000);
-    while (!received.contains(kShowAnswer) && !deadline.hasExpired()
-        && socket.waitForReadyRead(int(deadline.remainingTime())))
-        received += socket.readAll();
-    const bool shown = received.contains(kShowAnswer);
-    m_message = shown ? QStringLiteral("already running on this display; its status window is shown")
-                      : QStringLiteral("already running on this display; it was asked to show its status window");
-    return true;
-}
-
-void SingleInstance::answer(QLocalSocket *socket)
-{
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine())
-            return;
-        if (socket->readLine() == kShowRequest) {
-            socket->write(kShowAnswer);
-            socket->flush();
-            emit showRequested();
-        }
-        socket->disconnectFromServer();
-    });
+    if (m_lock.isLocked())
+        m_lock.unlock();
 }
 
 } // namespace ampelle

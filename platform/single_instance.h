@@ -1,39 +1,57 @@
 #pragma once
 
-#include <QLocalServer>
+#include "platform/instance_socket.h"
+
 #include <QLockFile>
-#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace ampelle {
 
 // Keeps the program to one instance per user and display. The first start
 // holds a lock file and listens on a local socket beside it; a later start
-// finds the lock held, asks the holder over the socket to show itself, and
-// is told to end. A lock left by a run that crashed is taken over.
-class SingleInstance : public QObject {
-    Q_OBJECT
-
+// finds the lock held, asks the holder over the socket to show its status
+// window, and is told to end. A lock left by a run that crashed is taken
+// over; a held lock never is, whether its holder answers or not.
+class SingleInstance {
 public:
     enum class Claim {
-        First,     // this run is the one instance and listens for later starts
-        Asked,     // another instance runs; it was asked to show itself
-        Unguarded, // no lock can be kept here; this run goes on without one
+        First,        // this run is the one instance and listens for later starts
+        Shown,        // another instance runs and showed its status window
+        NotAnswering, // another instance holds the lock and did not show it
+        Unguarded,    // no lock can be kept here; this run goes on without one
     };
+
+    // Tries for the lock this often before a holder that never listens counts
+    // as not answering; between tries, the pause given to claim().
+    static constexpr int kTries = 100;
+    static constexpr int kPauseMs = 50;
+    // How long a holder that took the request has to answer it.
+    static constexpr int kAnswerWithinMs = 2000;
 
     // `folder` holds the lock and the socket; `name` tells users and
     // displays apart.
     SingleInstance(const QString &folder, const QString &name);
-    ~SingleInstance() override;
+    ~SingleInstance();
 
-    // Needs the application object (for the socket). Tries for a few seconds
-    // at most: a start that finds the lock taken by one that is not yet
-    // listening asks again.
-    Claim claim();
+    // A later start asked this instance to show itself; returns whether it
+    // did. Set before claim().
+    void onShowRequest(std::function<bool()> show) { m_show = std::move(show); }
+
+    // Needs the application object (for the event loop that answers later
+    // starts). `pause` runs between two tries, by default kPauseMs of sleep.
+    Claim claim(const std::function<void()> &pause = {});
     // One line on what happened, for a claim that was not simply First.
     QString message() const { return m_message; }
+
+    // Stops answering and lets go of the lock, at once: the program is
+    // ending, and the next start is the one instance.
+    void release();
+
+    QString lockPath() const { return m_lockPath; }
+    QString socketPath() const { return m_socketPath; }
 
     // Where the lock lives: $XDG_RUNTIME_DIR, else Qt's runtime folder for
     // the user, else the temporary folder.
@@ -42,19 +60,14 @@ public:
     // an X display, the Qt platform's name.
     static QString nameFor(const QString &display, const QString &platform);
 
-signals:
-    // A later start asked this instance to show itself.
-    void showRequested();
-
 private:
-    bool askRunningInstance();
     void listen();
-    void answer(class QLocalSocket *socket);
 
     QString m_lockPath;
-    QString m_socketName;
+    QString m_socketPath;
     QLockFile m_lock;
-    QLocalServer m_server;
+    std::function<bool()> m_show;
+    std::unique_ptr<InstanceSocket> m_socket;
     QString m_message;
 };
 

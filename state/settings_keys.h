@@ -95,7 +95,8 @@ inline constexpr std::array<StoredSetting, 24> kSettings{{
     {Setting::DisplayDuration, kSettingsSection, "DisplayDuration", "3", OptionKind::NumberText, kAny16,
         "Seconds a message stays on screen."},
     {Setting::BatteryFull, kSettingsSection, "BatteryFull", "97", OptionKind::NumberText, kAnyNumber,
-        "Percentage from which the battery counts as full; on mains power the meter then goes away."},
+        "Percentage from which the battery counts as full; on mains power the meter then goes away. A battery "
+        "that the laptop holds at a charge limit below it, without charging, counts as full too."},
     {Setting::BatteryCritical, kSettingsSection, "BatteryCritical", "10", OptionKind::NumberText, kAnyNumber,
         "Percentage at or below which the battery counts as low."},
     {Setting::FlashMessage, kSettingsSection, "FlashMessage", "0", OptionKind::Flag, kAny16,

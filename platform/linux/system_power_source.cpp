@@ -58,6 +58,7 @@ PowerSource &SystemPowerSource::inUse()
     PowerSource &source = chosen();
     if (&source != m_told) {
         m_told = &source;
+        source.startOver();
         std::fprintf(stderr, "ampelle: power status from %s\n", qPrintable(nameInUse()));
     }
     return source;

@@ -29,7 +29,7 @@ PowerSourceChoice powerSourceChoice(const QString &forced, bool supplyFolderSet,
 // so a service that stops is left for the files before the next read, and
 // taken up again once it is back. A forced UPower that is not running gives
 // the unknown values. Each change of the source in use, and the first one,
-// is told on stderr.
+// is told on stderr, and the source taken up starts over.
 class SystemPowerSource : public PowerSource {
 public:
     // upower may be null with the choice Files.
@@ -41,6 +41,7 @@ public:
     std::int16_t BatteryLifePercent() override { return inUse().BatteryLifePercent(); }
     std::int32_t BatteryLifeTime() override { return inUse().BatteryLifeTime(); }
     double drawWatts() override { return inUse().drawWatts(); }
+    bool heldAtChargeLimit() override { return inUse().heldAtChargeLimit(); }
 
     // What the next read comes from, as told on stderr.
     QString nameInUse();

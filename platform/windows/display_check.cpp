@@ -8,4 +8,10 @@ std::optional<std::string> displayProblem(int, char **)
     return std::nullopt;
 }
 
+// No X display here.
+std::optional<std::string> displayInUse()
+{
+    return std::nullopt;
+}
+
 } // namespace ampelle

@@ -1,3 +1,4 @@
+#include "core/command_line.h"
 #include "state/version.h"
 #include "support/program_process.h"
 
@@ -75,6 +76,61 @@ private slots:
         // Nothing was made on the way: no settings file, no instance lock.
         const QStringList made = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY2(made.isEmpty(), qPrintable(made.join(u' ')));
+    }
+
+    // Qt reads its options as two words only; the command line takes the
+    // "=" forms as well and hands them on to Qt as two words, so that the
+    // display the run is named after is the one Qt opens.
+    void qtIsGivenTheTwoWordForms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("forQt");
+        const QString program = QStringLiteral("ampelle");
+        QTest::newRow("--display=:92") << QStringList{program, QStringLiteral("--display=:92")} << ":92"
+                                       << QStringList{program, QStringLiteral("--display"), QStringLiteral(":92")};
+        QTest::newRow("-display=:92") << QStringList{program, QStringLiteral("-display=:92")} << ":92"
+                                      << QStringList{program, QStringLiteral("-display"), QStringLiteral(":92")};
+        QTest::newRow("-display :92") << QStringList{program, QStringLiteral("-display"), QStringLiteral(":92")}
+                                      << ":92"
+                                      << QStringList{program, QStringLiteral("-display"), QStringLiteral(":92")};
+        QTest::newRow("--display :92") << QStringList{program, QStringLiteral("--display"), QStringLiteral(":92")}
+                                       << ":92"
+                                       << QStringList{program, QStringLiteral("--display"), QStringLiteral(":92")};
+        QTest::newRow("the last of two, as Qt takes it")
+            << QStringList{program, QStringLiteral("-display=:1"), QStringLiteral("--display"), QStringLiteral(":2")}
+            << ":2"
+            << QStringList{program, QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("--display"),
+                   QStringLiteral(":2")};
+        QTest::newRow("a value holding '='") << QStringList{program, QStringLiteral("--style=a=b")} << ""
+                                             << QStringList{program, QStringLiteral("--style"), QStringLiteral("a=b")};
+        QTest::newRow("the value of a two-word option is left whole")
+            << QStringList{program, QStringLiteral("-title"), QStringLiteral("-display=:3")} << ""
+            << QStringList{program, QStringLiteral("-title"), QStringLiteral("-display=:3")};
+        QTest::newRow("a flag and the environment's display")
+            << QStringList{program, QStringLiteral("-reverse"), QStringLiteral("-platform=offscreen")} << ""
+            << QStringList{
+                   program, QStringLiteral("-reverse"), QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    }
+
+    void qtIsGivenTheTwoWordForms()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QStringList, forQt);
+        std::vector<QByteArray> bytes;
+        std::vector<const char *> argv;
+        for (const QString &argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        for (const QByteArray &argument : bytes)
+            argv.push_back(argument.constData());
+        const CommandLine line = readCommandLine(int(argv.size()), argv.data());
+        QVERIFY(!line.exitStatus);
+        QCOMPARE(line.display, display);
+        QStringList got;
+        for (const std::string &argument : line.qtArguments)
+            got.append(QString::fromStdString(argument));
+        QCOMPARE(got, forQt);
     }
 };
 

@@ -205,6 +205,51 @@ private slots:
         QCOMPARE(rig.meterAlpha(), std::optional<quint8>(50));
     }
 
+    // A battery held at its charge limit on mains is full, whatever its
+    // percentage; one that is not held charges as before.
+    void chargeLimitCountsAsFull_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("debugPercent");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("meterShown");
+
+        QTest::newRow("held at 80 %") << true << -1 << QStringList{kMains} << false;
+        QTest::newRow("not held at 80 %") << false << -1 << QStringList{kCharging} << true;
+        // The test percentage stands in for the measured one, limit and all.
+        QTest::newRow("held, with a Debug percentage") << true << 80 << QStringList{kCharging} << true;
+    }
+
+    void chargeLimitCountsAsFull()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, debugPercent);
+        Rig rig(0, 80, {{"DisplaySwitch", "1"}, {"BatteryFull", "97"}});
+        rig.main->iDebugPercent = qint16(debugPercent);
+        rig.tick(0, 80);
+        QVERIFY(rig.meter()->Visible());
+        rig.env.power.heldAtLimit = held;
+        QTEST(rig.tick(1, 80), "messages");
+        QTEST(rig.meter()->Visible(), "meterShown");
+        if (rig.meter()->Visible())
+            QCOMPARE(rig.meter()->shpOutline->BorderColor(), OleColour(0x004040));
+    }
+
+    // Charging up to the limit: the meter goes on the tick the battery is
+    // held, without a message, and stays away.
+    void reachingTheChargeLimitHidesTheMeter()
+    {
+        Rig rig(1, 79, {{"DisplaySwitch", "1"}, {"BatteryFull", "97"}});
+        QVERIFY(rig.tick(1, 79).isEmpty());
+        QVERIFY(rig.meter()->Visible());
+        rig.env.power.heldAtLimit = true;
+        QVERIFY(rig.tick(1, 80).isEmpty());
+        QVERIFY(!rig.meter()->Visible());
+        rig.meter()->Show();
+        rig.tick(1, 80);
+        QVERIFY2(!rig.meter()->Visible(), "hidden on every tick while held on mains");
+    }
+
     void fractionalLevelsCompareAsReals()
     {
         Rig rig(1, 97, {{"BatteryFull", "97.5"}});

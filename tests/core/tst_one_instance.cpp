@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 using namespace ampelle;
@@ -122,6 +123,70 @@ private slots:
         later->start(kOffscreen);
         expectToldAndEnded(*later);
         QVERIFY(running(*next));
+    }
+
+    // A first instance that holds the lock but does not answer (stopped
+    // here, as a hung one would be) is neither taken over nor said to have
+    // shown anything: the later start says so in one line and ends with 1.
+    void aStoppedFirstIsNotTakenOver()
+    {
+        Machine m;
+        auto first = m.program();
+        first->start(kOffscreen);
+        QTRY_VERIFY_WITH_TIMEOUT(listening(m), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(m), first->process.processId(), 30000);
+        QCOMPARE(::kill(pid_t(first->process.processId()), SIGSTOP), 0);
+
+        auto later = m.program();
+        later->start(kOffscreen);
+        const bool ended = later->process.waitForFinished(30000);
+        ::kill(pid_t(first->process.processId()), SIGCONT);
+        QVERIFY(ended);
+        QCOMPARE(later->process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later->process.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(later->process.readAllStandardError());
+        QCOMPARE(
+            err, QStringLiteral("ampelle: already running on this display, but the running one does not answer\n"));
+        QCOMPARE(lockHolder(m), first->process.processId());
+        QVERIFY(listening(m));
+
+        // Going again, the first answers the next start.
+        auto next = m.program();
+        next->start(kOffscreen);
+        expectToldAndEnded(*next);
+        QVERIFY(running(*first));
+    }
+
+    // Asked by a signal to end, the instance lets go of its lock and its
+    // socket, and the next start is the one instance.
+    void aSignalEndsTheInstanceAndFreesTheGuard_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void aSignalEndsTheInstanceAndFreesTheGuard()
+    {
+        QFETCH(int, signal);
+        Machine m;
+        auto first = m.program();
+        first->start(kOffscreen);
+        // Said while the start-up window loads, after the signals are watched.
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += first->process.readAllStandardError()).contains("battery history"), 30000);
+        QVERIFY(listening(m));
+        QCOMPARE(::kill(pid_t(first->process.processId()), signal), 0);
+        QVERIFY(first->process.waitForFinished(30000));
+        QCOMPARE(first->process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->process.exitCode(), 0);
+        QCOMPARE(m.runtimeFiles(), QStringList());
+
+        auto next = m.program();
+        next->start(kOffscreen);
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(m), next->process.processId(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(listening(m), 30000);
     }
 
     void twoStartsAtOnceLeaveOne()

@@ -5,10 +5,13 @@
 #include "notify/frmMsg.h"
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
+#include "state/battery_history.h"
 #include "state/globals.h"
 #include "support/test_platform.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ampelle;
@@ -21,8 +24,25 @@ struct TestApp {
     test::TestEnvironment env;
     std::unique_ptr<Application> app;
 
-    TestApp() { app = std::make_unique<Application>(std::move(env.host)); }
+    // With the one-instance guard when one is given.
+    explicit TestApp(std::unique_ptr<SingleInstance> instance = nullptr)
+    {
+        env.host.os.instance = std::move(instance);
+        app = std::make_unique<Application>(std::move(env.host));
+    }
     Globals &g() { return app->globals(); }
+};
+
+// The guard of a first start, in a folder of its own.
+struct HeldInstance {
+    QTemporaryDir folder;
+    std::unique_ptr<SingleInstance> instance
+        = std::make_unique<SingleInstance>(folder.path(), QStringLiteral("ampelle-test"));
+    QString lock = instance->lockPath();
+    QString socket = instance->socketPath();
+
+    bool held() const { return QFile::exists(lock) && QFile::exists(socket); }
+    bool gone() const { return !QFile::exists(lock) && !QFile::exists(socket); }
 };
 
 } // namespace
@@ -261,6 +281,92 @@ private slots:
 
         msg->Unload();
         QCOMPARE(t.env.endProgramCalls, QList<int>{0});
+    }
+
+    // Each way out writes the run's history and lets go of the one-instance
+    // lock before the program ends, so nothing recorded is lost and the next
+    // start is the one instance.
+    void everyEndSavesTheHistoryAndLetsGoOfTheLock_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Exit") << "exit";
+        QTest::newRow("the status window's close box") << "close box";
+        QTest::newRow("a signal") << "request";
+        QTest::newRow("the event loop ending on its own") << "event loop";
+        QTest::newRow("the X connection breaking") << "last moment";
+    }
+
+    void everyEndSavesTheHistoryAndLetsGoOfTheLock()
+    {
+        QFETCH(QString, end);
+        HeldInstance guard;
+        QCOMPARE(guard.instance->claim(), SingleInstance::Claim::First);
+        TestApp t(std::move(guard.instance));
+        t.env.power.set(0, 80, 3600);
+        t.app->start();
+        frmMeter *main = t.app->mainWindow();
+        main->tim_check_system2_Timer();
+        QCOMPARE(t.g().history->samples().size(), std::size_t(1));
+        QVERIFY2(t.env.historyStore.stored.empty(), "written before the end");
+        QVERIFY(guard.held());
+
+        if (end == QLatin1String("exit")) {
+            main->mPopExit_Click();
+        } else if (end == QLatin1String("close box")) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the splash, closed by the tick
+            main->Show();
+            main->close();
+        } else if (end == QLatin1String("request")) {
+            QVERIFY(t.env.termination.request());
+        } else if (end == QLatin1String("event loop")) {
+            // What Qt emits when its event loop ends for a reason of its own.
+            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        } else {
+            QVERIFY(t.env.termination.lastMoment());
+        }
+
+        QCOMPARE(t.env.historyStore.stored.size(), std::size_t(1));
+        QVERIFY2(guard.gone(), "the lock or the socket was left behind");
+        if (end == QLatin1String("last moment")) {
+            // Qt ends the program itself; no window is touched on the way.
+            QVERIFY(t.env.endProgramCalls.isEmpty());
+            QVERIFY(t.app->mainWindow());
+        } else {
+            QCOMPARE(t.env.endProgramCalls, QList<int>{0});
+            QVERIFY(!t.app->mainWindow());
+        }
+    }
+
+    // Saving the session (before a logout) writes the history and nothing
+    // more: the program runs on, and keeps to one instance.
+    void savingTheSessionWritesTheHistoryAndRunsOn()
+    {
+        HeldInstance guard;
+        QCOMPARE(guard.instance->claim(), SingleInstance::Claim::First);
+        TestApp t(std::move(guard.instance));
+        t.env.power.set(0, 80, 3600);
+        t.app->start();
+        t.app->mainWindow()->tim_check_system2_Timer();
+
+        QVERIFY(t.env.termination.saveSession());
+        QCOMPARE(t.env.historyStore.stored.size(), std::size_t(1));
+        QVERIFY(guard.held());
+        QVERIFY(t.app->mainWindow());
+        QVERIFY(t.env.endProgramCalls.isEmpty());
+    }
+
+    // A later start's request shows the status window while the program
+    // runs, and is refused once it is ending.
+    void aShowRequestShowsTheStatusWindowUntilTheEnd()
+    {
+        TestApp t;
+        t.app->start();
+        frmMeter *main = t.app->mainWindow();
+        QVERIFY(!main->Visible());
+        QVERIFY(t.app->showStatusWindow());
+        QVERIFY(main->Visible());
+        main->mPopExit_Click();
+        QVERIFY(!t.app->showStatusWindow());
     }
 };
 

@@ -93,7 +93,7 @@ e2e_init() { # creates the scratch folder and a clean environment for X clients
   # No session bus: the tray icon must dock through the X tray protocol, and
   # nothing may start a bus daemon on the side.
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/no-session-bus"
-  unset DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY XDG_SESSION_TYPE
+  unset DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
   export NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0
   export QT_QPA_PLATFORM=xcb
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
@@ -243,6 +243,14 @@ app_launch() {
   e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/home/.local/state" \
     AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$@" "$AMPELLE"
   E2E_APP_PID=$E2E_LAST_PID
+}
+
+# No one-instance lock or socket is left in the runtime folder.
+guard_gone() {
+  local left
+  left=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'ampelle-*' -printf '%f ' 2>/dev/null)
+  E2E_SEEN="left in the runtime folder: ${left:-nothing}"
+  [[ -z "$left" ]]
 }
 
 app_running() {

@@ -144,6 +144,86 @@ scenario_full_battery_hides_meter() {
   expect "in the drain colours" wait_until 3 meter_painted ff0000 00ff00 99
 }
 
+# A laptop that stops charging at 80 % to spare its battery: at that limit
+# the battery counts as full, so the meter goes and the switch is announced
+# as to mains, not as charging; below it, it charges as ever.
+scenario_charge_limit_counts_as_full() {
+  app_prepare limit
+  unplug 80
+  settings_write DisplaySwitch=1 DisplayDuration=2
+  app_launch
+  expect "the meter appears on battery at 80 %" wait_until 6 meter_shown || return 1
+  power_write "$E2E_POWER/BAT0/charge_control_end_threshold" 80
+  power_write "$E2E_POWER/BAT0/power_now" 0
+  power_set 1 80 "Not charging"
+  expect "plugged in, held at its 80 % limit: the meter goes as for a full battery" wait_until 3 meter_hidden || return 1
+  expect_message_for 2 || return 1
+  local limit_span=$MSG_TEXT_SPAN
+  expect "the meter stays away while the battery is held" holds_for 4.5 meter_hidden || return 1
+
+  unplug 80
+  expect_message_for 2 || return 1
+  power_write "$E2E_POWER/BAT0/charge_control_end_threshold" 90
+  power_set 1 80 Charging
+  expect_message_for 2 || return 1
+  E2E_SEEN="text widths: $limit_span px at the limit, $MSG_TEXT_SPAN px charging below it"
+  expect "at the limit the mains message, longer than the charging one" \
+    test "$limit_span" -gt $((MSG_TEXT_SPAN + 10)) || return 1
+  expect "charging below a raised limit: the charge colours" wait_until 3 meter_painted 404000 00ff00 80
+}
+
+# status_time_is known|unknown: the status window's third line shows a time
+# left (a few characters) or says that it cannot tell (a long sentence).
+status_time_is() {
+  local id file first last
+  id=$(window_named "Laptop Power") || { E2E_SEEN="no status window; $(windows_summary)"; return 1; }
+  geometry "$id" || return 1
+  file="$E2E_TMP/status-$(now_ms).png"
+  shot "$file" || return 1
+  read -r first last < <(dark_span "$file" $((GX + 8)) $((GY + 56)) 257 17)
+  E2E_SEEN="third status line's text from column $first to $last ($file)"
+  ((first >= 0)) || return 1
+  if [[ $1 == known ]]; then ((last - first < 60)); else ((last - first > 150)); fi
+}
+
+# history_draws AC: the draws of the history file's samples with that AC
+# status, one a line.
+history_draws() {
+  awk -v ac="$1" '!/^#/ && $3 == ac { print $4 }' "$(history_file)" 2>/dev/null
+}
+
+# Many batteries read a draw of 0 for their first seconds off the mains.
+# That is no draw: the time left comes once a draw is read, and the history
+# holds no 0 W for those seconds.
+scenario_draw_starts_at_zero() {
+  app_prepare zero_draw
+  plug_in 50
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 1
+  expect "a click on the icon shows the status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  expect "charging, it cannot tell the time left" wait_until 3 status_time_is unknown || return 1
+
+  power_write "$E2E_POWER/BAT0/power_now" 0
+  unplug 50
+  expect "unplugged: the meter in the drain colours" wait_until 3 meter_painted ff0000 00ff00 50 || return 1
+  # Five ticks or more of it.
+  expect "while the battery reads no draw, no time left" holds_for 10.5 status_time_is unknown || return 1
+  power_write "$E2E_POWER/BAT0/power_now" 10000000
+  local t0=$(now_ms)
+  expect "a steady 10 W: a time left within a minute" wait_until 60 status_time_is known || return 1
+  E2E_SEEN="shown after $(($(now_ms) - t0)) ms"
+  e2e_note "       ($E2E_SEEN)"
+
+  kill -TERM "$E2E_APP_PID"
+  expect "the program ends on SIGTERM" wait_until 5 app_ended || return 1
+  local draws
+  draws=$(history_draws 0 | tr '\n' ' ')
+  E2E_SEEN="draws on battery in the history: $draws"
+  expect "the history has the battery sample of the switch" test -n "$draws" || return 1
+  expect "with no draw of 0 W in it" eval '! history_draws 0 | grep -qx "0.0"'
+}
+
 scenario_pointer_fading() {
   app_prepare fading
   unplug 80
@@ -224,6 +304,8 @@ tray_panel_lacks() {
 scenario_tray_menu() {
   app_prepare tray
   unplug 80
+  local started
+  started=$(date +%s)
   app_launch
   expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
   click_tray 1
@@ -246,6 +328,8 @@ scenario_tray_menu() {
   expect "\"Exit\" ends the program" wait_until 3 app_ended || return 1
   expect "and its icon leaves the tray" wait_until 3 tray_panel_lacks "$icon_id" || return 1
   expect "and it ends cleanly, with exit status 0" app_exit_status
+  expect "and the history of the run is in its file" history_sample_since "$started"
+  expect "and its one-instance lock and socket are gone" guard_gone
 }
 
 # The options as stored, one key a line in order, whatever else the file
@@ -276,8 +360,160 @@ scenario_signals() {
     expect "and the stored options are unchanged" eval \
       'stored_options "$E2E_CONFIG" | cmp -s - "$E2E_APP_DIR/options.before"'
     expect "and the history of the run is in its file" history_sample_since "$started"
+    expect "and its one-instance lock and socket are gone" guard_gone
     app_stop
   done
+}
+
+# A second X server, for the scenarios that need two displays or one to
+# lose: its display in E2E_OTHER_DISPLAY, its server's pid in E2E_OTHER_XVFB.
+start_other_display() {
+  local numfile="$E2E_APP_DIR/other-display"
+  : >"$numfile"
+  e2e_start_bg "$E2E_APP_DIR/other-xvfb.log" Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" \
+    -dpi 96 -nolisten tcp -noreset 3>"$numfile"
+  E2E_OTHER_XVFB=$E2E_LAST_PID
+  if ! wait_until 15 grep -q '^[0-9][0-9]*$' "$numfile"; then
+    E2E_SEEN="$(cat "$E2E_APP_DIR/other-xvfb.log")"
+    return 1
+  fi
+  E2E_OTHER_DISPLAY=":$(cat "$numfile")"
+}
+
+# The X server going away under the program: Qt says that the connection
+# broke and ends the program at once (status 1). The history of the run
+# reaches its file all the same, and the one-instance guard goes with it.
+scenario_x_server_lost() {
+  app_prepare x_server_lost
+  unplug 80
+  expect "a second X server starts" start_other_display || return 1
+  local started status
+  started=$(date +%s)
+  app_launch DISPLAY="$E2E_OTHER_DISPLAY"
+  expect "the meter shows on it" wait_until 6 eval 'DISPLAY=$E2E_OTHER_DISPLAY meter_shown' || return 1
+  expect "the guard is held" eval '! guard_gone' || return 1
+  expect "no sample of this run is in the history file yet" eval '! history_sample_since "$started"' || return 1
+  kill -KILL "$E2E_OTHER_XVFB"
+  wait "$E2E_OTHER_XVFB" 2>/dev/null
+  expect "the X server gone, the program ends" wait_until 5 app_ended || return 1
+  wait "$E2E_APP_PID" 2>/dev/null
+  status=$?
+  E2E_SEEN="exit status $status"
+  expect "with Qt's exit status 1" test "$status" -eq 1
+  E2E_SEEN="$(cat "$E2E_APP_LOG")"
+  expect "after Qt's word on the broken connection" grep -q "The X11 connection broke" "$E2E_APP_LOG"
+  expect "the history of the run is in its file" history_sample_since "$started"
+  expect "the one-instance lock and socket are gone" guard_gone
+  E2E_APP_PID=""
+}
+
+# The status window's close box, with no other window of the program open:
+# the program ends with status 0, the history of the run in its file, its
+# guard gone. (The suite runs without a window manager; the tool sends what
+# one sends on a click on the close box.)
+scenario_close_box() {
+  local close=${E2E_CLOSE_WINDOW:-$(dirname "$AMPELLE")/tests/e2e/e2e_close_window}
+  E2E_SEEN="no tool at $close"
+  expect "the suite's close-box tool is built" test -x "$close" || return 1
+  app_prepare close_box
+  unplug 80
+  local started status_id
+  started=$(date +%s)
+  app_launch
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  click_tray 1
+  expect "a click on the icon shows the status window" wait_until 3 window_named_shown "Laptop Power" || return 1
+  status_id=$(window_named "Laptop Power")
+  "$close" "$status_id"
+  expect "its close box ends the program" wait_until 3 app_ended || return 1
+  expect "with exit status 0" app_exit_status
+  expect "the history of the run is in its file" history_sample_since "$started"
+  expect "its one-instance lock and socket are gone" guard_gone
+}
+
+# A logout through a session manager of the X session management protocol
+# (tests/e2e/session_manager.cpp): asked to save itself for the shutdown,
+# the program writes the history of the run, asks not to be restarted with
+# the session (its autostart entry starts it) and runs on with its guard;
+# told to die, it ends the way of Exit.
+scenario_session_logout() {
+  local sm=${E2E_SESSION_MANAGER:-$(dirname "$AMPELLE")/tests/e2e/e2e_session_manager}
+  E2E_SEEN="no session manager at $sm"
+  expect "the suite's session manager is built" test -x "$sm" || return 1
+  app_prepare session_logout
+  unplug 80
+  local smlog="$E2E_APP_DIR/session-manager.log" smpid started address
+  e2e_start_bg "$smlog" "$sm"
+  smpid=$E2E_LAST_PID
+  expect "a session manager listens" wait_until 5 grep -q '^SESSION_MANAGER=' "$smlog" || return 1
+  address=$(sed -n 's/^SESSION_MANAGER=//p' "$smlog")
+  started=$(date +%s)
+  app_launch SESSION_MANAGER="$address"
+  E2E_SEEN="$(cat "$smlog")"
+  expect "the program registers with it" wait_until 6 grep -qx registered "$smlog" || return 1
+  expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+  expect "no sample of this run is in the history file yet" eval '! history_sample_since "$started"' || return 1
+  kill -USR1 "$smpid"
+  E2E_SEEN="$(cat "$smlog")"
+  expect "asked to save itself for a logout, it is done" wait_until 5 grep -qx 'save-done 1' "$smlog" || return 1
+  expect "the history of the run is in its file" history_sample_since "$started"
+  E2E_SEEN="$(cat "$smlog")"
+  expect "it asks not to be restarted with the session" grep -qx "property RestartStyleHint 3" "$smlog"
+  expect "it runs on" app_running
+  expect "holding its guard" eval '! guard_gone'
+  kill -USR2 "$smpid"
+  expect "told to die, it ends" wait_until 5 app_ended || return 1
+  expect "with exit status 0" app_exit_status
+  expect "its one-instance lock and socket are gone" guard_gone
+  e2e_stop_pid "$smpid"
+}
+
+# A start from a terminal on one display that names another: $DISPLAY, or
+# Qt's -display option in its four forms. The run stands on the display
+# named, and keeps to one instance there.
+scenario_display_forms() {
+  app_prepare display_forms
+  unplug 80
+  expect "a second X server starts" start_other_display || return 1
+  local here=$DISPLAY there=$E2E_OTHER_DISPLAY form log pid status
+  local -a words
+  app_launch_with "--display=$there"
+  expect "started from $here with --display=$there, the meter shows on $there" \
+    wait_until 6 eval 'DISPLAY=$there meter_shown' || return 1
+  expect "and not on $here" eval '! meter_shown'
+  expect "its guard is named after $there" test -e "$XDG_RUNTIME_DIR/ampelle-tester-_${there#:}.lock"
+  expect "and none after $here" test ! -e "$XDG_RUNTIME_DIR/ampelle-tester-_${here#:}.lock"
+  for form in "--display=$there" "-display=$there" "-display $there" "--display $there" "DISPLAY=$there"; do
+    log="$E2E_APP_DIR/later.log"
+    read -r -a words <<<"$form"
+    if [[ $form == DISPLAY=* ]]; then
+      e2e_start_bg "$log" env HOME="$E2E_APP_DIR/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" USER=tester \
+        AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$form" "$AMPELLE"
+    else
+      e2e_start_bg "$log" env HOME="$E2E_APP_DIR/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" USER=tester \
+        AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE" "${words[@]}"
+    fi
+    pid=$E2E_LAST_PID
+    expect "a later start with $form from $here ends" wait_until 10 eval '! pid_running $pid' || return 1
+    wait "$pid"
+    status=$?
+    E2E_SEEN="exit status $status: $(cat "$log")"
+    expect "with status 0, told that the running one showed its status window" eval \
+      '((status == 0)) && [[ $(wc -l <"$log") -eq 1 ]] && grep -qx "ampelle: already running on this display; its status window is shown" "$log"' ||
+      return 1
+  done
+  expect "the status window is shown on $there" wait_until 3 eval 'DISPLAY=$there window_named_shown "Laptop Power"'
+  expect "the first still runs" app_running
+}
+
+# app_launch_with ARGUMENT...: starts the program with arguments, as the
+# user "tester" (the guard's name holds the user's).
+app_launch_with() {
+  local dir=$E2E_APP_DIR
+  E2E_APP_LOG="$dir/ampelle.log"
+  e2e_start_bg "$E2E_APP_LOG" env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/home/.local/state" \
+    USER=tester AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE" "$@"
+  E2E_APP_PID=$E2E_LAST_PID
 }
 
 scenario_settings_dialog() {
@@ -697,10 +933,16 @@ all_scenarios=(
   startup_on_battery
   power_switch_messages
   full_battery_hides_meter
+  charge_limit_counts_as_full
+  draw_starts_at_zero
   pointer_fading
   pointer_side_switch
   tray_menu
   signals
+  x_server_lost
+  display_forms
+  session_logout
+  close_box
   settings_dialog
   upower_source
   line_graph

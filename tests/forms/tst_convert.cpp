@@ -179,6 +179,8 @@ private slots:
 
         QTest::newRow("zero") << qint64(0) << "0:00";
         QTest::newRow("59 seconds are dropped") << qint64(59) << "0:00";
+        QTest::newRow("nine minutes") << qint64(9 * 60) << "0:09";
+        QTest::newRow("ten minutes exactly") << qint64(10 * 60) << "0:10";
         QTest::newRow("3:58:59") << qint64(3 * 3600 + 58 * 60 + 59) << "3:58";
         QTest::newRow("above nine hours") << qint64(11 * 3600 + 6 * 60 + 40) << "11:06";
         QTest::newRow("a day and more keeps counting hours") << qint64(26 * 3600 + 40 * 60) << "26:40";

@@ -1,15 +1,73 @@
 #include "platform/single_instance.h"
 
-#include <QLocalSocket>
-#include <QSignalSpy>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace ampelle;
 
-// The guard within one process: its names, and how the first instance
-// answers a later start. Two real processes are tried in
-// tests/core/tst_one_instance.cpp.
+namespace {
+
+// A later start's end of the socket, as a plain descriptor; -1 when it
+// cannot connect.
+int connectTo(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True once the other end has hung up; what it sent is added to `received`.
+bool hungUp(int fd, QByteArray &received)
+{
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, 0) <= 0)
+        return false;
+    char bytes[64];
+    const ssize_t got = ::read(fd, bytes, sizeof bytes);
+    if (got > 0)
+        received.append(bytes, got);
+    return got == 0;
+}
+
+// A lock held by one that does not listen (yet), and a later start.
+struct HeldLock {
+    QTemporaryDir folder;
+    QLockFile held{folder.filePath(QStringLiteral("ampelle-test.lock"))};
+    SingleInstance later{folder.path(), QStringLiteral("ampelle-test")};
+};
+
+// Asks the instance at `path` from another thread, while this one's event
+// loop lets the instance answer.
+Knock answeredWhileServing(const QString &path)
+{
+    auto knock = std::async(std::launch::async, [path] { return askToShow(path, 30000); });
+    while (knock.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return knock.get();
+}
+
+} // namespace
+
+// The guard within one process: its names, how the first instance answers
+// a later start, and how a later start tries again. Real processes are
+// tried in tests/core/tst_one_instance.cpp.
 class TestSingleInstance : public QObject {
     Q_OBJECT
 
@@ -67,39 +125,128 @@ private slots:
         QCOMPARE(got, name);
     }
 
+    void theFirstAnswersAShowRequest_data()
+    {
+        QTest::addColumn<bool>("shows");
+        QTest::addColumn<int>("knock");
+        QTest::newRow("it shows its status window") << true << int(Knock::Shown);
+        QTest::newRow("it is ending and shows none") << false << int(Knock::NotShown);
+    }
+
     void theFirstAnswersAShowRequest()
     {
+        QFETCH(bool, shows);
+        QFETCH(int, knock);
         QTemporaryDir folder;
         SingleInstance first(folder.path(), QStringLiteral("ampelle-test"));
+        int asked = 0;
+        first.onShowRequest([&] {
+            ++asked;
+            return shows;
+        });
         QCOMPARE(first.claim(), SingleInstance::Claim::First);
         QCOMPARE(first.message(), QString());
-        QSignalSpy shown(&first, &SingleInstance::showRequested);
 
-        QLocalSocket later;
-        later.connectToServer(folder.filePath(QStringLiteral("ampelle-test.socket")));
-        QTRY_COMPARE(later.state(), QLocalSocket::ConnectedState);
-        later.write("show\n");
-        QByteArray answer;
-        QTRY_VERIFY((answer += later.readAll()).contains('\n'));
-        QCOMPARE(answer, QByteArray("shown\n"));
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(int(answeredWhileServing(first.socketPath())), knock);
+        QCOMPARE(asked, 1);
+    }
+
+    // Only the user may reach the socket; it lives beside the lock, and
+    // both go when the instance lets go, so the next start is the first.
+    void theSocketIsTheUsersAloneAndGoesWithTheLock()
+    {
+        QTemporaryDir folder;
+        auto first = std::make_unique<SingleInstance>(folder.path(), QStringLiteral("ampelle-test"));
+        QCOMPARE(first->claim(), SingleInstance::Claim::First);
+        QCOMPARE(first->socketPath(), folder.filePath(QStringLiteral("ampelle-test.socket")));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(first->socketPath()).constData(), &status), 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+
+        first->release();
+        QVERIFY(!QFile::exists(first->socketPath()));
+        QVERIFY(!QFile::exists(first->lockPath()));
+        SingleInstance next(folder.path(), QStringLiteral("ampelle-test"));
+        QCOMPARE(next.claim(), SingleInstance::Claim::First);
+        first.reset(); // letting go twice leaves the next one's files alone
+        QVERIFY(QFile::exists(next.socketPath()));
+        QVERIFY(QFile::exists(next.lockPath()));
+    }
+
+    void anythingElseIsNotARequest_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("another word") << QByteArray("quit\n");
+        QTest::newRow("a long line without its end") << QByteArray(200, 's');
     }
 
     void anythingElseIsNotARequest()
     {
+        QFETCH(QByteArray, request);
         QTemporaryDir folder;
         SingleInstance first(folder.path(), QStringLiteral("ampelle-test"));
+        int asked = 0;
+        first.onShowRequest([&] { return ++asked > 0; });
         QCOMPARE(first.claim(), SingleInstance::Claim::First);
-        QSignalSpy shown(&first, &SingleInstance::showRequested);
 
-        QLocalSocket later;
-        later.connectToServer(folder.filePath(QStringLiteral("ampelle-test.socket")));
-        QTRY_COMPARE(later.state(), QLocalSocket::ConnectedState);
-        later.write("quit\n");
+        const int fd = connectTo(first.socketPath());
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
         // The instance hangs up on it without an answer.
-        QTRY_COMPARE(later.state(), QLocalSocket::UnconnectedState);
-        QCOMPARE(later.readAll(), QByteArray());
-        QCOMPARE(shown.size(), 0);
+        QByteArray answer;
+        QTRY_VERIFY(hungUp(fd, answer));
+        ::close(fd);
+        QCOMPARE(answer, QByteArray());
+        QCOMPARE(asked, 0);
+    }
+
+    // A later start that finds the lock held by one that does not listen
+    // yet tries again, and is answered once the holder listens: here the
+    // holder begins to listen in the pause after the first try, so the
+    // second try is the one that gets through.
+    void aHolderThatListensLateIsAskedAgain()
+    {
+        HeldLock lock;
+        QVERIFY(lock.held.tryLock(0));
+        SingleInstance &later = lock.later;
+        std::unique_ptr<InstanceSocket> holder;
+        int pauses = 0;
+        const auto listenLate = [&] {
+            if (++pauses > 1)
+                return;
+            // On the test's thread, whose event loop answers.
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    holder = createInstanceSocket([] { return true; });
+                    QString error;
+                    QVERIFY2(holder->listen(later.socketPath(), error), qPrintable(error));
+                },
+                Qt::BlockingQueuedConnection);
+        };
+        auto claim = std::async(std::launch::async, [&] { return later.claim(listenLate); });
+        QTRY_VERIFY(claim.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        QCOMPARE(claim.get(), SingleInstance::Claim::Shown);
+        QCOMPARE(pauses, 1);
+        QCOMPARE(later.message(), QStringLiteral("already running on this display; its status window is shown"));
+        QVERIFY2(lock.held.isLocked(), "the later start took the lock");
+    }
+
+    // A holder that never listens is not taken over: after its tries the
+    // later start gives up and says so.
+    void aHolderThatNeverListensIsNotTakenOver()
+    {
+        HeldLock lock;
+        QVERIFY(lock.held.tryLock(0));
+        SingleInstance &later = lock.later;
+        int pauses = 0;
+        QCOMPARE(later.claim([&] { ++pauses; }), SingleInstance::Claim::NotAnswering);
+        QCOMPARE(pauses, SingleInstance::kTries - 1);
+        QCOMPARE(
+            later.message(), QStringLiteral("already running on this display, but the running one does not answer"));
+        QVERIFY(lock.held.isLocked());
+        QVERIFY(!QFile::exists(later.socketPath()));
     }
 
     void aFolderThatCannotHoldTheLockLeavesTheRunUnguarded()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <future>
 
 using namespace ampelle;
@@ -97,6 +99,10 @@ private slots:
                 + QStringList{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/charge_now=3000000",
                     "BAT0/charge_full=4000000", "BAT0/current_now=1500000", "BAT0/voltage_now=12000000"}
                                                 << 1 << 75 << -1;
+        QTest::newRow("energy_full 0 beside a capacity file") << adapterOff
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/energy_now=30000000",
+                    "BAT0/energy_full=0", "BAT0/power_now=10000000", "BAT0/capacity=55"}
+                                                              << 0 << 55 << 10800;
         QTest::newRow("capacity only") << QStringList{"BAT0/type=Battery", "BAT0/status=Discharging",
             "BAT0/capacity=42"} << 0 << 42
                                        << -1;
@@ -460,6 +466,152 @@ private slots:
         QVERIFY2(std::abs(c.source->BatteryLifeTime() - 7200) < 7200 / 20,
             qPrintable(QString::number(c.source->BatteryLifeTime())));
         QVERIFY(std::abs(c.source->drawWatts() - 20.0) < 1.0);
+    }
+
+    // Sequences of power_now readings, in watts, from a battery holding
+    // 50 Wh (18000 s at 10 W): "W*N" is N readings of W, "none" a reading
+    // without the file, "switch" another source serving in between. The
+    // time left after the last reading lies within the bounds; the draw
+    // given beside it is the one the time was reckoned with.
+    void smoothedDraw_data()
+    {
+        QTest::addColumn<QString>("readings");
+        QTest::addColumn<int>("shortest");
+        QTest::addColumn<int>("longest");
+
+        const int exact = 18000;
+        QTest::newRow("zeros only") << "0*4" << -1 << -1;
+        QTest::newRow("zeros then steady") << "0*4 10" << exact << exact;
+        QTest::newRow("zeros then steady for a minute") << "0*4 10*30" << exact << exact;
+        QTest::newRow("tiny then steady") << "0.1 10*4" << exact << exact;
+        QTest::newRow("tiny then steady for a minute") << "0.1 10*30" << exact << exact;
+        QTest::newRow("a spike first, then steady") << "60 10*3" << exact << exact;
+        QTest::newRow("two spikes first, then steady") << "60*2 10*4" << exact << exact;
+        QTest::newRow("a spike in the second reading") << "10 60" << exact << exact;
+        QTest::newRow("steady with one spike") << "10*30 60" << exact << exact;
+        QTest::newRow("steady with one spike, then steady") << "10*30 60 10*3" << exact << exact;
+        QTest::newRow("steady with one dip") << "10*30 2" << exact << exact;
+        // Six seconds of a heavy load shorten the time left, not to a sixth.
+        QTest::newRow("steady with a burst of three") << "10*30 60*3 10" << 15000 << 18000;
+        QTest::newRow("steady then unknown") << "10*30 0*5" << exact << exact;
+        QTest::newRow("steady then unreadable") << "10*30 none*5" << exact << exact;
+        QTest::newRow("steady then unknown for over a minute") << "10*30 0*31" << -1 << -1;
+        QTest::newRow("steady, unknown, steady again") << "10*30 0*31 10" << exact << exact;
+        // Past halfway to the new time within a minute.
+        QTest::newRow("twice the draw for a minute") << "10*30 20*30" << 9000 << 13500;
+        QTest::newRow("three times the draw") << "10*30 30*5" << 6000 << 6000;
+        QTest::newRow("a source switch") << "60*30 switch 10" << exact << exact;
+        QTest::newRow("a source switch, then zeros") << "60*30 switch 0*3" << -1 << -1;
+    }
+
+    void smoothedDraw()
+    {
+        QFETCH(QString, readings);
+        QFETCH(int, shortest);
+        QFETCH(int, longest);
+        CountedSource c({"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/status=Discharging",
+            "BAT0/energy_now=50000000", "BAT0/energy_full=100000000"});
+        for (const QString &step : readings.split(u' ')) {
+            if (step == QLatin1String("switch")) {
+                c.source->startOver();
+                continue;
+            }
+            const QStringList parts = step.split(u'*');
+            const int count = parts.size() > 1 ? parts[1].toInt() : 1;
+            QVERIFY(count > 0);
+            for (int i = 0; i < count; ++i) {
+                if (parts[0] == QLatin1String("none"))
+                    c.files->removeFile("BAT0", "power_now");
+                else
+                    c.files->write({"BAT0/power_now=" + std::to_string(std::llround(parts[0].toDouble() * 1e6))});
+                c.tick();
+            }
+        }
+        const int seconds = c.source->BatteryLifeTime();
+        const double watts = c.source->drawWatts();
+        const QString seen = QStringLiteral("%1 s at %2 W").arg(seconds).arg(watts);
+        QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(seen));
+        if (seconds == PowerSource::kUnknownTime)
+            QVERIFY2(watts == PowerSource::kUnknownDraw, qPrintable(seen));
+        else
+            QVERIFY2(std::abs(watts * seconds - 50.0 * 3600) < 50.0 * 3600 / 200, qPrintable(seen));
+    }
+
+    // On mains a battery that stands at the threshold its charging stops at
+    // counts as held there.
+    void chargeLimit_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<bool>("held");
+
+        const QStringList mains{"AC/type=Mains", "AC/online=1"};
+        const QStringList atLimit{"BAT0/type=Battery", "BAT0/status=Not charging", "BAT0/energy_now=48000000",
+            "BAT0/energy_full=60000000", "BAT0/power_now=0", "BAT0/capacity=80",
+            "BAT0/charge_control_end_threshold=80"};
+        const auto with = [](QStringList tree, const QString &entry) {
+            tree << entry;
+            return tree;
+        };
+        const auto without = [](const QStringList &tree, const QString &file) {
+            return tree.filter(QRegularExpression(QStringLiteral("^(?!%1=)").arg(file)));
+        };
+        QTest::newRow("not charging at the threshold") << mains + atLimit << true;
+        QTest::newRow("a point below") << with(mains + atLimit, "BAT0/capacity=79") << true;
+        QTest::newRow("two points below") << with(mains + atLimit, "BAT0/capacity=78") << false;
+        QTest::newRow("above a threshold lowered since") << with(mains + atLimit, "BAT0/capacity=90") << true;
+        QTest::newRow("no threshold file") << without(mains + atLimit, "BAT0/charge_control_end_threshold") << false;
+        QTest::newRow("threshold 0 is none") << with(mains + atLimit, "BAT0/charge_control_end_threshold=0") << false;
+        QTest::newRow("adapter offline") << with(mains + atLimit, "AC/online=0") << false;
+        QTest::newRow("no adapter listed") << atLimit << false;
+        QTest::newRow("charging at the threshold") << with(mains + atLimit, "BAT0/status=Charging") << false;
+        QTest::newRow("without a capacity file, from the energy files")
+            << without(mains + atLimit, "BAT0/capacity") << true;
+        QTest::newRow("beside a full battery")
+            << mains + atLimit + QStringList{"BAT1/type=Battery", "BAT1/status=Full", "BAT1/capacity=100"} << true;
+        QTest::newRow("beside a charging battery")
+            << mains + atLimit + QStringList{"BAT1/type=Battery", "BAT1/status=Charging", "BAT1/capacity=40"} << false;
+        QTest::newRow("full alone is not held") << mains
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Full", "BAT0/capacity=100",
+                    "BAT0/charge_control_end_threshold=100"}
+                                                << false;
+    }
+
+    void chargeLimit()
+    {
+        QFETCH(QStringList, tree);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(), tree);
+        SysfsPowerSource source(dir.path());
+        QTEST(source.heldAtChargeLimit(), "held");
+        // Otherwise the battery reads as it did: on mains, no time left.
+        QCOMPARE(int(source.BatteryLifeTime()), -1);
+    }
+
+    // The threshold is only looked at while the battery stands without
+    // charging, and then as one of its sizes.
+    void chargeThresholdIsReadWhileNotCharging()
+    {
+        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Charging",
+            "BAT0/energy_now=47000000", "BAT0/energy_full=60000000", "BAT0/power_now=10000000", "BAT0/capacity=79",
+            "BAT0/charge_control_end_threshold=80"});
+        for (int i = 0; i < 3; ++i)
+            c.tick();
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 0);
+        QVERIFY(!c.source->heldAtChargeLimit());
+
+        c.files->write(
+            {"BAT0/status=Not charging", "BAT0/energy_now=48000000", "BAT0/capacity=80", "BAT0/power_now=0"});
+        for (int i = 0; i < 5; ++i)
+            c.tick();
+        QVERIFY(c.source->heldAtChargeLimit());
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+
+        // Unplugged: drains from the limit.
+        c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=8000000"});
+        c.tick();
+        QVERIFY(!c.source->heldAtChargeLimit());
+        QCOMPARE(int(c.source->BatteryLifeTime()), 21600);
     }
 
     void smoothingStartsAgain_data()

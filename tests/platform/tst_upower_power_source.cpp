@@ -79,7 +79,30 @@ void writeFilesAt42(const QString &root)
     }
 }
 
+// Lines of the mock's call log that hold text.
+int logged(const QString &log, const QByteArray &text)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int n = 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        n += line.contains(text) ? 1 : 0;
+    return n;
+}
+
 } // namespace
+
+// Counts the signals a connection has delivered.
+class SignalCounter : public QObject {
+    Q_OBJECT
+
+public:
+    int count = 0;
+
+public slots:
+    void seen(const QDBusMessage &) { ++count; }
+};
 
 class TestUPowerPowerSource : public QObject {
     Q_OBJECT
@@ -243,6 +266,60 @@ private slots:
         QTEST(int(upowerBatteryLifePercent(readings)), "percent");
         QTEST(int(upowerBatteryLifeTime(readings)), "seconds");
         QTEST(upowerDrawWatts(readings), "watts");
+    }
+
+    // What the service says about a charge limit.
+    void chargeLimitMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("daemon");
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<DeviceList>("devices");
+        QTest::addColumn<bool>("held");
+
+        const QVariantMap mains = onBattery(false);
+        const QVariantMap threshold{{"ChargeThresholdEnabled", true}, {"ChargeEndThreshold", u32(80)}};
+        const auto limited = [&](uint state, double percent) {
+            QVariantMap device = display(kBattery, state, percent, 0);
+            device.insert(threshold);
+            return device;
+        };
+        const auto battery = [&](double percent, bool powerSupply) {
+            QVariantMap device = limited(kFull, percent);
+            device.insert("PowerSupply", powerSupply);
+            return device;
+        };
+
+        QTest::newRow("pending charge on mains")
+            << mains << display(kBattery, kPendingCharge, 80, 0) << DeviceList{} << true;
+        QTest::newRow("pending charge on battery")
+            << onBattery(true) << display(kBattery, kPendingCharge, 80, 0) << DeviceList{} << false;
+        QTest::newRow("charging") << mains << display(kBattery, kCharging, 80, 0) << DeviceList{} << false;
+        QTest::newRow("full at 80 %, no threshold")
+            << mains << display(kBattery, kFull, 80, 0) << DeviceList{} << false;
+        QTest::newRow("full at an 80 % threshold") << mains << limited(kFull, 80) << DeviceList{} << true;
+        QTest::newRow("a point below the threshold") << mains << limited(kFull, 79) << DeviceList{} << true;
+        QTest::newRow("two points below the threshold") << mains << limited(kFull, 78) << DeviceList{} << false;
+        QTest::newRow("charging towards the threshold") << mains << limited(kCharging, 79.5) << DeviceList{} << false;
+        QTest::newRow("threshold not enabled")
+            << mains << with(limited(kFull, 80), "ChargeThresholdEnabled", false) << DeviceList{} << false;
+        QTest::newRow("threshold as text")
+            << mains << with(limited(kFull, 80), "ChargeEndThreshold", "80") << DeviceList{} << false;
+        QTest::newRow("threshold told by the battery, state unknown")
+            << mains << display(kBattery, 0, 80, 0) << DeviceList{battery(80, true)} << true;
+        QTest::newRow("threshold of a peripheral's battery")
+            << mains << display(kBattery, 0, 80, 0) << DeviceList{battery(80, false)} << false;
+        QTest::newRow("no battery") << mains << with(limited(kFull, 80), "IsPresent", false) << DeviceList{} << false;
+    }
+
+    void chargeLimitMapping()
+    {
+        QFETCH(QVariantMap, daemon);
+        QFETCH(QVariantMap, displayDevice);
+        QFETCH(DeviceList, devices);
+        UPowerReadings readings{daemon, displayDevice, {}};
+        for (int i = 0; i < devices.size(); ++i)
+            readings.devices.insert(UPowerMock::devicePath(QStringLiteral("device%1").arg(i)), devices[i]);
+        QTEST(upowerHeldAtChargeLimit(readings), "held");
     }
 
     void choice_data()
@@ -411,6 +488,129 @@ private slots:
         QVERIFY2(m_second->setDisplay(display(kBattery, kCharging, 33, 0), &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(chosen.BatteryLifePercent(), 33, 3000);
         QCOMPARE(chosen.ACStatus(), 1);
+    }
+
+    // A charge limit as the service tells it, followed through its signals
+    // and through the chooser.
+    void chargeLimitFromTheService()
+    {
+        startMock(R"({"OnBattery": false})", display(kBattery, kPendingCharge, 80, 0));
+        SystemPowerSource chosen(
+            PowerSourceChoice::Automatic, std::make_unique<UPowerPowerSource>(m_client), files(), "the files");
+        QVERIFY(chosen.heldAtChargeLimit());
+        QCOMPARE(chosen.ACStatus(), 1);
+
+        QString error;
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}}, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+
+        // The battery, which tells its threshold, is full at it.
+        QVERIFY2(m_mock->addDevice("battery_BAT0",
+                     {{"Type", u32(kBattery)}, {"PowerSupply", true}, {"State", u32(kFull)}, {"Percentage", 80.0},
+                         {"ChargeThresholdEnabled", true}, {"ChargeEndThreshold", u32(80)}},
+                     &error),
+            qPrintable(error));
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kFull)}, {"Percentage", 80.0}}, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(chosen.heldAtChargeLimit(), 3000);
+        // The threshold raised: it will charge on.
+        QVERIFY2(m_mock->setProperty(
+                     UPowerMock::devicePath("battery_BAT0"), kDeviceInterface, "ChargeEndThreshold", u32(90), &error),
+            qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+    }
+
+    // The service's properties are read when it appears and then only
+    // followed through its signals. A service that answers the reads with an
+    // error is not asked again on its signals, only once another process
+    // owns the name.
+    void propertiesAreReadOncePerService()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString log = dir.filePath(QStringLiteral("calls.log"));
+        m_mock->logCallsTo(log);
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 80, 14400));
+        QString error;
+        SignalCounter delivered;
+        QVERIFY(m_client.connect(QStringLiteral("org.freedesktop.UPower"), QString(),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), &delivered,
+            SLOT(seen(QDBusMessage))));
+        // Once the connection has delivered the signals, a call on it that
+        // the service answers comes after any it made in answer to them.
+        const auto signalsTaken = [&](int count) {
+            QTRY_COMPARE_WITH_TIMEOUT(delivered.count, count, 3000);
+            const QDBusMessage reply
+                = m_client.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.UPower"), kDaemonPath,
+                                    kDaemonInterface, QStringLiteral("EnumerateDevices")),
+                    QDBus::Block, 3000);
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        };
+
+        {
+            UPowerPowerSource source(m_client);
+            QVERIFY(source.isAvailable());
+            const int read = logged(log, "GetAll");
+            QCOMPARE(read, 2);
+            for (int minutes = 1; minutes <= 3; ++minutes) {
+                QVERIFY2(m_mock->setDisplay({{"TimeToEmpty", i64(14400 - 60 * minutes)}}, &error), qPrintable(error));
+                QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 14400 - 60 * minutes, 3000);
+            }
+            QCOMPARE(logged(log, "GetAll"), read);
+        }
+
+        // A service without a display device refuses the load.
+        m_mock->stop();
+        delivered.count = 0;
+        startMock(R"({"OnBattery": true})");
+        QVERIFY2(m_mock->removeObject(QLatin1String(UPowerMock::kDisplayPath), &error), qPrintable(error));
+        UPowerPowerSource source(m_client);
+        QVERIFY(!source.isAvailable());
+        const int refused = logged(log, "GetAll");
+        for (const bool value : {false, true, false})
+            QVERIFY2(m_mock->setProperty(kDaemonPath, kDaemonInterface, "OnBattery", value, &error), qPrintable(error));
+        signalsTaken(3);
+        QCOMPARE(logged(log, "GetAll"), refused);
+        QVERIFY(!source.isAvailable());
+
+        // Another process: read afresh.
+        QVERIFY2(m_second->start(R"({"OnBattery": false})", &error), qPrintable(error));
+        QVERIFY2(m_second->setDisplay(display(kBattery, kCharging, 33, 0), &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(source.isAvailable(), 3000);
+        QCOMPARE(source.BatteryLifePercent(), 33);
+    }
+
+    // The files' smoothed draw starts over when they serve again after the
+    // service: the draw of before is no guide to the one of now.
+    void filesStartOverAfterTheService()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto write = [&](const QString &name, const QByteArray &value) {
+            QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(name)).path()));
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(value + '\n');
+        };
+        // 50 Wh on battery at 60 W.
+        for (const auto &[name, value] : {std::pair{"AC/type", "Mains"}, {"AC/online", "0"}, {"BAT0/type", "Battery"},
+                 {"BAT0/status", "Discharging"}, {"BAT0/energy_now", "50000000"}, {"BAT0/energy_full", "100000000"},
+                 {"BAT0/power_now", "60000000"}})
+            write(QLatin1String(name), value);
+
+        SystemPowerSource chosen(PowerSourceChoice::Automatic, std::make_unique<UPowerPowerSource>(m_client),
+            std::make_unique<SysfsPowerSource>(dir.path()), "the files");
+        for (int i = 0; i < 30; ++i)
+            chosen.refresh();
+        QCOMPARE(chosen.BatteryLifeTime(), 3000);
+
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 77, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.BatteryLifeTime(), 5000, 3000);
+        write("BAT0/power_now", "10000000");
+        m_mock->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.nameInUse(), QStringLiteral("the files"), 3000);
+        chosen.refresh();
+        QCOMPARE(chosen.BatteryLifeTime(), 18000);
+        QCOMPARE(chosen.drawWatts(), 10.0);
     }
 
     // A service that does not answer: a source made then gives up after its

@@ -108,11 +108,11 @@ std::optional<QString> ScriptedDialogs::InputBox(
     return text;
 }
 
-bool FakeTerminationRequests::request()
+bool FakeTerminationRequests::call(const std::function<void()> &handler)
 {
-    if (!m_onRequest)
+    if (!handler)
         return false;
-    m_onRequest();
+    handler();
     return true;
 }
 

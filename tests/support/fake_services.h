@@ -124,15 +124,22 @@ public:
     std::deque<std::optional<QString>> answers;
 };
 
-// Requests to end that a test makes with request().
+// Requests to end that a test makes; each call is false when nothing
+// watches.
 class FakeTerminationRequests : public TerminationRequests {
 public:
-    void watch(std::function<void()> onRequest) override { m_onRequest = std::move(onRequest); }
-    // The system asks the program to end; false when nothing watches.
-    bool request();
+    void watch(Handlers handlers) override { m_handlers = std::move(handlers); }
+    // The system asks the program to end.
+    bool request() { return call(m_handlers.end); }
+    // The session is being saved.
+    bool saveSession() { return call(m_handlers.save); }
+    // The program is about to be ended from outside.
+    bool lastMoment() { return call(m_handlers.lastMoment); }
 
 private:
-    std::function<void()> m_onRequest;
+    static bool call(const std::function<void()> &handler);
+
+    Handlers m_handlers;
 };
 
 // A fake for every service, the settings in the given folder.

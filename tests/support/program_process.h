@@ -8,7 +8,7 @@
 namespace ampelle::test {
 
 // The real program as a process of its own, in an environment without a
-// display or a chosen Qt platform, with a home, settings folder, runtime
+// display, a chosen Qt platform or a session manager, with a home, settings folder, runtime
 // folder and power-supply folder of its own. The process is killed when the
 // object goes, if it still runs.
 struct ProgramProcess {
@@ -16,7 +16,8 @@ struct ProgramProcess {
         : root(root)
     {
         env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        for (const char *name :
+            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "SESSION_MANAGER"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));

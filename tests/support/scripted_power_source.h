@@ -12,6 +12,7 @@ public:
     std::int16_t percent = kUnknown;
     std::int32_t lifeTime = kUnknownTime;
     double watts = kUnknownDraw;
+    bool heldAtLimit = false;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -45,6 +46,7 @@ public:
     }
 
     double drawWatts() override { return watts; }
+    bool heldAtChargeLimit() override { return heldAtLimit; }
 
     std::int32_t BatteryLifeTime() override
     {

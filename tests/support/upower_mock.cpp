@@ -142,7 +142,10 @@ bool UPowerMock::start(const QByteArray &parameters, QString *error)
     m_process.setArguments(args);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // It logs every call on its output.
-    m_process.setStandardOutputFile(QProcess::nullDevice());
+    if (m_log.isEmpty())
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+    else
+        m_process.setStandardOutputFile(m_log, QIODevice::Append);
 
     QDBusConnectionInterface *bus = m_control.interface();
     const QDBusReply<QString> before = bus->serviceOwner(kService);
@@ -220,6 +223,11 @@ bool UPowerMock::addDevice(const QString &name, const QVariantMap &properties, Q
                error)
         && emitSignal(kDaemonPath, QStringLiteral("org.freedesktop.UPower"), QStringLiteral("DeviceAdded"),
             QStringLiteral("o"), {QVariant::fromValue(QDBusObjectPath(path))}, error);
+}
+
+bool UPowerMock::removeObject(const QString &path, QString *error)
+{
+    return answered(call(kDaemonPath, kMockInterface, QStringLiteral("RemoveObject"), {path}), error);
 }
 
 bool UPowerMock::removeDevice(const QString &name, QString *error)

@@ -35,6 +35,10 @@ public:
     explicit UPowerMock(const QString &busAddress);
     ~UPowerMock() { stop(); }
 
+    // The mock's log of every call it gets is added to this file from the
+    // next start() on; one line a call, such as "<time> GetAll <path> <interface>".
+    void logCallsTo(const QString &file) { m_log = file; }
+
     // Starts the mock with the template's parameters (JSON) and waits until
     // it owns org.freedesktop.UPower.
     bool start(const QByteArray &parameters, QString *error);
@@ -52,6 +56,8 @@ public:
     // complete.
     bool addDevice(const QString &name, const QVariantMap &properties, QString *error);
     bool removeDevice(const QString &name, QString *error);
+    // An object of the service gone without a word, as if it never was.
+    bool removeObject(const QString &path, QString *error);
     // A signal sent as the service from path.
     bool emitSignal(const QString &path, const QString &interface, const QString &name, const QString &signature,
         const QVariantList &args, QString *error);
@@ -63,6 +69,7 @@ private:
     bool answered(const QDBusMessage &reply, QString *error);
 
     QString m_address;
+    QString m_log;
     QDBusConnection m_control;
     QProcess m_process;
 };

@@ -1,5 +1,7 @@
 #include "platform/termination_requests.h"
 
+#include "platform/linux/x11/x11_connection_loss.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -37,8 +39,9 @@ extern "C" void onTerminationSignal(int signal)
     errno = savedErrno;
 }
 
-// The self-pipe: the handler writes a byte, the event loop reads it and
-// runs the program's own way out.
+// The signals through the self-pipe: the handler writes a byte, the event
+// loop reads it and runs the program's own way out. Beside them, the session
+// manager and the X connection.
 class TerminationSignals : public TerminationRequests {
 public:
     ~TerminationSignals() override
@@ -53,11 +56,15 @@ public:
         close(m_pipe[1]);
     }
 
-    void watch(std::function<void()> onRequest) override
+    void watch(Handlers handlers) override
     {
-        if (m_notifier || pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        if (m_notifier)
             return;
-        m_onRequest = std::move(onRequest);
+        m_session = watchSessionManager(handlers.save);
+        m_connectionLoss = watchX11ConnectionLoss(handlers.lastMoment);
+        if (pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_onRequest = std::move(handlers.end);
         m_notifier = std::make_unique<QSocketNotifier>(m_pipe[0], QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { woken(); });
         wakeFd = m_pipe[1];
@@ -89,6 +96,8 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::function<void()> m_onRequest;
     bool m_handled = false;
+    std::shared_ptr<void> m_session;
+    std::shared_ptr<void> m_connectionLoss;
 };
 
 } // namespace

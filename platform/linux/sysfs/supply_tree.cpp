@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<const char *, SupplyTree::kAttributeCount> kFileNames{"online", "status", "present", "capacity",
     "energy_now", "energy_full", "charge_now", "charge_full", "power_now", "current_now", "voltage_now",
-    "voltage_min_design", "time_to_empty_now"};
+    "voltage_min_design", "time_to_empty_now", "charge_control_end_threshold"};
 
 std::string trimmed(const std::string &text)
 {
@@ -147,7 +147,11 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
         if (!s.voltageMinDesign || *s.voltageMinDesign <= 0)
             s.voltageNow = number(t, VoltageNow);
     }
-    if (!hasOwnShare(s))
+    // A battery that stands on mains without charging may be held at its
+    // end threshold, which its capacity is compared with.
+    if (s.status == "Not charging")
+        s.chargeEndThreshold = size(t, ChargeEndThreshold);
+    if (!hasOwnShare(s) || s.chargeEndThreshold)
         s.capacity = number(t, Capacity);
 }
 

@@ -31,6 +31,8 @@ struct Supply {
     std::optional<double> voltageNow;
     std::optional<double> voltageMinDesign;
     std::optional<double> timeToEmpty;
+    // The charge, in percent, at which charging stops to spare the battery.
+    std::optional<double> chargeEndThreshold;
 
     bool isBattery() const { return type == "Battery"; }
     // A supply whose scope is Device powers a peripheral (a wireless mouse, a
@@ -52,8 +54,10 @@ std::optional<double> parseNumber(const std::string &text);
 // supply of scope Device is read no further, an adapter gives only whether it
 // is online, and a battery only the files its values need. A battery's sizes
 // (energy_full, charge_full, voltage_min_design), which only a full charge
-// or another battery changes, are read on its first reading, when its status
+// or another battery changes, and its charge_control_end_threshold, which
+// only its owner changes, are read on its first reading, when its status
 // changes, and every kSizesEvery readings; its other values on every reading.
+// The threshold and the capacity are only read while it is "Not charging".
 // Files stay open between readings; a file that is missing is not tried
 // again until the supply's folder changes, and the folder's listing, taken on
 // every reading, tells when supplies come and go.
@@ -85,6 +89,7 @@ public:
         VoltageNow,
         VoltageMinDesign,
         TimeToEmpty,
+        ChargeEndThreshold,
         kAttributeCount
     };
 

@@ -168,18 +168,38 @@ constexpr double kMinDrawMicroamps = 10000;
 // A driver's own estimate past this is taken as garbage.
 constexpr double kMaxSaneSeconds = 7 * 24 * 3600;
 
-// Readings in a smoothed draw: thirty make about a minute at one a tick.
-constexpr int kSmoothingReadings = 30;
-// Once the average has a few readings behind it, one reading moves it at
-// most as if it were twice or half the average.
-constexpr int kSpikeGuardAfter = 4;
-constexpr double kSpikeFactor = 2.0;
-
 // Whether the batteries drain: one says so, or the mains is off and none says
 // it is charging.
 bool draining(const Batteries &batteries, std::int16_t ac)
 {
     return anyStatus(batteries, "Discharging") || (ac == PowerSource::kAcBattery && !anyStatus(batteries, "Charging"));
+}
+
+// The batteries stand on mains at the threshold their charging stops at: an
+// adapter is online, none of them charges or drains, and each is either full
+// or "Not charging" with its capacity at most a point below its threshold.
+bool heldAtLimit(const std::vector<Supply> &supplies, const Batteries &batteries, const std::vector<Amounts> &all)
+{
+    const bool online = std::any_of(
+        supplies.begin(), supplies.end(), [](const Supply &s) { return s.isAdapter() && s.online && *s.online != 0; });
+    if (!online)
+        return false;
+    bool held = false;
+    for (std::size_t i = 0; i < batteries.size(); ++i) {
+        const Supply &b = *batteries[i];
+        if (b.status == "Full")
+            continue;
+        const std::optional<double> threshold = b.chargeEndThreshold;
+        if (b.status != "Not charging" || !threshold || *threshold < 1 || *threshold > 100)
+            return false;
+        std::optional<double> percent = b.capacity;
+        if (!percent && all[i].now && all[i].full)
+            percent = *all[i].now / *all[i].full * 100;
+        if (!percent || *percent < *threshold - 1)
+            return false;
+        held = true;
+    }
+    return held;
 }
 
 std::vector<std::uint64_t> idsOf(const Batteries &batteries)
@@ -192,6 +212,38 @@ std::vector<std::uint64_t> idsOf(const Batteries &batteries)
 }
 
 } // namespace
+
+void SmoothedDraw::add(double reading)
+{
+    m_recent[std::size_t(m_nextRecent)] = reading;
+    m_nextRecent = (m_nextRecent + 1) % kMedianOf;
+    m_recentCount = std::min(m_recentCount + 1, kMedianOf);
+
+    // The lower median: of two readings the smaller, so that a spike in the
+    // second reading stays out as well.
+    std::array<double, kMedianOf> sorted = m_recent;
+    const auto end = sorted.begin() + m_recentCount;
+    const auto median = sorted.begin() + (m_recentCount - 1) / 2;
+    std::nth_element(sorted.begin(), median, end);
+    const double m = *median;
+
+    // A median beyond the factor counts as if it were on its edge, until it
+    // has stood there long enough to be the draw.
+    const double low = m_average / kFactor;
+    const double high = m_average * kFactor;
+    const int side = m > high ? 1 : m < low ? -1 : 0;
+    m_beyond = side != 0 && side == m_side ? m_beyond + 1 : side != 0 ? 1 : 0;
+    m_side = side;
+    if (m_samples == 0 || m_beyond >= kSettledAfter) {
+        m_samples = 1;
+        m_average = m;
+        m_beyond = 0;
+        m_side = 0;
+        return;
+    }
+    ++m_samples;
+    m_average += (std::clamp(m, low, high) - m_average) / std::min(m_samples, kReadings);
+}
 
 SysfsPowerSource::SysfsPowerSource(QString folder)
     : SysfsPowerSource(std::move(folder), createSupplyFiles())
@@ -218,28 +270,28 @@ void SysfsPowerSource::refresh()
     Reading r;
     r.ac = acStatusOf(supplies, batteries);
     r.percent = percentOf(batteries, all);
+    r.held = heldAtLimit(supplies, batteries, all);
 
     // The running average belongs to one power source, one set of batteries
     // and one unit; it starts again when any of them changes or the
-    // batteries stop draining.
+    // batteries stop draining. A draw of 0 while they drain is a battery
+    // that has not measured it yet, not a machine that takes nothing.
     Smoothing &sm = m_smoothing;
     const bool drains = !batteries.empty() && draining(batteries, r.ac);
     const std::optional<Sum> left = drains ? sumOf(all, &Amounts::now) : std::nullopt;
-    const std::optional<Sum> draw = drains ? sumOf(all, &Amounts::draw) : std::nullopt;
+    const Sum draw = (drains ? sumOf(all, &Amounts::draw) : std::nullopt).value_or(Sum{0, sm.inCharge});
     const std::vector<std::uint64_t> ids = idsOf(batteries);
-    const Sum drawn = draw.value_or(Sum{});
-    if (!draw || sm.ac != r.ac || sm.batteries != ids || sm.inCharge != drawn.inCharge)
-        sm = Smoothing{0, 0, drawn.inCharge, r.ac, ids};
-    if (draw) {
-        double sample = drawn.value;
-        if (sm.samples >= kSpikeGuardAfter)
-            sample = std::clamp(sample, sm.draw / kSpikeFactor, sm.draw * kSpikeFactor);
-        ++sm.samples;
-        sm.draw += (sample - sm.draw) / std::min(sm.samples, kSmoothingReadings);
+    if (!drains || sm.ac != r.ac || sm.batteries != ids || sm.inCharge != draw.inCharge)
+        sm = Smoothing{{}, 0, draw.inCharge, r.ac, ids};
+    if (draw.value > 0) {
+        sm.draw.add(draw.value);
+        sm.withoutDraw = 0;
+    } else if (drains && ++sm.withoutDraw > SmoothedDraw::kReadings) {
+        sm.draw.clear();
     }
 
-    if (draw && !drawn.inCharge)
-        r.watts = sm.draw / 1e6;
+    if (!sm.draw.empty() && !sm.inCharge)
+        r.watts = sm.draw.value() / 1e6;
 
     if (drains && batteries.size() == 1) {
         const std::optional<double> own = batteries.front()->timeToEmpty;
@@ -247,12 +299,19 @@ void SysfsPowerSource::refresh()
             r.seconds = std::int32_t(*own);
     }
     const double minDraw = sm.inCharge ? kMinDrawMicroamps : kMinDrawMicrowatts;
-    if (r.seconds == kUnknownTime && left && draw && sm.draw >= minDraw) {
-        const double seconds = std::round(left->value / sm.draw * 3600);
+    if (r.seconds == kUnknownTime && left && left->inCharge == sm.inCharge && !sm.draw.empty()
+        && sm.draw.value() >= minDraw) {
+        const double seconds = std::round(left->value / sm.draw.value() * 3600);
         if (seconds <= std::numeric_limits<std::int32_t>::max())
             r.seconds = std::int32_t(seconds);
     }
     m_reading = r;
+}
+
+void SysfsPowerSource::startOver()
+{
+    m_smoothing = Smoothing();
+    m_reading.reset();
 }
 
 const SysfsPowerSource::Reading &SysfsPowerSource::latest()
@@ -280,6 +339,11 @@ std::int32_t SysfsPowerSource::BatteryLifeTime()
 double SysfsPowerSource::drawWatts()
 {
     return latest().watts;
+}
+
+bool SysfsPowerSource::heldAtChargeLimit()
+{
+    return latest().held;
 }
 
 } // namespace ampelle

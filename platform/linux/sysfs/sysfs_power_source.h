@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,16 +37,55 @@ class SupplyTree;
 // BatteryLifeTime: only while draining, that is when a battery is Discharging,
 // or when the AC status is 0 and no battery is Charging. A single battery's
 // own time_to_empty_now wins when it is positive and under a week; otherwise
-// the summed content over the smoothed draw. A draw under 0.1 W or a missing
-// reading gives -1.
+// the summed content over the smoothed draw. A smoothed draw under 0.1 W or
+// none gives -1.
 //
-// The draw is smoothed over the readings, so that a moment's spike does not
-// make the time left jump: an exponential average over about thirty readings
-// (a minute at one reading per two seconds), in which one reading counts at
-// most twice or half the average so far. It starts again when the AC status
-// changes, when a battery comes or goes and whenever the batteries do not
-// drain. drawWatts() is that smoothed draw, in watts, while the batteries
-// drain and their draw is known in watts or can be converted to them.
+// The draw is smoothed over the readings (see SmoothedDraw), so that a
+// moment's spike does not make the time left jump. A draw of 0 or one that
+// cannot be read while the batteries drain is no reading of the draw: the
+// smoothed draw serves through it for a minute of readings and is forgotten
+// after that. It starts again when the AC status changes, when a battery
+// comes or goes, whenever the batteries do not drain, and at startOver().
+// drawWatts() is that smoothed draw, in watts, while the batteries drain and
+// their draw is known in watts or can be converted to them.
+//
+// heldAtChargeLimit: an adapter is online, no battery charges or drains, and
+// at least one says "Not charging" with its capacity within a point of its
+// charge_control_end_threshold (or above it); the others, if any, are Full or
+// held likewise. Without that file nothing counts as held.
+// An exponential average of the batteries' draw over about thirty readings
+// (a minute at one reading every two seconds), fed with the median of the
+// last five readings, so that a spike of one or two readings never reaches
+// it. A median beyond twice or half the average counts as if it were at that
+// bound; once medians have stood beyond it on one side for three readings in
+// a row the average is wrong, whether the draw changed that much or the
+// average began on readings that were not the draw's (a battery that reports
+// next to nothing for its first seconds off the mains), and it starts again
+// from the median. Allocates nothing.
+class SmoothedDraw {
+public:
+    static constexpr int kReadings = 30;
+    static constexpr int kMedianOf = 5;
+    static constexpr double kFactor = 2.0;
+    static constexpr int kSettledAfter = 3;
+
+    void add(double reading);
+    void clear() { *this = SmoothedDraw(); }
+    bool empty() const { return m_samples == 0; }
+    // The smoothed draw; 0 while empty.
+    double value() const { return m_average; }
+
+private:
+    std::array<double, kMedianOf> m_recent{};
+    int m_recentCount = 0;
+    int m_nextRecent = 0;
+    int m_samples = 0;
+    double m_average = 0;
+    // How many medians in a row stood beyond the factor, and on which side.
+    int m_beyond = 0;
+    int m_side = 0;
+};
+
 class SysfsPowerSource : public PowerSource {
 public:
     explicit SysfsPowerSource(QString folder);
@@ -60,6 +100,8 @@ public:
     std::int16_t BatteryLifePercent() override;
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
+    bool heldAtChargeLimit() override;
+    void startOver() override;
 
 private:
     struct Reading {
@@ -67,13 +109,15 @@ private:
         std::int16_t percent = kUnknown;
         std::int32_t seconds = kUnknownTime;
         double watts = kUnknownDraw;
+        bool held = false;
     };
     const Reading &latest();
 
     // The running average of the batteries' draw and what it belongs to.
     struct Smoothing {
-        int samples = 0;
-        double draw = 0;
+        SmoothedDraw draw;
+        // Readings in a row that gave no draw while the batteries drained.
+        int withoutDraw = 0;
         bool inCharge = false;
         std::int16_t ac = kUnknown;
         std::vector<std::uint64_t> batteries;

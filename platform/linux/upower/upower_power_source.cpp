@@ -180,6 +180,32 @@ double upowerDrawWatts(const UPowerReadings &readings)
     return watts && *watts > 0 ? *watts : PowerSource::kUnknownDraw;
 }
 
+// The device has its charging stop at a threshold and stands at most a
+// point below it.
+bool atChargeThreshold(const QVariantMap &device)
+{
+    if (flag(device, "ChargeThresholdEnabled") != true)
+        return false;
+    const std::optional<double> threshold = number(device, "ChargeEndThreshold");
+    const std::optional<double> percentage = number(device, "Percentage");
+    return threshold && *threshold >= 1 && *threshold <= 100 && percentage && *percentage >= *threshold - 1;
+}
+
+bool upowerHeldAtChargeLimit(const UPowerReadings &readings)
+{
+    if (upowerACStatus(readings) != PowerSource::kAcMains || !hasBattery(readings))
+        return false;
+    const std::optional<double> state = stateOf(readings.display);
+    if (state == kStateCharging || state == kStateDischarging)
+        return false;
+    if (state == kStatePendingCharge || atChargeThreshold(readings.display))
+        return true;
+    return std::any_of(readings.devices.begin(), readings.devices.end(), [](const QVariantMap &device) {
+        return enumeration(device, "Type", std::numeric_limits<quint32>::max()) == kTypeBattery
+            && flag(device, "PowerSupply") != false && atChargeThreshold(device);
+    });
+}
+
 UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
     : m_bus(std::move(bus))
     , m_timeoutMs(timeoutMs)
@@ -202,8 +228,8 @@ UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
     m_bus.connect(kService, kDaemonPath, kDaemonInterface, QStringLiteral("DeviceRemoved"), this,
         SLOT(deviceRemoved(QDBusMessage)));
 
-    m_owned = hasOwner();
-    if (!m_owned)
+    m_owner = currentOwner();
+    if (m_owner.isEmpty())
         return;
     load();
     // At start the values are wanted at once: wait for the replies here. Each
@@ -218,47 +244,75 @@ UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
 
 UPowerPowerSource::~UPowerPowerSource() = default;
 
+const UPowerPowerSource::Values &UPowerPowerSource::values()
+{
+    if (m_valuesStale) {
+        m_values = Values();
+        if (m_loaded) {
+            m_values.ac = upowerACStatus(m_readings);
+            m_values.percent = upowerBatteryLifePercent(m_readings);
+            m_values.seconds = upowerBatteryLifeTime(m_readings);
+            m_values.watts = upowerDrawWatts(m_readings);
+            m_values.held = upowerHeldAtChargeLimit(m_readings);
+        }
+        m_valuesStale = false;
+    }
+    return m_values;
+}
+
 std::int16_t UPowerPowerSource::ACStatus()
 {
-    return m_loaded ? upowerACStatus(m_readings) : kUnknown;
+    return values().ac;
 }
 
 std::int16_t UPowerPowerSource::BatteryLifePercent()
 {
-    return m_loaded ? upowerBatteryLifePercent(m_readings) : kUnknown;
+    return values().percent;
 }
 
 std::int32_t UPowerPowerSource::BatteryLifeTime()
 {
-    return m_loaded ? upowerBatteryLifeTime(m_readings) : kUnknownTime;
+    return values().seconds;
 }
 
 double UPowerPowerSource::drawWatts()
 {
-    return m_loaded ? upowerDrawWatts(m_readings) : kUnknownDraw;
+    return values().watts;
 }
 
-bool UPowerPowerSource::hasOwner()
+bool UPowerPowerSource::heldAtChargeLimit()
+{
+    return values().held;
+}
+
+QString UPowerPowerSource::currentOwner()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
-        QStringLiteral("NameHasOwner"));
+        QStringLiteral("GetNameOwner"));
     call << kService;
+    // Without an owner the bus answers with an error.
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_timeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage && reply.signature() == QLatin1String("b")
-        && reply.arguments().value(0).toBool();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("s"))
+        return {};
+    return reply.arguments().value(0).toString();
 }
 
 void UPowerPowerSource::ownerChanged(const QString &newOwner)
 {
-    m_owned = !newOwner.isEmpty();
-    if (m_owned) {
+    // A change told late, after the source asked for the owner itself, is
+    // no change.
+    if (newOwner == m_owner)
+        return;
+    m_owner = newOwner;
+    if (!m_owner.isEmpty()) {
         // A new process: what the old one said no longer holds.
         load();
     } else {
         ++m_generation;
         m_loading = false;
         m_readings = {};
+        readingsChanged();
         setLoaded(false);
     }
 }
@@ -267,8 +321,10 @@ void UPowerPowerSource::load()
 {
     ++m_generation;
     m_readings = {};
+    readingsChanged();
     m_loading = true;
     m_loadFailed = false;
+    m_loadRefused = false;
     m_loadPending = 0;
     // Replies to an earlier owner's calls are of no use any more.
     for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
@@ -338,10 +394,13 @@ void UPowerPowerSource::replyArrived(QDBusPendingCallWatcher *watcher)
         return;
 
     const QDBusMessage reply = watcher->reply();
-    if (reply.type() == QDBusMessage::ReplyMessage)
+    if (reply.type() == QDBusMessage::ReplyMessage) {
         pending.apply(reply);
-    else if (pending.partOfLoad && (pending.essential || isTimeout(reply)))
+        readingsChanged();
+    } else if (pending.partOfLoad && (pending.essential || isTimeout(reply))) {
         m_loadFailed = true;
+        m_loadRefused = m_loadRefused || !isTimeout(reply);
+    }
 
     if (pending.partOfLoad && --m_loadPending == 0)
         finishLoad();
@@ -352,6 +411,7 @@ void UPowerPowerSource::finishLoad()
     m_loading = false;
     if (m_loadFailed)
         m_readings = {};
+    readingsChanged();
     setLoaded(!m_loadFailed);
 }
 
@@ -360,13 +420,16 @@ void UPowerPowerSource::setLoaded(bool loaded)
     if (loaded == m_loaded)
         return;
     m_loaded = loaded;
+    readingsChanged();
     emit availabilityChanged(loaded);
 }
 
 void UPowerPowerSource::signalFromService()
 {
     // The service is alive again after failing to answer: read it afresh.
-    if (m_owned && !m_loaded && !m_loading)
+    // One that answered with an error would only answer so again; it is
+    // read once another process owns the name.
+    if (!m_owner.isEmpty() && !m_loaded && !m_loading && !m_loadRefused)
         load();
 }
 
@@ -396,6 +459,7 @@ void UPowerPowerSource::propertiesChanged(const QDBusMessage &message)
     // changed counts as unknown rather than as its old value.
     for (const QString &name : invalidated)
         properties->remove(name);
+    readingsChanged();
 }
 
 void UPowerPowerSource::deviceAdded(const QDBusMessage &message)
@@ -408,7 +472,8 @@ void UPowerPowerSource::deviceAdded(const QDBusMessage &message)
 void UPowerPowerSource::deviceRemoved(const QDBusMessage &message)
 {
     signalFromService();
-    m_readings.devices.remove(pathArgument(message));
+    if (m_readings.devices.remove(pathArgument(message)) > 0)
+        readingsChanged();
 }
 
 } // namespace ampelle

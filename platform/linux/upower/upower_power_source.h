@@ -42,10 +42,17 @@ struct UPowerReadings {
 // BatteryLifeTime: the display device's time to empty while it drains (state
 // Discharging, or on battery and neither charging nor full), when positive
 // and within 32 bits; otherwise -1. drawWatts: its energy rate then.
+//
+// heldAtChargeLimit: on mains with a battery that neither charges nor
+// drains, and either the display device's state is Pending charge (the
+// service's word for a battery the system keeps from charging), or the
+// display device or one of the batteries has ChargeThresholdEnabled with
+// its Percentage at most a point below its ChargeEndThreshold.
 std::int16_t upowerACStatus(const UPowerReadings &readings);
 std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings);
 std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings);
 double upowerDrawWatts(const UPowerReadings &readings);
+bool upowerHeldAtChargeLimit(const UPowerReadings &readings);
 
 // The power service org.freedesktop.UPower on a D-Bus connection (the system
 // bus). When the service appears, every property the values need is read
@@ -53,9 +60,14 @@ double upowerDrawWatts(const UPowerReadings &readings);
 // never goes to the bus. Every call to the service has a bounded timeout, so
 // a service that hangs is given up on, never waited for. Nothing here throws.
 //
+// The values are worked out once after each change of what the service told,
+// not on every read.
+//
 // While the service has no owner, or it has not answered the reads it gets
 // when it appears, the source is not available and gives the unknown values.
-// A service that failed to answer is asked again when it next sends a signal.
+// A service that answered them with an error is not asked again until
+// another process owns its name; one that did not answer in time is asked
+// again once it sends a signal, which shows that it answers again.
 class UPowerPowerSource : public QObject, public PowerSource {
     Q_OBJECT
 
@@ -74,6 +86,7 @@ public:
     std::int16_t BatteryLifePercent() override;
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
+    bool heldAtChargeLimit() override;
 
 signals:
     void availabilityChanged(bool available);
@@ -96,7 +109,8 @@ private:
         Apply apply;
     };
 
-    bool hasOwner();
+    // The unique name of the service's process; empty when it has none.
+    QString currentOwner();
     void ownerChanged(const QString &newOwner);
     void load();
     void readDevice(const QString &path, bool partOfLoad);
@@ -106,17 +120,32 @@ private:
     void finishLoad();
     void setLoaded(bool loaded);
     void signalFromService();
+    void readingsChanged() { m_valuesStale = true; }
+
+    // The values as worked out from the readings.
+    struct Values {
+        std::int16_t ac = kUnknown;
+        std::int16_t percent = kUnknown;
+        std::int32_t seconds = kUnknownTime;
+        double watts = kUnknownDraw;
+        bool held = false;
+    };
+    const Values &values();
 
     QDBusConnection m_bus;
     int m_timeoutMs;
     QDBusServiceWatcher *m_watcher = nullptr;
     UPowerReadings m_readings;
+    Values m_values;
+    bool m_valuesStale = true;
     QHash<QDBusPendingCallWatcher *, Pending> m_pending;
     quint64 m_generation = 0;
     int m_loadPending = 0;
-    bool m_owned = false;
+    QString m_owner;
     bool m_loading = false;
     bool m_loadFailed = false;
+    // The failed load had a reply that was no timeout.
+    bool m_loadRefused = false;
     bool m_loaded = false;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/display_check.h"
 
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -10,17 +13,19 @@ namespace ampelle {
 
 namespace {
 
-// The value of an option as Qt reads it: "-name value" or "--name value".
+// The value of an option as Qt reads it: "-name value" or "--name value",
+// the last one where it is given more than once.
 const char *option(int argc, char **argv, std::string_view name)
 {
+    const char *value = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg.starts_with("--"))
             arg.remove_prefix(1);
         if (arg.size() == name.size() + 1 && arg.front() == '-' && arg.substr(1) == name)
-            return argv[i + 1];
+            value = argv[++i];
     }
-    return nullptr;
+    return value;
 }
 
 std::string reason(int error, const std::string &display)
@@ -69,6 +74,19 @@ std::optional<std::string> displayProblem(int argc, char **argv)
     if (error)
         return reason(error, display);
     return std::nullopt;
+}
+
+std::optional<std::string> displayInUse()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display())
+        return std::nullopt;
+    // The name Qt opened, from its option or from $DISPLAY.
+    const char *name = XDisplayString(x11->display());
+    if (!name || !*name)
+        return std::nullopt;
+    return std::string(name);
 }
 
 } // namespace ampelle
