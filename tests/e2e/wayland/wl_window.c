@@ -25,6 +25,7 @@ struct window {
     struct xdg_wm_base *wm_base;
     struct wl_seat *seat;
     struct wl_keyboard *keyboard;
+    struct wl_pointer *pointer;
     struct wl_surface *surface;
     struct xdg_surface *xdg_surface;
     struct xdg_toplevel *toplevel;
@@ -106,6 +107,38 @@ static void kb_repeat(void *data, struct wl_keyboard *kb, int32_t rate, int32_t 
 static const struct wl_keyboard_listener keyboard_listener
     = {kb_keymap, kb_enter, kb_leave, kb_key, kb_modifiers, kb_repeat};
 
+// The pointer's comings and goings, on standard error, for the log of a
+// failed run.
+static void pointer_enter(
+    void *data, struct wl_pointer *p, uint32_t serial, struct wl_surface *s, wl_fixed_t x, wl_fixed_t y)
+{
+    (void)data, (void)p, (void)serial, (void)s;
+    fprintf(stderr, "wl_window: pointer enters at %d,%d\n", wl_fixed_to_int(x), wl_fixed_to_int(y));
+}
+static void pointer_leave(void *data, struct wl_pointer *p, uint32_t serial, struct wl_surface *s)
+{
+    (void)data, (void)p, (void)serial, (void)s;
+    fprintf(stderr, "wl_window: pointer leaves\n");
+}
+static void pointer_motion(void *data, struct wl_pointer *p, uint32_t time, wl_fixed_t x, wl_fixed_t y)
+{
+    (void)data, (void)p, (void)time, (void)x, (void)y;
+}
+static void pointer_button(
+    void *data, struct wl_pointer *p, uint32_t serial, uint32_t time, uint32_t button, uint32_t state)
+{
+    (void)data, (void)p, (void)serial, (void)time, (void)button, (void)state;
+}
+static void pointer_axis(void *data, struct wl_pointer *p, uint32_t time, uint32_t axis, wl_fixed_t value)
+{
+    (void)data, (void)p, (void)time, (void)axis, (void)value;
+}
+static const struct wl_pointer_listener pointer_listener = {.enter = pointer_enter,
+    .leave = pointer_leave,
+    .motion = pointer_motion,
+    .button = pointer_button,
+    .axis = pointer_axis};
+
 static void seat_capabilities(void *data, struct wl_seat *seat, uint32_t caps)
 {
     struct window *w = data;
@@ -115,6 +148,10 @@ static void seat_capabilities(void *data, struct wl_seat *seat, uint32_t caps)
     } else if (!(caps & WL_SEAT_CAPABILITY_KEYBOARD) && w->keyboard) {
         wl_keyboard_destroy(w->keyboard);
         w->keyboard = NULL;
+    }
+    if ((caps & WL_SEAT_CAPABILITY_POINTER) && !w->pointer) {
+        w->pointer = wl_seat_get_pointer(seat);
+        wl_pointer_add_listener(w->pointer, &pointer_listener, w);
     }
 }
 static void seat_name(void *data, struct wl_seat *seat, const char *name)
@@ -136,7 +173,7 @@ static void global_added(
         w->wm_base = wl_registry_bind(registry, name, &xdg_wm_base_interface, 1);
         xdg_wm_base_add_listener(w->wm_base, &wm_base_listener, w);
     } else if (strcmp(interface, wl_seat_interface.name) == 0 && !w->seat) {
-        w->seat = wl_registry_bind(registry, name, &wl_seat_interface, version < 5 ? version : 5);
+        w->seat = wl_registry_bind(registry, name, &wl_seat_interface, version < 4 ? version : 4);
         wl_seat_add_listener(w->seat, &seat_listener, w);
     }
 }
