@@ -60,7 +60,9 @@ WL_AS=()
 wl_env() {
   WL_AS=()
   if [[ $WL_UID -ne $(id -u) ]]; then WL_AS=(setpriv --reuid="$WL_UID" --regid="$WL_UID" --clear-groups --); fi
-  WL_AS+=(env -i PATH="$PATH" LANG=C.UTF-8
+  # The system's own programs only: the session's tools are the
+  # distribution's, and its Python is the one with GObject's bindings.
+  WL_AS+=(env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
     HOME="$WL_DIR/home" XDG_RUNTIME_DIR="$WL_RUN" XDG_CONFIG_HOME="$WL_DIR/home/.config"
     DBUS_SESSION_BUS_ADDRESS="$WL_BUS" XDG_SESSION_TYPE=wayland NO_AT_BRIDGE=1)
   if [[ -n "$WL_SOCKET" ]]; then WL_AS+=(WAYLAND_DISPLAY="$WL_SOCKET"); fi
@@ -253,7 +255,7 @@ wl_start_input() {
     cp "$WL_INPUT_BIN" "$WL_DIR/wl_input"
     cmd=("$WL_DIR/wl_input" "$WL_W" "$WL_H")
     ;;
-  mutter) cmd=(python3 "$WL_TOOLS" mutter) ;;
+  mutter) cmd=(/usr/bin/python3 "$WL_TOOLS" mutter) ;;
   weston) return 0 ;; # the pointer and keys of its X server
   esac
   wl_env
@@ -313,7 +315,7 @@ wl_shot() { # FILE: the compositor's picture of the output
   tmp="$WL_DIR/shots/$(basename "$file")"
   case $WL_KIND in
   sway) as_session grim "$tmp" ;;
-  kwin) as_session python3 "$WL_TOOLS" kwin-shot "$tmp" ;;
+  kwin) as_session /usr/bin/python3 "$WL_TOOLS" kwin-shot "$tmp" ;;
   mutter) wl_input shot "$tmp" ;;
   weston)
     # weston-screenshooter writes into the folder it runs in, under a name
@@ -450,12 +452,22 @@ wl_strip_shown() {
 wl_meter_hidden() { ! wl_meter_id >/dev/null; }
 # wl_meter_out_of_sight COLOUR "X Y W H": the meter is hidden, or the screen
 # shows only COLOUR where it stood (under XWayland it steps aside on its
-# spot, fully transparent, and stays mapped). Left of the pointer, whose
-# picture may be in the screenshot.
+# spot, fully transparent, and stays mapped). Above and left of the pointer
+# in the middle of that spot, whose picture may be in the screenshot.
+# WL_SPOT_SHOT_AT is when the screenshot was taken.
 wl_meter_out_of_sight() {
   local x y w h
   read -r x y w h <<<"$2"
-  wl_meter_hidden || wl_area_is "$1" "$x" "$y" $((w / 2 - 3)) "$h"
+  WL_SPOT_SHOT_AT=$(now_ms)
+  wl_meter_hidden && return 0
+  local file above left
+  WL_SPOT_SHOT_AT=$(now_ms)
+  file="$E2E_TMP/wl-spot-$WL_SPOT_SHOT_AT.png"
+  wl_shot "$file" || return 1
+  above=$(wl_box_unlike "$file" "$1" "$x" "$y" "$w" $((h / 2 - 8)))
+  left=$(wl_box_unlike "$file" "$1" "$x" "$y" $((w / 2 - 8)) "$h")
+  E2E_SEEN="on the meter's spot not #$1: ${above:-nothing} above the pointer, ${left:-nothing} left of it ($file)"
+  [[ -z "$above$left" ]]
 }
 wl_meter_in_sight() { ! wl_meter_out_of_sight "$@"; }
 
@@ -501,13 +513,37 @@ wl_strip_centred() {
     near $((2 * STRIP_X + STRIP_W)) "$WL_W" 2 && near $((2 * STRIP_Y + STRIP_H)) "$WL_H" 2
 }
 
+# wl_pointer_away_and_back COLOUR X Y W H: with the meter seen at X Y W H,
+# the native pointer onto it hides it until the pointer leaves onto the
+# native window, and it is back within a moment of that.
+wl_pointer_away_and_back() {
+  local colour=$1 spot="$2 $3 $4 $5" t0 back
+  expect "the pointer moves onto the meter" wl_pointer $(($2 + $4 / 2)) $(($3 + $5 / 2)) || return 1
+  expect "the meter gets out of sight" wait_until 2 wl_meter_out_of_sight "$colour" "$spot" || return 1
+  check "it stays out of sight while the pointer stays on its spot" holds_for 6 wl_meter_out_of_sight "$colour" "$spot"
+  expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
+  t0=$(now_ms)
+  # Counted to the screenshot that first shows it again, not to the end of
+  # reading that picture.
+  back=-1
+  wait_until 12 wl_meter_in_sight "$colour" "$spot" && back=$((WL_SPOT_SHOT_AT - t0))
+  E2E_SEEN="back after $back ms"
+  ((back >= 0)) || E2E_SEEN="not back within 12 s"
+  E2E_SEEN+="; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null)"
+  e2e_note "       ($E2E_SEEN)"
+  check "the meter is back within 1.5 s" test "$back" -ge 0 -a "$back" -le 1500
+  check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
+    $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
+  check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
+}
+
 # The program's windows on the session as a user sees them: the meter at its
 # place over a native window, translucent from its first showing, out of the
 # pointer's way while the pointer is on it and back within a moment of it
 # leaving onto the native window, the message strip centred and translucent,
 # and the keys left with the native window throughout.
 wayland_windows() {
-  local kind=$1 colour=2040c0 t0 back
+  local kind=$1 colour=2040c0
   expect "the $kind session comes up with XWayland" wayland_enter "$kind" || return 1
   expect "a native window in #$colour fills the output" wl_native_window "$colour" || return 1
   expect "keys typed reach the native window" wait_until 5 wl_keys_reach_native native || return 1
@@ -531,19 +567,14 @@ wayland_windows() {
   expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
   check "raised and focused, it stays below the meter" wait_until 3 wl_meter_seen_at "$colour" "$WL_METER_BOX"
   check "and has the keys" wl_keys_reach_native raised
-  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
-  expect "the meter hides" wait_until 2 wl_meter_out_of_sight "$colour" "$WL_METER_BOX" || return 1
-  # Left of the pointer, whose picture may be in the screenshot.
-  check "and is gone from the screen" wait_until 2 wl_area_is "$colour" "$mx" "$my" $((mw / 2 - 3)) "$mh"
-  check "it stays hidden while the pointer stays on its spot" holds_for 6 wl_meter_out_of_sight "$colour" "$WL_METER_BOX"
-  expect "the pointer moves onto the native window" wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
-  t0=$(now_ms)
-  check "the meter is back within 1.5 s" wait_until 1.5 wl_meter_in_sight "$colour" "$WL_METER_BOX"
-  back=$(($(now_ms) - t0))
-  e2e_note "       (back after $back ms)"
-  check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
-    $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
-  check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
+  # weston 10 hands the pointer to no override-redirect X window (nor does
+  # XWayland learn where it is then), so there a meter of that kind cannot
+  # know that the pointer is on it.
+  if [[ $kind == weston ]] && xwininfo -id "$(wl_meter_id)" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+    e2e_note "       (the meter is override-redirect, which weston gives no pointer: the pointer is not tried)"
+  else
+    wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" || return 1
+  fi
 
   plug_in 60
   expect "a message strip appears" wait_until 4 wl_strip_shown || return 1

@@ -30,8 +30,8 @@ struct devices {
     uint32_t fake_input_version;
 };
 
-static void global_added(void *data, struct wl_registry *registry, uint32_t name, const char *interface,
-                         uint32_t version)
+static void global_added(
+    void *data, struct wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     struct devices *d = data;
     if (strcmp(interface, wl_seat_interface.name) == 0 && !d->seat) {
@@ -63,9 +63,8 @@ static uint32_t now_ms(void)
 // The evdev key code of a lower-case letter, 0 for anything else.
 static uint32_t letter_key(char c)
 {
-    static const uint32_t keys[26] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
-                                      KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
-                                      KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
+    static const uint32_t keys[26] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I, KEY_J, KEY_K,
+        KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R, KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
     return c >= 'a' && c <= 'z' ? keys[c - 'a'] : 0;
 }
 
@@ -105,8 +104,9 @@ int main(int argc, char **argv)
     } else if (d.fake_input && d.fake_input_version >= 4) {
         org_kde_kwin_fake_input_authenticate(d.fake_input, "ampelle end-to-end tests", "drives the pointer and keys");
     } else {
-        fprintf(stderr, "wl_input: the compositor offers neither zwlr_virtual_pointer_manager_v1 nor "
-                        "org_kde_kwin_fake_input version 4\n");
+        fprintf(stderr,
+            "wl_input: the compositor offers neither zwlr_virtual_pointer_manager_v1 nor "
+            "org_kde_kwin_fake_input version 4\n");
         return 1;
     }
     if (wl_display_roundtrip(display) < 0) {
@@ -126,8 +126,8 @@ int main(int argc, char **argv)
                 zwlr_virtual_pointer_v1_motion_absolute(pointer, now_ms(), x, y, width, height);
                 zwlr_virtual_pointer_v1_frame(pointer);
             } else {
-                org_kde_kwin_fake_input_pointer_motion_absolute(d.fake_input, wl_fixed_from_int((int)x),
-                                                                wl_fixed_from_int((int)y));
+                org_kde_kwin_fake_input_pointer_motion_absolute(
+                    d.fake_input, wl_fixed_from_int((int)x), wl_fixed_from_int((int)y));
             }
             failures += answer(display, NULL);
         } else if (strncmp(line, "click", 5) == 0) {

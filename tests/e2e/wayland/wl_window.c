@@ -29,8 +29,8 @@ struct window {
     struct xdg_surface *xdg_surface;
     struct xdg_toplevel *toplevel;
     struct wl_buffer *buffer;
-    int32_t width, height;     // as last configured
-    int32_t drawn_w, drawn_h;  // the buffer's size
+    int32_t width, height;    // as last configured
+    int32_t drawn_w, drawn_h; // the buffer's size
     uint32_t colour;
     FILE *keylog;
     struct xkb_context *xkb;
@@ -60,8 +60,8 @@ static void kb_keymap(void *data, struct wl_keyboard *kb, uint32_t format, int32
     close(fd);
     if (text == MAP_FAILED)
         return;
-    struct xkb_keymap *keymap =
-        xkb_keymap_new_from_string(w->xkb, text, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    struct xkb_keymap *keymap
+        = xkb_keymap_new_from_string(w->xkb, text, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
     munmap(text, size);
     if (!keymap)
         return;
@@ -92,7 +92,7 @@ static void kb_key(void *data, struct wl_keyboard *kb, uint32_t serial, uint32_t
     }
 }
 static void kb_modifiers(void *data, struct wl_keyboard *kb, uint32_t serial, uint32_t depressed, uint32_t latched,
-                         uint32_t locked, uint32_t group)
+    uint32_t locked, uint32_t group)
 {
     (void)kb, (void)serial;
     struct window *w = data;
@@ -103,8 +103,8 @@ static void kb_repeat(void *data, struct wl_keyboard *kb, int32_t rate, int32_t 
 {
     (void)data, (void)kb, (void)rate, (void)delay;
 }
-static const struct wl_keyboard_listener keyboard_listener = {kb_keymap, kb_enter,     kb_leave,
-                                                              kb_key,    kb_modifiers, kb_repeat};
+static const struct wl_keyboard_listener keyboard_listener
+    = {kb_keymap, kb_enter, kb_leave, kb_key, kb_modifiers, kb_repeat};
 
 static void seat_capabilities(void *data, struct wl_seat *seat, uint32_t caps)
 {
@@ -123,8 +123,8 @@ static void seat_name(void *data, struct wl_seat *seat, const char *name)
 }
 static const struct wl_seat_listener seat_listener = {seat_capabilities, seat_name};
 
-static void global_added(void *data, struct wl_registry *registry, uint32_t name, const char *interface,
-                         uint32_t version)
+static void global_added(
+    void *data, struct wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
     struct window *w = data;
     (void)version;
@@ -196,8 +196,8 @@ static void xdg_surface_configure(void *data, struct xdg_surface *xdg_surface, u
 }
 static const struct xdg_surface_listener xdg_surface_listener = {xdg_surface_configure};
 
-static void toplevel_configure(void *data, struct xdg_toplevel *toplevel, int32_t width, int32_t height,
-                               struct wl_array *states)
+static void toplevel_configure(
+    void *data, struct xdg_toplevel *toplevel, int32_t width, int32_t height, struct wl_array *states)
 {
     (void)toplevel, (void)states;
     struct window *w = data;
@@ -209,8 +209,8 @@ static void toplevel_close(void *data, struct xdg_toplevel *toplevel)
     (void)toplevel;
     ((struct window *)data)->closed = 1;
 }
-static const struct xdg_toplevel_listener toplevel_listener = {.configure = toplevel_configure,
-                                                                .close = toplevel_close};
+static const struct xdg_toplevel_listener toplevel_listener
+    = {.configure = toplevel_configure, .close = toplevel_close};
 
 int main(int argc, char **argv)
 {
@@ -247,8 +247,7 @@ int main(int argc, char **argv)
     xdg_toplevel_set_app_id(w.toplevel, "ampelle-native");
     xdg_toplevel_set_maximized(w.toplevel);
     wl_surface_commit(w.surface);
-    while (!w.closed && wl_display_dispatch(display) >= 0) {
-    }
+    while (!w.closed && wl_display_dispatch(display) >= 0) {}
     wl_display_disconnect(display);
     fclose(w.keylog);
     return 0;
