@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ampelle {
 
@@ -58,14 +59,79 @@ void BatteryGraph::setEnd(qint64 time)
 QRectF BatteryGraph::plotArea() const
 {
     const QFontMetrics fm = fontMetrics();
-    // Room for the scales' labels at the sides, the legend above and the
-    // times below; the same whether or not a draw is known, so the plot
-    // does not jump.
+    // Room for the scales' labels at the sides, as wide as the widest the
+    // draw's scale has (at least two digits, whether or not a draw is known,
+    // so the plot does not jump for the common scales); the legend above and
+    // the times below, each clear of the scales' labels that stand half a
+    // line out beyond the plot's top and bottom.
+    qreal wattsWidth = fm.horizontalAdvance(QStringLiteral("00 W"));
+    for (const QString &label : wattsLabels(wattsScale(m_history.between(m_end - m_span, m_end))))
+        wattsWidth = std::max<qreal>(wattsWidth, fm.horizontalAdvance(label));
     const qreal left = fm.horizontalAdvance(QStringLiteral("100 %")) + 10;
-    const qreal right = fm.horizontalAdvance(QStringLiteral("00 W")) + 10;
-    const qreal top = fm.height() + 12;
-    const qreal bottom = fm.height() + 8;
+    const qreal right = wattsWidth + 10;
+    const qreal top = std::ceil(fm.height() * 1.5) + 6;
+    const qreal bottom = std::ceil(fm.height() * 1.5) + 4;
     return QRectF(left, top, std::max<qreal>(width() - left - right, 10), std::max<qreal>(height() - top - bottom, 10));
+}
+
+QStringList BatteryGraph::wattsLabels(double scale)
+{
+    if (scale <= 0)
+        return {};
+    QStringList labels;
+    for (double w : {0.0, scale / 2, scale})
+        labels << QLocale().toString(w, 'g', 3) + QStringLiteral(" W");
+    return labels;
+}
+
+std::vector<BatteryGraph::Label> BatteryGraph::labels() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QRectF plot = plotArea();
+    const qreal h = fm.height();
+    std::vector<Label> labels;
+    for (int pct = 0; pct <= 100; pct += 25) {
+        const QString text = QStringLiteral("%1 %").arg(pct);
+        const qreal w = fm.horizontalAdvance(text);
+        labels.push_back({QRectF(plot.left() - 5 - w, yOf(pct) - h / 2, w, h), text});
+    }
+    const QStringList watts = wattsLabels(wattsScale(m_history.between(m_end - m_span, m_end)));
+    for (qsizetype i = 0; i < watts.size(); ++i) {
+        const qreal y = plot.bottom() - plot.height() * double(i) / 2;
+        labels.push_back({QRectF(plot.right() + 5, y - h / 2, fm.horizontalAdvance(watts[i]), h), watts[i]});
+    }
+    // The times, below the scales' lowest labels; a label that has no room
+    // beside the one before it is left out, and none goes past the sides.
+    qreal lastRight = -1e9;
+    for (const Tick &tick : timeTicks()) {
+        const qreal w = fm.horizontalAdvance(tick.label);
+        const qreal x = std::clamp(xOf(tick.time) - w / 2, 0.0, std::max<qreal>(width() - w, 0));
+        if (x < lastRight + 6 || x + w > width())
+            continue;
+        labels.push_back({QRectF(x, plot.bottom() + h / 2 + 2, w, h), tick.label});
+        lastRight = x + w;
+    }
+    // The legend, above the scales' highest labels at the plot's right, each
+    // entry a swatch and a name; entries that do not fit are left out from
+    // the last.
+    std::vector<QString> legend{tr("Charge"), tr("On mains")};
+    if (!watts.isEmpty())
+        legend.push_back(tr("Draw"));
+    const auto legendWidth = [&] {
+        qreal w = 0;
+        for (const QString &name : legend)
+            w += kSwatchWidth + fm.horizontalAdvance(name);
+        return w;
+    };
+    while (!legend.empty() && legendWidth() > width())
+        legend.pop_back();
+    qreal x = std::max<qreal>(plot.right() - legendWidth(), 0);
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const qreal w = fm.horizontalAdvance(legend[i]);
+        labels.push_back({QRectF(x + kSwatchWidth, plot.top() - h / 2 - 2 - h, w, h), legend[i], int(i)});
+        x += kSwatchWidth + w;
+    }
+    return labels;
 }
 
 qreal BatteryGraph::xOf(qint64 time) const
@@ -135,7 +201,7 @@ std::vector<BatteryGraph::Tick> BatteryGraph::timeTicks() const
     return ticks;
 }
 
-double BatteryGraph::wattsScale(const std::vector<HistorySample> &samples) const
+double BatteryGraph::wattsScale(Samples samples)
 {
     double most = -1;
     for (const HistorySample &s : samples) {
@@ -145,6 +211,81 @@ double BatteryGraph::wattsScale(const std::vector<HistorySample> &samples) const
     if (most < 0)
         return 0;
     return niceCeiling(std::max(most, 1.0));
+}
+
+void BatteryGraph::Thinning::add(const QPointF &point)
+{
+    const qreal column = std::floor(point.x() / m_columnWidth);
+    if (m_added == 0 || column != m_column) {
+        close();
+        m_column = column;
+        m_first = m_top = m_bottom = m_last = {point, m_added};
+    } else {
+        if (point.y() < m_top.point.y())
+            m_top = {point, m_added};
+        if (point.y() > m_bottom.point.y())
+            m_bottom = {point, m_added};
+        m_last = {point, m_added};
+    }
+    ++m_added;
+}
+
+void BatteryGraph::Thinning::close()
+{
+    if (m_added == 0)
+        return;
+    // The line enters the column at its first point, reaches its top and
+    // its bottom in their order and leaves at its last: the same pixels as
+    // through every point.
+    const bool topFirst = m_top.index < m_bottom.index;
+    const Kept picks[] = {m_first, topFirst ? m_top : m_bottom, topFirst ? m_bottom : m_top, m_last};
+    std::size_t previous = picks[0].index;
+    m_points.push_back(picks[0].point);
+    for (const Kept &pick : picks) {
+        if (pick.index != previous) {
+            m_points.push_back(pick.point);
+            previous = pick.index;
+        }
+    }
+}
+
+std::vector<QPointF> BatteryGraph::Thinning::take()
+{
+    close();
+    m_added = 0;
+    return std::exchange(m_points, {});
+}
+
+std::vector<QPointF> BatteryGraph::thinned(const std::vector<QPointF> &points, qreal columnWidth)
+{
+    Thinning thinning(columnWidth);
+    for (const QPointF &point : points)
+        thinning.add(point);
+    return thinning.take();
+}
+
+std::vector<QRectF> BatteryGraph::band(const std::vector<QPointF> &points, qreal columnWidth, qreal halfWidth)
+{
+    // Each column's highest and lowest point, reaching to the last of the
+    // column before and the first of the next, so that the steps between
+    // them are covered.
+    std::vector<QRectF> columns;
+    for (std::size_t i = 0; i < points.size();) {
+        const qreal column = std::floor(points[i].x() / columnWidth);
+        qreal top = points[i].y(), bottom = top;
+        const auto reach = [&](const QPointF &point) {
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        };
+        if (i > 0)
+            reach(points[i - 1]);
+        for (; i < points.size() && std::floor(points[i].x() / columnWidth) == column; ++i)
+            reach(points[i]);
+        if (i < points.size())
+            reach(points[i]);
+        columns.emplace_back(column * columnWidth, top - halfWidth, columnWidth, bottom - top + 2 * halfWidth);
+    }
+    return columns;
 }
 
 void BatteryGraph::paintEvent(QPaintEvent *)
@@ -163,58 +304,92 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     p.fillRect(plot, base);
 
     const qint64 from = m_end - m_span;
-    const std::vector<HistorySample> samples = m_history.between(from, m_end);
-    const QFontMetrics fm = fontMetrics();
+    const Samples samples = m_history.between(from, m_end);
+    const std::size_t count = samples.size();
+    const qreal perSecond = plot.width() / double(m_span);
+    const auto xAt = [&](qint64 time) { return plot.left() + double(time - from) * perSecond; };
     p.setClipRect(plot);
 
     // Mains periods: from a sample on mains to the next one, unless the
-    // record has a gap between them. Whole pixels, so no edge is blended.
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    // record has a gap between them; one area for each stretch of them.
+    // Whole pixels, so no edge is blended.
+    std::optional<std::pair<qreal, qreal>> shaded;
+    const auto shade = [&] {
+        if (shaded)
+            p.fillRect(
+                QRectF(shaded->first, plot.top(), std::max<qreal>(shaded->second - shaded->first, 1), plot.height()),
+                mains);
+        shaded.reset();
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const HistorySample &a = samples[i], &b = samples[i + 1];
-        if (a.acStatus != 1 || BatteryHistory::isGap(a, b))
+        if (a.acStatus != 1 || BatteryHistory::isGap(a, b)) {
+            shade();
             continue;
-        const qreal x0 = std::round(xOf(a.time)), x1 = std::round(xOf(b.time));
-        p.fillRect(QRectF(x0, plot.top(), std::max<qreal>(x1 - x0, 1), plot.height()), mains);
+        }
+        const qreal x0 = std::round(xAt(a.time)), x1 = std::round(xAt(b.time));
+        if (shaded && x0 <= shaded->second)
+            shaded->second = x1;
+        else {
+            shade();
+            shaded = {x0, x1};
+        }
     }
+    shade();
 
     // Grid: every quarter of the charge, and the time ticks.
     p.setPen(QPen(grid, 0));
     for (int pct = 25; pct < 100; pct += 25)
         p.drawLine(QPointF(plot.left(), std::round(yOf(pct)) + 0.5), QPointF(plot.right(), std::round(yOf(pct)) + 0.5));
-    const std::vector<Tick> ticks = timeTicks();
-    for (const Tick &tick : ticks) {
+    for (const Tick &tick : timeTicks()) {
         const qreal x = std::round(xOf(tick.time)) + 0.5;
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
 
     p.setRenderHint(QPainter::Antialiasing);
     const double watts = wattsScale(samples);
-    // One path per run of samples without a gap; a lone sample is a dot.
+    // Each run of samples without a gap: thinned to a few points a pixel
+    // column, or a bar a column where it is denser than two a column; a
+    // lone sample is a dot.
+    const qreal column = 1.0 / std::max<qreal>(devicePixelRatioF(), 1.0);
     const auto drawRuns = [&](const QColor &colour, qreal width, auto valueOf, auto known) {
         QPainterPath path;
-        bool open = false;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
+        std::vector<QRectF> areas;
+        Thinning run(column);
+        qreal runFrom = 0, runTo = 0;
+        const auto endRun = [&] {
+            const std::size_t added = run.added();
+            const std::vector<QPointF> points = run.take();
+            if (added == 1) {
+                path.moveTo(points.front());
+                path.addEllipse(points.front(), width, width);
+            } else if (double(added) > 2 * ((runTo - runFrom) / column + 1)) {
+                const std::vector<QRectF> bars = band(points, column, width / 2);
+                areas.insert(areas.end(), bars.begin(), bars.end());
+            } else if (added > 1) {
+                path.moveTo(points.front());
+                for (std::size_t i = 1; i < points.size(); ++i)
+                    path.lineTo(points[i]);
+            }
+        };
+        for (std::size_t i = 0; i < count; ++i) {
             const HistorySample &s = samples[i];
-            if (!known(s)) {
-                open = false;
+            if (!known(s) || (i > 0 && BatteryHistory::isGap(samples[i - 1], s)))
+                endRun();
+            if (!known(s))
                 continue;
-            }
-            const QPointF point(xOf(s.time), valueOf(s));
-            const bool joined = open && !BatteryHistory::isGap(samples[i - 1], s);
-            if (joined) {
-                path.lineTo(point);
-            } else {
-                path.moveTo(point);
-                const bool nextJoins
-                    = i + 1 < samples.size() && known(samples[i + 1]) && !BatteryHistory::isGap(s, samples[i + 1]);
-                if (!nextJoins)
-                    path.addEllipse(point, width, width);
-            }
-            open = true;
+            const QPointF point(xAt(s.time), valueOf(s));
+            if (run.added() == 0)
+                runFrom = point.x();
+            runTo = point.x();
+            run.add(point);
         }
+        endRun();
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
+        for (const QRectF &r : areas)
+            p.fillRect(r, colour);
     };
     if (watts > 0) {
         drawRuns(
@@ -222,11 +397,11 @@ void BatteryGraph::paintEvent(QPaintEvent *)
             [](const HistorySample &s) { return s.drawKnown(); });
     }
     drawRuns(
-        charge, 2.0, [&](const HistorySample &s) { return yOf(s.percent); },
+        charge, 2.0, [&](const HistorySample &s) { return plot.bottom() - plot.height() * s.percent / 100.0; },
         [](const HistorySample &) { return true; });
 
     // The latest value, marked.
-    if (!samples.empty()) {
+    if (count > 0) {
         const HistorySample &last = samples.back();
         p.setPen(Qt::NoPen);
         p.setBrush(charge);
@@ -253,49 +428,18 @@ void BatteryGraph::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(mix(base, text, 0.4), 0));
     p.drawRect(plot.adjusted(-0.5, -0.5, -0.5, -0.5));
-    p.setPen(pal.color(QPalette::WindowText));
-    for (int pct = 0; pct <= 100; pct += 25) {
-        const QRectF label(0, yOf(pct) - fm.height() / 2.0, plot.left() - 5, fm.height());
-        p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(pct));
-    }
-    if (watts > 0) {
-        for (double w : {0.0, watts / 2, watts}) {
-            const qreal y = plot.bottom() - plot.height() * w / watts;
-            const QRectF label(plot.right() + 5, y - fm.height() / 2.0, width() - plot.right() - 5, fm.height());
-            p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QLocale().toString(w, 'g', 3) + QStringLiteral(" W"));
-        }
-    }
-    qreal lastRight = -1e9;
-    for (const Tick &tick : ticks) {
-        const qreal w = fm.horizontalAdvance(tick.label);
-        const qreal x = std::clamp(xOf(tick.time) - w / 2, 0.0, width() - w);
-        if (x < lastRight + 6)
-            continue; // no room beside the previous label
-        p.drawText(QPointF(x, plot.bottom() + 4 + fm.ascent()), tick.label);
-        lastRight = x + w;
-    }
-
-    // Legend, above the plot at its right.
-    struct Entry {
-        QString name;
-        QColor colour;
-        bool area;
-    };
-    std::vector<Entry> legend{{tr("Charge"), charge, false}, {tr("On mains"), mains, true}};
-    if (watts > 0)
-        legend.push_back({tr("Draw"), draw, false});
-    qreal x = plot.right();
-    const qreal y = plot.top() - 6 - fm.height() / 2.0;
-    for (auto it = legend.rbegin(); it != legend.rend(); ++it) {
-        x -= fm.horizontalAdvance(it->name);
+    const QColor swatches[] = {charge, mains, draw};
+    for (const Label &label : labels()) {
         p.setPen(pal.color(QPalette::WindowText));
-        p.drawText(QPointF(x, y + fm.ascent() - fm.height() / 2.0), it->name);
-        x -= 22;
-        if (it->area)
-            p.fillRect(QRectF(x, y - 5, 16, 10), it->colour);
-        else
-            p.fillRect(QRectF(x, y - (it->colour == charge ? 1 : 0.5), 16, it->colour == charge ? 2 : 1), it->colour);
-        x -= 14;
+        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+        if (label.legendEntry < 0)
+            continue;
+        // The swatch before the name: a band for the mains, a line as thick
+        // as its line for the others.
+        const qreal y = label.rect.center().y();
+        const qreal x = label.rect.left() - kSwatchWidth + 14;
+        const qreal thick = label.legendEntry == 1 ? 10 : label.legendEntry == 0 ? 2 : 1;
+        p.fillRect(QRectF(x, y - thick / 2, 16, thick), swatches[label.legendEntry]);
     }
 }
 

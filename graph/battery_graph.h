@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/history_store.h"
+#include "state/battery_history.h"
 
 #include <QWidget>
 
+#include <deque>
 #include <optional>
 #include <vector>
 
 namespace ampelle {
-
-class BatteryHistory;
 
 // The line graph of a battery history over a span of time that ends at a
 // given moment: the charge as a line on a 0-100 % scale, the periods on
@@ -35,9 +35,57 @@ public:
     qreal yOf(double percent) const;
     qint64 timeAt(qreal x) const;
 
+    // A text around the plot (a scale's, a time's or the legend's), and
+    // where it is drawn; a legend entry has its swatch before it.
+    struct Label {
+        QRectF rect;
+        QString text;
+        int legendEntry = -1; // 0 charge, 1 on mains, 2 draw
+    };
+    // Every text drawn around the plot, each inside the widget and none over
+    // another.
+    std::vector<Label> labels() const;
+
     // The recorded sample nearest to a time, unless the time lies in a gap
     // of the record or outside it.
     std::optional<HistorySample> sampleAt(qint64 time) const;
+
+    // A polyline's points (left to right) thinned for drawing: of the points
+    // in one column of the given width, only the first, the highest, the
+    // lowest and the last are kept, in their order, so the line covers the
+    // same pixels with at most four points a column. A column spans
+    // [n * width, (n + 1) * width), as a pixel does.
+    static std::vector<QPointF> thinned(const std::vector<QPointF> &points, qreal columnWidth);
+    // The same, a point at a time, keeping no more than those four a column.
+    class Thinning {
+    public:
+        explicit Thinning(qreal columnWidth)
+            : m_columnWidth(columnWidth)
+        {}
+        void add(const QPointF &point);
+        // How many points were added since the last take().
+        std::size_t added() const { return m_added; }
+        std::vector<QPointF> take();
+
+    private:
+        struct Kept {
+            QPointF point;
+            std::size_t index = 0;
+        };
+        void close();
+
+        qreal m_columnWidth;
+        qreal m_column = 0;
+        std::size_t m_added = 0;
+        Kept m_first, m_top, m_bottom, m_last;
+        std::vector<QPointF> m_points;
+    };
+    // Where there are more than two points a column, a line through them is
+    // drawn as what it covers of each column: from the column's highest to
+    // its lowest point, half the line's width beyond. A bar a column is far
+    // quicker to draw than a line that turns at every point, and at that
+    // density looks the same.
+    static std::vector<QRectF> band(const std::vector<QPointF> &points, qreal columnWidth, qreal halfWidth);
 
     QSize sizeHint() const override { return {640, 320}; }
     QSize minimumSizeHint() const override { return {320, 180}; }
@@ -58,8 +106,12 @@ private:
         QString label;
     };
     std::vector<Tick> timeTicks() const;
+    using Samples = BatteryHistory::Stretch;
     // The top of the watts scale, 0 when no draw is known in the span.
-    double wattsScale(const std::vector<HistorySample> &samples) const;
+    static double wattsScale(Samples samples);
+    static QStringList wattsLabels(double scale);
+    // A legend entry's swatch and the room around it, before its name.
+    static constexpr qreal kSwatchWidth = 36;
 
     const BatteryHistory &m_history;
     qint64 m_span = 24 * 3600;

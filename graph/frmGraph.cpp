@@ -18,7 +18,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <optional>
 
 namespace ampelle {
@@ -87,13 +89,23 @@ QString frmGraph::describe(const HistorySample &sample)
 void frmGraph::Form_Load()
 {
     const std::optional<qint64> span = loadPosition(storedText(*g.host.os.settings, Setting::GraphSpan));
-    int index = 2; // 24 hours
-    for (int i = 0; span && i < int(std::size(kSpans)); ++i) {
-        if (kSpans[i] == *span)
-            index = i;
-    }
-    cboSpan->setCurrentIndex(index);
+    const auto saved = std::find(std::begin(kSpans), std::end(kSpans), span.value_or(0));
+    cboSpan->setCurrentIndex(saved != std::end(kSpans) ? int(saved - std::begin(kSpans)) : spanShowingAll());
     cboSpan_Change();
+}
+
+int frmGraph::spanShowingAll() const
+{
+    // The shortest span that reaches back to the oldest sample, so a short
+    // history fills the graph rather than standing at its right edge.
+    const qint64 now = g.host.os.clock->secondsSinceEpoch();
+    const auto &samples = g.history->samples();
+    const qint64 recorded = samples.empty() ? 0 : now - samples.front().time;
+    for (int i = 0; i < int(std::size(kSpans)); ++i) {
+        if (kSpans[i] >= recorded)
+            return i;
+    }
+    return int(std::size(kSpans)) - 1;
 }
 
 void frmGraph::placeBeforeFirstShow()
@@ -109,12 +121,26 @@ void frmGraph::placeBeforeFirstShow()
     }
     const QRect saved(values[0], values[1], values[2], values[3]);
     const QSize least = minimumSizeHint();
-    // A place is taken back only where a screen still shows the window.
-    const bool onScreen = std::any_of(QGuiApplication::screens().cbegin(), QGuiApplication::screens().cend(),
-        [&](const QScreen *s) { return s->availableGeometry().intersects(saved); });
-    if (all && saved.width() >= least.width() && saved.height() >= least.height() && onScreen) {
-        resize(saved.size());
-        move(saved.topLeft());
+    // The screen that shows most of the saved place; none when no screen
+    // shows any of it (a monitor unplugged since).
+    const QScreen *home = nullptr;
+    qint64 shown = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect part = screen->availableGeometry().intersected(saved);
+        const qint64 area = part.isEmpty() ? 0 : qint64(part.width()) * part.height();
+        if (area > shown) {
+            shown = area;
+            home = screen;
+        }
+    }
+    if (all && home && saved.width() >= least.width() && saved.height() >= least.height()) {
+        // Taken back whole on that screen: no larger than it, moved in from
+        // its edges where it stood partly beyond them.
+        const QRect area = home->availableGeometry();
+        const QSize size = saved.size().boundedTo(area.size()).expandedTo(least);
+        resize(size);
+        move(std::clamp(saved.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+            std::clamp(saved.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
         return;
     }
     // Centred, and no larger than the screen (a small one, or a large scale).
@@ -136,7 +162,8 @@ void frmGraph::Form_Unload()
     saveText(store, Setting::GraphWidth, QString::number(place.width()));
     saveText(store, Setting::GraphHeight, QString::number(place.height()));
     saveText(store, Setting::GraphSpan, QString::number(graph->span()));
-    store.flush(QString::fromLatin1(kSettingsApp));
+    if (!store.flush(QString::fromLatin1(kSettingsApp)))
+        std::fprintf(stderr, "ampelle: the settings store cannot be written; the line graph's place is not saved\n");
 }
 
 void frmGraph::refresh()

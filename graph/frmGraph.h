@@ -40,6 +40,8 @@ protected:
     void placeBeforeFirstShow() override;
 
 private:
+    // The index of the shortest span that shows the whole history.
+    int spanShowingAll() const;
     void refresh();
     void cboSpan_Change();
     void graph_PointedAt(qint64 time);

@@ -1,5 +1,7 @@
 #include "platform/history_store.h"
 
+#include "platform/file_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ampelle {
 
@@ -16,6 +19,59 @@ namespace {
 constexpr double kMostWatts = 10000;
 
 const QByteArray kHeader = "# Ampelle battery history: seconds-since-epoch percent ac-status watts\n";
+// Closes a last line cut short that would otherwise read as a sample with
+// its values cut (a draw of "1" where "12.5" was being written).
+const QByteArray kCutShortMark = " #cut-short";
+// Where a line stands that no sample comes before.
+constexpr qint64 kBeforeEverySample = std::numeric_limits<qint64>::min();
+
+// A line of the file that is no sample, kept as it is after the sample
+// that stood before it.
+struct OtherLine {
+    qint64 after;
+    QByteArray text;
+};
+
+// What a history file's text holds.
+struct FileText {
+    std::vector<HistorySample> samples; // in the file's order
+    std::vector<OtherLine> others;      // in the file's order
+    int skippedLines = 0;               // lines that are no samples and no comments
+    // The last line has no line break; it is the last of `others`.
+    bool cutShort = false;
+};
+
+FileText readText(QByteArrayView text)
+{
+    FileText file;
+    const QByteArrayView header = QByteArrayView(kHeader).chopped(1);
+    qint64 after = kBeforeEverySample;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        const bool cutShort = end < 0;
+        if (cutShort)
+            end = text.size();
+        const QByteArrayView line = text.sliced(start, end - start);
+        start = end + 1;
+        const std::optional<HistorySample> sample = cutShort ? std::nullopt : parseHistoryLine(line);
+        if (sample) {
+            file.samples.push_back(*sample);
+            after = sample->time;
+            continue;
+        }
+        if (line == header || line.trimmed().isEmpty())
+            continue;
+        QByteArray kept = line.toByteArray();
+        if (cutShort && parseHistoryLine(line))
+            kept += kCutShortMark;
+        file.others.push_back({after, kept});
+        file.cutShort = cutShort;
+        if (cutShort || !line.startsWith('#'))
+            ++file.skippedLines;
+    }
+    return file;
+}
 
 QString stateHome()
 {
@@ -35,7 +91,37 @@ QByteArray linesOf(const std::vector<HistorySample> &samples)
     return text;
 }
 
+std::filesystem::path lockPath(const QString &historyPath)
+{
+    return QFileInfo(historyPath + QStringLiteral(".lock")).filesystemFilePath();
+}
+
 } // namespace
+
+std::vector<HistorySample> mergeHistories(
+    const std::vector<HistorySample> &a, const std::vector<HistorySample> &b, qint64 keepFrom)
+{
+    std::vector<HistorySample> all;
+    all.reserve(a.size() + b.size());
+    for (const auto *from : {&a, &b}) {
+        for (const HistorySample &s : *from) {
+            if (s.time >= keepFrom)
+                all.push_back(s);
+        }
+    }
+    std::stable_sort(
+        all.begin(), all.end(), [](const HistorySample &x, const HistorySample &y) { return x.time < y.time; });
+    std::vector<HistorySample> merged;
+    merged.reserve(all.size());
+    std::size_t sameSecond = 0; // where the samples of merged.back()'s second begin
+    for (const HistorySample &s : all) {
+        if (merged.empty() || merged.back().time != s.time)
+            sameSecond = merged.size();
+        if (std::find(merged.begin() + static_cast<std::ptrdiff_t>(sameSecond), merged.end(), s) == merged.end())
+            merged.push_back(s);
+    }
+    return merged;
+}
 
 QByteArray historyLine(const HistorySample &sample)
 {
@@ -88,81 +174,123 @@ LoadedHistory HistoryFileStore::load()
         loaded.problem = QStringLiteral("no battery history in %1 yet; starting an empty one").arg(m_path);
         return loaded;
     }
+    // Read under the writers' lock so that no half-written line is seen;
+    // where no lock can be had (a folder that cannot be written), the file
+    // is read all the same.
+    const FileLock lock(lockPath(m_path));
     if (!file.open(QIODevice::ReadOnly)) {
         loaded.unreadable = true;
         loaded.problem = QStringLiteral("cannot read the battery history %1 (%2); starting an empty one")
                              .arg(m_path, file.errorString());
         return loaded;
     }
-    const QByteArray text = file.readAll();
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype end = text.indexOf('\n', start);
-        if (end < 0) {
-            // Cut short by a crash while it was written.
-            ++loaded.skippedLines;
-            break;
-        }
-        const QByteArrayView line(text.constData() + start, end - start);
-        if (const std::optional<HistorySample> sample = parseHistoryLine(line))
-            loaded.samples.push_back(*sample);
-        else if (!line.trimmed().isEmpty() && !line.startsWith('#'))
-            ++loaded.skippedLines;
-        start = end + 1;
-    }
+    const FileText text = readText(file.readAll());
+    loaded.samples = text.samples;
+    loaded.skippedLines = text.skippedLines;
     if (loaded.skippedLines > 0)
-        loaded.problem = QStringLiteral("%1 line(s) of the battery history %2 were not samples and are skipped")
-                             .arg(loaded.skippedLines)
-                             .arg(m_path);
+        loaded.problem
+            = QStringLiteral("%1 line(s) of the battery history %2 are not samples; they are kept as they are")
+                  .arg(loaded.skippedLines)
+                  .arg(m_path);
     return loaded;
 }
 
 bool HistoryFileStore::append(const std::vector<HistorySample> &samples)
 {
+    if (samples.empty())
+        return true;
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    const FileLock lock(lockPath(m_path));
+    if (!lock.held())
         return false;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return false;
-    // A torn last line is cut off first: completed by the line break of the
-    // next sample it could read as a sample with wrong values.
+    // The end of the file tells whether its last line was cut short and
+    // when its last sample was taken.
     const qint64 size = file.size();
-    if (size > 0) {
-        const qint64 tail = std::min<qint64>(size, 4096);
-        if (!file.seek(size - tail))
-            return false;
-        const QByteArray end = file.read(tail);
-        if (!end.endsWith('\n')) {
-            const qsizetype lastBreak = end.lastIndexOf('\n');
-            // A line longer than the tail is no sample anyway: it is closed.
-            if (lastBreak >= 0 || size == tail) {
-                if (!file.resize(size - tail + lastBreak + 1))
-                    return false;
-            } else if (!file.seek(size) || !file.putChar('\n')) {
-                return false;
-            }
-        }
+    const qint64 tail = std::min<qint64>(size, 4096);
+    if (!file.seek(size - tail))
+        return false;
+    const QByteArray tailText = file.read(tail);
+    if (tailText.size() != tail)
+        return false;
+    QByteArrayView end = tailText;
+    if (tail < size)
+        end = end.sliced(std::min(end.indexOf('\n') + 1, end.size()));
+    const FileText last = readText(end);
+    const auto latest = std::max_element(last.samples.begin(), last.samples.end(),
+        [](const HistorySample &a, const HistorySample &b) { return a.time < b.time; });
+    // Samples earlier than the file's last (another program's, or a clock
+    // set back) are merged in, so that the file stays in time order.
+    if (latest != last.samples.end() && samples.front().time < latest->time) {
+        file.close();
+        return rewriteLocked(samples, kBeforeEverySample).has_value();
     }
     QByteArray text;
-    if (file.size() == 0)
+    if (size > 0 && !tailText.endsWith('\n'))
+        text = (last.cutShort && last.others.back().text.endsWith(kCutShortMark) ? kCutShortMark : QByteArray()) + '\n';
+    if (size == 0)
         text = kHeader;
     text += linesOf(samples);
-    return file.seek(file.size()) && file.write(text) == text.size() && file.flush();
+    // One write of whole lines in append mode: another program's appends
+    // land before or after it, never inside.
+    return file.write(text) == text.size();
 }
 
-bool HistoryFileStore::rewrite(const std::vector<HistorySample> &samples)
+std::optional<std::vector<HistorySample>> HistoryFileStore::rewrite(
+    const std::vector<HistorySample> &samples, qint64 keepFrom)
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return false;
+        return std::nullopt;
+    const FileLock lock(lockPath(m_path));
+    if (!lock.held())
+        return std::nullopt;
+    return rewriteLocked(samples, keepFrom);
+}
+
+std::optional<std::vector<HistorySample>> HistoryFileStore::rewriteLocked(
+    const std::vector<HistorySample> &samples, qint64 keepFrom)
+{
+    FileText stored;
+    QFile current(m_path);
+    if (current.exists()) {
+        if (!current.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        stored = readText(current.readAll());
+        current.close();
+    }
+    std::vector<HistorySample> merged = mergeHistories(stored.samples, samples, keepFrom);
+    std::vector<OtherLine> others;
+    for (OtherLine &line : stored.others) {
+        if (line.after == kBeforeEverySample || line.after >= keepFrom)
+            others.push_back(std::move(line));
+    }
+    std::stable_sort(
+        others.begin(), others.end(), [](const OtherLine &a, const OtherLine &b) { return a.after < b.after; });
+
+    QByteArray text = kHeader;
+    text.reserve(static_cast<qsizetype>(merged.size()) * 24 + 4096);
+    auto other = others.begin();
+    for (const HistorySample &s : merged) {
+        for (; other != others.end() && other->after < s.time; ++other)
+            text += other->text + '\n';
+        text += historyLine(s) + '\n';
+    }
+    for (; other != others.end(); ++other)
+        text += other->text + '\n';
+
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = kHeader + linesOf(samples);
+        return std::nullopt;
     if (file.write(text) != text.size()) {
         file.cancelWriting();
-        return false;
+        return std::nullopt;
     }
-    return file.commit();
+    if (!file.commit())
+        return std::nullopt;
+    return merged;
 }
 
 } // namespace ampelle

@@ -42,38 +42,60 @@ struct LoadedHistory {
     bool unreadable = false;            // the file is there but could not be read
 };
 
-// Where the battery history persists between runs. Samples are only ever
-// added at the end, or the whole history is replaced.
+// The samples of both, in time order, each once: a sample in both (the same
+// time and the same values) is kept one time; two different samples of the
+// same second are both kept. Those earlier than `keepFrom` are left out.
+std::vector<HistorySample> mergeHistories(
+    const std::vector<HistorySample> &a, const std::vector<HistorySample> &b, qint64 keepFrom);
+
+// Where the battery history persists between runs. More than one program
+// may write the same store (one runs per display); neither loses what the
+// other wrote.
 class HistoryStore {
 public:
     virtual ~HistoryStore() = default;
 
     virtual LoadedHistory load() = 0;
-    // Adds samples at the end; false when they could not be written.
+    // Adds samples (in time order); false when they could not be written.
+    // Where the store holds later samples already, they are merged in so the
+    // store stays in time order.
     virtual bool append(const std::vector<HistorySample> &samples) = 0;
-    // Replaces the whole history at once; false when that failed, and then
-    // the stored history is as it was.
-    virtual bool rewrite(const std::vector<HistorySample> &samples) = 0;
+    // Replaces the stored history at once with what it holds merged with
+    // `samples`, leaving out the samples older than `keepFrom`, and gives the
+    // merged samples; nullopt when that failed, and then the stored history
+    // is as it was.
+    virtual std::optional<std::vector<HistorySample>> rewrite(
+        const std::vector<HistorySample> &samples, qint64 keepFrom)
+        = 0;
 };
 
 // The file <state home>/Ampelle/history, where the state home is
 // $XDG_STATE_HOME or, by default, ~/.local/state (on Windows the local
 // application data folder). With a folder given, the file lives there.
 //
-// An append writes whole lines only; a line cut short by a crash has no line
-// break and is skipped when the file is read, and the next append starts on
-// a fresh line. A rewrite goes to a new file that then replaces the old.
+// Every read and write takes an advisory lock on the file history.lock
+// beside it first. An append adds whole lines at the end, in append mode with
+// one write. A rewrite reads the file again under the lock, merges it with
+// the samples given and writes a new file that then replaces the old. A line
+// that is no sample (a later version's, or one this program cannot read) is
+// written back as it was, after the sample that stood before it, and goes
+// when that sample grows too old; a last line cut short by a crash is closed
+// by the next write, marked when it would read as a sample with its values
+// cut.
 class HistoryFileStore : public HistoryStore {
 public:
     explicit HistoryFileStore(QString folder = {});
 
     LoadedHistory load() override;
     bool append(const std::vector<HistorySample> &samples) override;
-    bool rewrite(const std::vector<HistorySample> &samples) override;
+    std::optional<std::vector<HistorySample>> rewrite(
+        const std::vector<HistorySample> &samples, qint64 keepFrom) override;
 
     QString path() const { return m_path; }
 
 private:
+    std::optional<std::vector<HistorySample>> rewriteLocked(const std::vector<HistorySample> &samples, qint64 keepFrom);
+
     QString m_path;
 };
 

@@ -4,8 +4,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace ampelle {
+
+namespace {
+
+bool earlier(const HistorySample &a, const HistorySample &b)
+{
+    return a.time < b.time;
+}
+
+} // namespace
 
 BatteryHistory::BatteryHistory(HistoryStore &store, Clock &clock)
     : m_store(store)
@@ -19,31 +29,13 @@ void BatteryHistory::load()
         std::fprintf(stderr, "ampelle: %s\n", loaded.problem.toLocal8Bit().constData());
     m_memoryOnly = loaded.unreadable;
 
-    const qint64 now = m_clock.secondsSinceEpoch();
-    std::vector<HistorySample> kept;
-    kept.reserve(loaded.samples.size());
-    for (const HistorySample &s : loaded.samples) {
-        if (s.time >= now - kKeptSeconds && s.time <= now)
-            kept.push_back(s);
-    }
-    std::stable_sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.time < b.time; });
-    // One sample per second of time; the later line wins.
-    std::vector<HistorySample> unique;
-    for (const HistorySample &s : kept) {
-        if (!unique.empty() && unique.back().time == s.time)
-            unique.back() = s;
-        else
-            unique.push_back(s);
-    }
-    m_rewrite = loaded.skippedLines > 0 || unique.size() != loaded.samples.size()
-        || !std::is_sorted(
-            loaded.samples.begin(), loaded.samples.end(), [](const auto &a, const auto &b) { return a.time < b.time; });
-    m_storedOldest = 0;
-    for (const HistorySample &s : loaded.samples)
-        m_storedOldest = m_storedOldest == 0 ? s.time : std::min(m_storedOldest, s.time);
+    const std::vector<HistorySample> inOrder = mergeHistories(loaded.samples, {}, std::numeric_limits<qint64>::min());
+    m_rewrite = inOrder.size() != loaded.samples.size()
+        || !std::is_sorted(loaded.samples.begin(), loaded.samples.end(), earlier);
+    m_storedOldest = inOrder.empty() ? 0 : inOrder.front().time;
 
-    m_samples.insert(m_samples.begin(), unique.begin(), unique.end());
-    m_unwritten = 0;
+    m_samples.insert(m_samples.begin(), inOrder.begin(), inOrder.end());
+    dropOld(m_clock.secondsSinceEpoch());
     flushTimer.setInterval(kFlushEveryMilliseconds);
     flushTimer.setEnabled(true);
     emit changed();
@@ -51,54 +43,83 @@ void BatteryHistory::load()
 
 bool BatteryHistory::isDue(qint64 now, int acStatus) const
 {
-    if (m_samples.empty())
+    // Due from the sample this run took last; before it took one, from the
+    // latest of the history.
+    std::optional<HistorySample> last = m_lastTaken;
+    if (!last && !m_samples.empty())
+        last = m_samples.back();
+    if (!last)
         return true;
-    const HistorySample &last = m_samples.back();
-    if (now <= last.time)
+    // A clock set back records on at once.
+    if (now < last->time)
+        return true;
+    if (now == last->time)
         return false;
-    return acStatus != last.acStatus || now - last.time >= kRecordEverySeconds;
+    return acStatus != last->acStatus || now - last->time >= kRecordEverySeconds;
 }
 
 void BatteryHistory::append(const HistorySample &sample)
 {
-    if (!m_samples.empty() && sample.time <= m_samples.back().time)
-        return;
-    m_samples.push_back(sample);
-    ++m_unwritten;
-    dropOlderThan(sample.time - kKeptSeconds);
+    m_lastTaken = sample;
+    const auto place = std::upper_bound(m_samples.begin(), m_samples.end(), sample, earlier);
+    for (auto same = place; same != m_samples.begin() && (same - 1)->time == sample.time; --same) {
+        if (*(same - 1) == sample)
+            return;
+    }
+    const bool latest = place == m_samples.end();
+    m_samples.insert(place, sample);
+    m_unwritten.push_back(sample);
+    if (latest)
+        dropOld(sample.time);
     emit changed();
 }
 
-void BatteryHistory::dropOlderThan(qint64 limit)
+qint64 BatteryHistory::keptFrom(qint64 now) const
 {
+    if (!m_samples.empty() && m_samples.back().time > now)
+        return std::numeric_limits<qint64>::min();
+    return now - kKeptSeconds;
+}
+
+void BatteryHistory::dropOld(qint64 now)
+{
+    const qint64 limit = keptFrom(now);
     while (!m_samples.empty() && m_samples.front().time < limit)
         m_samples.pop_front();
-    m_unwritten = std::min(m_unwritten, m_samples.size());
+    std::erase_if(m_unwritten, [&](const HistorySample &s) { return s.time < limit; });
 }
 
 void BatteryHistory::flush()
 {
     if (m_memoryOnly)
         return;
-    const qint64 now = m_clock.secondsSinceEpoch();
-    if (m_storedOldest != 0 && m_storedOldest < now - kKeptSeconds - kRewriteSlackSeconds)
+    const qint64 keepFrom = keptFrom(m_clock.secondsSinceEpoch());
+    if (m_storedOldest != 0 && keepFrom != std::numeric_limits<qint64>::min()
+        && m_storedOldest < keepFrom - kRewriteSlackSeconds)
         m_rewrite = true;
 
     bool written = true;
     if (m_rewrite) {
-        written = m_store.rewrite({m_samples.begin(), m_samples.end()});
+        const std::optional<std::vector<HistorySample>> merged
+            = m_store.rewrite({m_samples.begin(), m_samples.end()}, keepFrom);
+        written = merged.has_value();
         if (written) {
             m_rewrite = false;
-            m_storedOldest = m_samples.empty() ? 0 : m_samples.front().time;
+            m_storedOldest = merged->empty() ? 0 : merged->front().time;
+            // The store may have had samples of another program.
+            const bool grown = !std::equal(m_samples.begin(), m_samples.end(), merged->begin(), merged->end());
+            m_samples.assign(merged->begin(), merged->end());
+            if (grown)
+                emit changed();
         }
-    } else if (m_unwritten > 0) {
-        const auto first = m_samples.end() - static_cast<std::ptrdiff_t>(m_unwritten);
-        written = m_store.append({first, m_samples.end()});
-        if (written && m_storedOldest == 0)
-            m_storedOldest = first->time;
+    } else if (!m_unwritten.empty()) {
+        std::stable_sort(m_unwritten.begin(), m_unwritten.end(), earlier);
+        written = m_store.append(m_unwritten);
+        if (written && (m_storedOldest == 0 || m_unwritten.front().time < m_storedOldest))
+            m_storedOldest = m_unwritten.front().time;
     }
     if (written) {
-        m_unwritten = 0;
+        m_unwritten.clear();
     } else if (!m_writeFailureTold) {
         m_writeFailureTold = true;
         std::fprintf(stderr, "ampelle: cannot write the battery history; this run's history is kept in memory\n");
@@ -107,12 +128,19 @@ void BatteryHistory::flush()
 
 std::optional<HistorySample> BatteryHistory::latest() const
 {
-    if (m_samples.empty())
-        return std::nullopt;
-    return m_samples.back();
+    return latestAt(m_clock.secondsSinceEpoch());
 }
 
-std::vector<HistorySample> BatteryHistory::between(qint64 from, qint64 to) const
+std::optional<HistorySample> BatteryHistory::latestAt(qint64 time) const
+{
+    const auto after = std::upper_bound(
+        m_samples.begin(), m_samples.end(), time, [](qint64 t, const HistorySample &s) { return t < s.time; });
+    if (after == m_samples.begin())
+        return std::nullopt;
+    return *(after - 1);
+}
+
+BatteryHistory::Stretch BatteryHistory::between(qint64 from, qint64 to) const
 {
     const auto byTime = [](const HistorySample &s, qint64 t) { return s.time < t; };
     auto first = std::lower_bound(m_samples.begin(), m_samples.end(), from, byTime);

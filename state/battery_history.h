@@ -13,14 +13,32 @@ namespace ampelle {
 
 class Clock;
 
-// The battery's recent past: the samples the monitor records, oldest first,
-// covering at most the last seven days. The samples live in memory; the
-// store keeps them between runs. Writing is batched: an append only adds to
+// The battery's recent past: the samples the monitor records, in time
+// order, covering the last seven days. The samples live in memory; the store
+// keeps them between runs. Writing is batched: an append only adds to
 // memory, and the flush timer (or a flush at exit) writes what is new.
+//
+// Nothing recorded is let go but for its age, and age is judged only by a
+// clock that is not behind the history: samples later than the clock (taken
+// while it was ahead, or before it was set back) are kept, and a clock set
+// back records on, its samples going in among the others in time order.
 class BatteryHistory : public QObject {
     Q_OBJECT
 
 public:
+    using Samples = std::deque<HistorySample>;
+    // A stretch of the samples, in time order, without a copy.
+    struct Stretch {
+        Samples::const_iterator first, last;
+
+        Samples::const_iterator begin() const { return first; }
+        Samples::const_iterator end() const { return last; }
+        std::size_t size() const { return std::size_t(last - first); }
+        bool empty() const { return first == last; }
+        const HistorySample &operator[](std::size_t i) const { return first[std::ptrdiff_t(i)]; }
+        const HistorySample &back() const { return *(last - 1); }
+    };
+
     static constexpr qint64 kKeptSeconds = 7 * 24 * 3600;
     // Samples further apart than this have a gap between them: the program
     // was not running, or the machine slept.
@@ -35,28 +53,36 @@ public:
 
     BatteryHistory(HistoryStore &store, Clock &clock);
 
-    // Reads what earlier runs stored: samples older than the kept week or
-    // later than now are dropped, and a file that held such samples or lines
-    // that are no samples is rewritten clean at the next flush. A problem
-    // with the file is told in one line on standard error. Starts the flush
+    // Reads what earlier runs stored, in time order; samples older than the
+    // kept week are dropped when the clock is not behind the latest. A file
+    // out of order is rewritten in order at the next flush. A problem with
+    // the file is told in one line on standard error. Starts the flush
     // timer. Called once, before the first append.
     void load();
 
-    // True when a sample with this AC status is due at this time.
+    // True when a sample with this AC status is due at this time: a minute
+    // after the sample this run took last (before it took one, the
+    // history's latest), or at once when the power source switched or the
+    // clock stands before that sample (it was set back).
     bool isDue(qint64 now, int acStatus) const;
-    // Adds a sample at the end, in memory only, and lets go of those older
-    // than the kept week. A sample not later than the last one (the clock
-    // was set back) is not taken.
+    // Adds a sample, in memory only, in its place by time, and lets go of
+    // those older than the kept week when it is the latest. A sample the
+    // history holds already is not taken twice.
     void append(const HistorySample &sample);
-    // Writes the samples not stored yet. When writing fails, one line on
-    // standard error says so and the samples stay in memory.
+    // Writes the samples not stored yet: added at the end of the store, or,
+    // when the stored history is due to lose its old samples or to be put
+    // back in order, merged with it; the history then holds what the store
+    // had from other programs too. When writing fails, one line on standard
+    // error says so and the samples stay in memory.
     void flush();
 
-    const std::deque<HistorySample> &samples() const { return m_samples; }
+    const Samples &samples() const { return m_samples; }
+    // The latest sample not later than the clock.
     std::optional<HistorySample> latest() const;
+    std::optional<HistorySample> latestAt(qint64 time) const;
     // The samples from `from` to `to`, and the one just before `from`, so a
     // line drawn through them enters the range at its left edge.
-    std::vector<HistorySample> between(qint64 from, qint64 to) const;
+    Stretch between(qint64 from, qint64 to) const;
     static bool isGap(const HistorySample &earlier, const HistorySample &later)
     {
         return later.time - earlier.time > kGapSeconds;
@@ -69,14 +95,21 @@ signals:
     void changed();
 
 private:
-    void dropOlderThan(qint64 limit);
+    // Lets go of the samples older than the kept week at `now`, unless the
+    // history holds samples later than `now`.
+    void dropOld(qint64 now);
+    // The oldest time the kept week reaches back to at `now`; the earliest
+    // time of all while the clock is behind the history.
+    qint64 keptFrom(qint64 now) const;
 
     HistoryStore &m_store;
     Clock &m_clock;
-    std::deque<HistorySample> m_samples;
-    // How many of the last samples the store does not have yet.
-    std::size_t m_unwritten = 0;
-    // The store holds samples the history no longer has, or spoilt lines.
+    Samples m_samples;
+    // The samples the store does not have yet.
+    std::vector<HistorySample> m_unwritten;
+    // The sample this run took last; the next one is due from it.
+    std::optional<HistorySample> m_lastTaken;
+    // The store holds samples past the kept week, or out of order.
     bool m_rewrite = false;
     // The oldest sample the store holds; 0 when it holds none.
     qint64 m_storedOldest = 0;

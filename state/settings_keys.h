@@ -135,7 +135,8 @@ inline constexpr std::array<StoredSetting, 24> kSettings{{
     {Setting::GraphHeight, kGraphSection, "Height", "", OptionKind::Position, kNoRange,
         "The line graph window's last height, in pixels."},
     {Setting::GraphSpan, kGraphSection, "Span", "", OptionKind::Position, kNoRange,
-        "How far back the line graph last looked, in seconds (3600, 21600, 86400 or 604800)."},
+        "How far back the line graph last looked, in seconds (3600, 21600, 86400 or 604800); "
+        "without it, the shortest span that shows the whole history."},
 }};
 
 // The design's options, first in the table, all in kSettingsSection.

@@ -691,7 +691,7 @@ desktop_windows() { # KIND [SETTING=VALUE...]
   expect "a window in #$colour covers the primary monitor" backdrop "$colour" "$px" "$py" "$pw" "$ph" || return 1
   expect "a key log window has the keyboard focus" keylog_start $((px + 600)) $((py + 60)) 360 200 || return 1
 
-  app_prepare "desktop-$1"
+  app_prepare "program-on-$1"
   unplug 80
   settings_write DisplaySwitch=1 DisplayDuration=4 "${@:2}"
   app_launch
@@ -834,10 +834,14 @@ desktop_session() {
   sni_activate
   expect "Activate shows the status window, not hidden, and active" wait_until 3 status_window_activated || return 1
 
-  local complaints
-  complaints=$(grep -i -E 'transient|invalid|ampelle|warning.*window' "$E2E_TMP/desktop-$1/wm.log" 2>/dev/null | head -n 3)
-  E2E_SEEN="$complaints"
-  check "the window manager has no complaint about the program's windows" test -z "$complaints"
+  # The program's windows by name, or by the X resource base its window ids
+  # share (mutter names windows by id: "Invalid WM_TRANSIENT_FOR window
+  # 0xa00008 specified for 0xa00006").
+  local complaints log="$E2E_TMP/desktop-$1/wm.log" base
+  base=$(printf '%x' $((id & ~0x1fffff)))
+  complaints=$(grep -i -E "warning" "$log" 2>/dev/null | grep -E "0x${base%?????}[0-9a-f]{5}([^0-9a-f]|$)|[Aa]mpelle" | head -n 3)
+  E2E_SEEN="${complaints:-no window manager log at $log}"
+  check "the window manager has no complaint about the program's windows" test -s "$log" -a -z "$complaints"
 }
 
 scenario_desktop_kde_session() { desktop_session kde; }

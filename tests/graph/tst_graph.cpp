@@ -2,16 +2,23 @@
 #include "graph/battery_graph.h"
 #include "graph/frmGraph.h"
 #include "state/battery_history.h"
+#include "support/captured_stderr.h"
+#include "support/full_disk.h"
 #include "support/test_platform.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 using namespace ampelle;
@@ -59,18 +66,21 @@ bool near(QRgb c, QColor want)
         && std::abs(qBlue(c) - want.blue()) <= 2;
 }
 
+// The rows of a test run at scale factors 1 and 2.
+void scaleRows()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("scale 1") << qreal(1);
+    QTest::newRow("scale 2") << qreal(2);
+}
+
 } // namespace
 
 class TestGraph : public QObject {
     Q_OBJECT
 
 private slots:
-    void pixels_data()
-    {
-        QTest::addColumn<qreal>("scale");
-        QTest::newRow("scale 1") << qreal(1);
-        QTest::newRow("scale 2") << qreal(2);
-    }
+    void pixels_data() { scaleRows(); }
 
     void pixels()
     {
@@ -165,6 +175,12 @@ private slots:
         env.g.history->append({kEnd + 60, 33, 1, HistorySample::kUnknownDraw});
         QCOMPARE(window.graph->end(), kEnd + 60);
         QVERIFY(window.lblLatest->text().endsWith(QStringLiteral(": 33 %, on mains")));
+        // A clock set back: the graph follows it, and tells the sample
+        // taken then, not the later one.
+        env.clock.now = kEnd - 3600;
+        env.g.history->append({kEnd - 3600, 34, 0, HistorySample::kUnknownDraw});
+        QCOMPARE(window.graph->end(), kEnd - 3600);
+        QVERIFY(window.lblLatest->text().endsWith(QStringLiteral(": 34 %, on battery")));
     }
 
     void placeSizeAndSpanAreRemembered()
@@ -172,9 +188,9 @@ private slots:
         test::TestEnvironment env;
         FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
         holder->Show();
-        QCOMPARE(holder->cboSpan->currentText(), QStringLiteral("24 hours"));
+        const QPoint place = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 50);
         holder->resize(720, 430);
-        holder->move(40, 50);
+        holder->move(place);
         holder->cboSpan->setCurrentIndex(3);
         holder->Unload();
         QCOMPARE(env.settings.GetSetting("Ampelle", "Graph", "Width", {}), QStringLiteral("720"));
@@ -182,16 +198,311 @@ private slots:
 
         holder->Show();
         QCOMPARE(holder->size(), QSize(720, 430));
-        QCOMPARE(holder->pos(), QPoint(40, 50));
+        QCOMPARE(holder->pos(), place);
         QCOMPARE(holder->cboSpan->currentText(), QStringLiteral("7 days"));
         QCOMPARE(holder->graph->span(), 7 * 24 * kHour);
         holder->Unload();
+    }
 
-        // A place no screen shows any more is not taken back.
-        env.settings.SaveSetting("Ampelle", "Graph", "Left", "-5000");
+    // Wherever the saved place lies, the window opens whole on a screen: a
+    // place no screen shows any more (a monitor unplugged since) is not taken
+    // back, one partly beyond a screen's edge is moved in.
+    void opensOnAScreen_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<bool>("keptWhereItWas");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect all;
+        for (const QScreen *s : QGuiApplication::screens())
+            all |= s->availableGeometry();
+        QTest::newRow("on the screen") << QRect(screen.topLeft() + QPoint(40, 50), QSize(720, 430)) << true;
+        QTest::newRow("far left of every screen") << QRect(all.left() - 5000, screen.top() + 50, 720, 430) << false;
+        QTest::newRow("far right of every screen") << QRect(all.right() + 2000, screen.top() + 50, 720, 430) << false;
+        QTest::newRow("below every screen") << QRect(screen.left() + 40, all.bottom() + 3000, 720, 430) << false;
+        QTest::newRow("above every screen") << QRect(screen.left() + 40, all.top() - 3000, 720, 430) << false;
+        QTest::newRow("a sliver on the right edge") << QRect(screen.right() - 10, screen.top() + 50, 720, 430) << false;
+        QTest::newRow("larger than the screen") << QRect(screen.topLeft(), screen.size() + QSize(800, 600)) << false;
+        QTest::newRow("a size too small") << QRect(screen.topLeft() + QPoint(40, 50), QSize(5, 5)) << false;
+    }
+
+    void opensOnAScreen()
+    {
+        QFETCH(QRect, saved);
+        QFETCH(bool, keptWhereItWas);
+        test::TestEnvironment env;
+        env.settings.SaveSetting("Ampelle", "Graph", "Left", QString::number(saved.x()));
+        env.settings.SaveSetting("Ampelle", "Graph", "Top", QString::number(saved.y()));
+        env.settings.SaveSetting("Ampelle", "Graph", "Width", QString::number(saved.width()));
+        env.settings.SaveSetting("Ampelle", "Graph", "Height", QString::number(saved.height()));
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
         holder->Show();
-        QVERIFY(holder->pos() != QPoint(-5000, 50));
-        QVERIFY(holder->isVisible());
+        const QRect place(holder->pos(), holder->size());
+        QCOMPARE(place == saved, keptWhereItWas);
+        const auto screens = QGuiApplication::screens();
+        QVERIFY2(std::any_of(screens.begin(), screens.end(),
+                     [&](const QScreen *s) { return s->availableGeometry().contains(place); }),
+            qPrintable(QStringLiteral("at %1, %2, %3 x %4")
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())));
+    }
+
+    // With no span saved, the window opens on the shortest that shows the
+    // whole history.
+    void firstSpanShowsTheWholeHistory_data()
+    {
+        QTest::addColumn<qint64>("recorded");
+        QTest::addColumn<QString>("span");
+        QTest::newRow("nothing yet") << qint64(-1) << QStringLiteral("1 hour");
+        QTest::newRow("a few minutes") << qint64(5 * 60) << QStringLiteral("1 hour");
+        QTest::newRow("exactly an hour") << kHour << QStringLiteral("1 hour");
+        QTest::newRow("three hours") << 3 * kHour << QStringLiteral("6 hours");
+        QTest::newRow("half a day") << 12 * kHour << QStringLiteral("24 hours");
+        QTest::newRow("two days") << 48 * kHour << QStringLiteral("7 days");
+    }
+
+    void firstSpanShowsTheWholeHistory()
+    {
+        QFETCH(qint64, recorded);
+        QFETCH(QString, span);
+        test::TestEnvironment env;
+        env.clock.now = kEnd;
+        for (qint64 t = kEnd - recorded; recorded >= 0 && t <= kEnd; t += 60)
+            env.g.history->append({t, 50, 0, HistorySample::kUnknownDraw});
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
+        holder->Show();
+        QCOMPARE(holder->cboSpan->currentText(), span);
+        // A saved span is taken back whatever the history.
+        holder->cboSpan->setCurrentIndex(2);
+        holder->Unload();
+        holder->Show();
+        QCOMPARE(holder->cboSpan->currentText(), QStringLiteral("24 hours"));
+    }
+
+    void aPlaceThatCannotBeSavedIsTold()
+    {
+        test::TestEnvironment env;
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
+        holder->Show();
+        test::CapturedStderr err;
+        {
+            test::FullDisk full;
+            holder->Unload();
+        }
+        QVERIFY2(
+            err.text().contains("ampelle: the settings store cannot be written; the line graph's place is not saved"),
+            err.text().constData());
+        test::CapturedStderr quiet;
+        holder->Show();
+        holder->Unload();
+        QCOMPARE(quiet.text(), QByteArray());
+    }
+
+    // The read-out under the pointer tells the nearer of the two samples
+    // around it: the charge there, and on battery until the plug-in's.
+    void readOutTakesTheNearerSample_data()
+    {
+        QTest::addColumn<qint64>("pointer");
+        QTest::addColumn<QString>("told");
+        // On battery at -10 and -9 minutes, plugged in at -8.
+        QTest::newRow("nearer the first") << kEnd - 10 * 60 + 15 << QStringLiteral("50 %, on battery");
+        QTest::newRow("nearer the second") << kEnd - 9 * 60 - 15 << QStringLiteral("49 %, on battery");
+        QTest::newRow("just after the last on battery") << kEnd - 9 * 60 + 18 << QStringLiteral("49 %, on battery");
+        QTest::newRow("just before the plug-in") << kEnd - 8 * 60 - 18 << QStringLiteral("49 %, on mains");
+        QTest::newRow("after the plug-in") << kEnd - 6 * 60 - 20 << QStringLiteral("52 %, on mains");
+    }
+
+    void readOutTakesTheNearerSample()
+    {
+        QFETCH(qint64, pointer);
+        QFETCH(QString, told);
+        test::TestEnvironment env;
+        env.clock.now = kEnd;
+        env.g.history->append({kEnd - 10 * 60, 50, 0, HistorySample::kUnknownDraw});
+        env.g.history->append({kEnd - 9 * 60, 49, 0, HistorySample::kUnknownDraw});
+        env.g.history->append({kEnd - 8 * 60, 49, 1, HistorySample::kUnknownDraw});
+        env.g.history->append({kEnd - 6 * 60, 52, 1, HistorySample::kUnknownDraw});
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
+        frmGraph &window = *holder.get();
+        window.cboSpan->setCurrentIndex(0); // 1 hour
+        window.resize(700, 420);
+        window.Show();
+        BatteryGraph *graph = window.graph;
+        const QPointF at(graph->xOf(pointer), graph->yOf(50));
+        QMouseEvent move(QEvent::MouseMove, at, graph->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &move);
+        // The pixel's time is within a few seconds of the one aimed at.
+        QVERIFY(std::abs(graph->timeAt(at.x()) - pointer) <= 6);
+        QVERIFY2(window.lblPointer->text().endsWith(told), qPrintable(window.lblPointer->text()));
+    }
+
+    // Thinned to a few points a pixel column, or drawn as a bar a column, a
+    // line covers the same pixels as through every sample: no dip or peak of
+    // a column disappears.
+    void thinningKeepsEveryColumnsLowestAndHighest_data() { scaleRows(); }
+
+    void thinningKeepsEveryColumnsLowestAndHighest()
+    {
+        QFETCH(qreal, scale);
+        // A week a minute apart across 600 pixels: a slow walk, with lone
+        // dips and peaks of one sample each.
+        const QSize size(600, 300);
+        std::vector<QPointF> points;
+        double y = 150;
+        quint32 seed = 12345;
+        for (int i = 0; i < 10080; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            y = std::clamp(y + (int(seed >> 28) - 7.5) * 0.4, 20.0, 280.0);
+            const bool spike = i % 997 == 500;
+            points.emplace_back(5 + 590.0 * i / 10079, spike ? (i % 2 ? 295.0 : 5.0) : y);
+        }
+        const std::vector<QPointF> thinned = BatteryGraph::thinned(points, 1 / scale);
+        QVERIFY(thinned.size() <= std::size_t(4 * 600 * scale));
+        QVERIFY(thinned.size() < points.size() / 2);
+
+        const auto draw = [&](const std::vector<QPointF> &line) {
+            QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
+            // Segment by segment: a polyline's pixels also depend on where
+            // its previous segment ended.
+            for (std::size_t i = 1; i < line.size(); ++i)
+                p.drawLine(line[i - 1], line[i]);
+            return image;
+        };
+        const QImage full = draw(points), thin = draw(thinned);
+        // In every column the thinned points reach exactly as high and as
+        // low as all of them.
+        const auto reach = [&](const std::vector<QPointF> &line) {
+            std::map<int, std::pair<qreal, qreal>> columns;
+            for (const QPointF &pt : line) {
+                auto [it, added] = columns.try_emplace(int(std::floor(pt.x() * scale)), pt.y(), pt.y());
+                it->second = {std::min(it->second.first, pt.y()), std::max(it->second.second, pt.y())};
+            }
+            return columns;
+        };
+        QVERIFY(reach(thinned) == reach(points));
+
+        // Drawn, they light the same rows of each pixel column, but for the
+        // rasterizer's steps: a long segment may step its last rows into the
+        // next column where short ones did not.
+        const auto extent = [](const QImage &image, int x) {
+            int top = -1, bottom = -1;
+            for (int row = 0; row < image.height(); ++row) {
+                if (qRed(image.pixel(x, row)) < 128) {
+                    if (top < 0)
+                        top = row;
+                    bottom = row;
+                }
+            }
+            return std::pair{top, bottom};
+        };
+        const int within = int(2 * scale);
+        for (int x = 0; x < full.width(); ++x) {
+            const auto [fullTop, fullBottom] = extent(full, x);
+            const auto [thinTop, thinBottom] = extent(thin, x);
+            QVERIFY2((fullTop < 0) == (thinTop < 0) && std::abs(fullTop - thinTop) <= within
+                    && std::abs(fullBottom - thinBottom) <= within,
+                qPrintable(QStringLiteral("column %1: rows %2..%3 drawn whole, %4..%5 thinned")
+                               .arg(x)
+                               .arg(fullTop)
+                               .arg(fullBottom)
+                               .arg(thinTop)
+                               .arg(thinBottom)));
+        }
+
+        // So dense, the line is drawn as a bar a column: each covers what
+        // the line through every point lights in its column, and reaches no
+        // further than that line does there and in the columns beside it.
+        QImage bars(full.size(), QImage::Format_RGB32);
+        bars.setDevicePixelRatio(scale);
+        bars.fill(Qt::white);
+        {
+            QPainter p(&bars);
+            for (const QRectF &bar : BatteryGraph::band(thinned, 1 / scale, 0))
+                p.fillRect(bar.adjusted(0, -0.5 / scale, 0, 0.5 / scale), Qt::black);
+        }
+        for (int x = 1; x + 1 < full.width(); ++x) {
+            const auto [fullTop, fullBottom] = extent(full, x);
+            const auto [barTop, barBottom] = extent(bars, x);
+            if (fullTop < 0)
+                continue;
+            int highest = fullTop, lowest = fullBottom;
+            for (int beside : {x - 1, x + 1}) {
+                const auto [top, bottom] = extent(full, beside);
+                if (top >= 0) {
+                    highest = std::min(highest, top);
+                    lowest = std::max(lowest, bottom);
+                }
+            }
+            QVERIFY2(barTop <= fullTop + within && barBottom >= fullBottom - within && barTop >= highest - within
+                    && barBottom <= lowest + within,
+                qPrintable(QStringLiteral("column %1: rows %2..%3 drawn whole, %4..%5 as a bar")
+                               .arg(x)
+                               .arg(fullTop)
+                               .arg(fullBottom)
+                               .arg(barTop)
+                               .arg(barBottom)));
+        }
+    }
+
+    // No text around the plot is cut off or drawn over another, whatever the
+    // span, the size, the time of day at the right edge, or the draw's scale.
+    void labelsStayWhole_data()
+    {
+        QTest::addColumn<qint64>("span");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<double>("watts");
+        const QDateTime midnight(QDate(2025, 12, 22), QTime(0, 0));
+        const struct {
+            const char *name;
+            qint64 end;
+        } ends[] = {{"just after midnight", midnight.toSecsSinceEpoch() + 60},
+            {"in the morning", midnight.toSecsSinceEpoch() + 8 * kHour},
+            {"just before midnight", midnight.toSecsSinceEpoch() + 24 * kHour - 60}};
+        const QSize sizes[] = {QSize(320, 180), QSize(680, 400), QSize(1400, 300)};
+        for (qint64 span : frmGraph::kSpans) {
+            for (const QSize &size : sizes) {
+                for (const auto &end : ends) {
+                    for (double watts : {-1.0, 8.0, 120.0})
+                        QTest::addRow("%llds, %dx%d, %s, %g W", span, size.width(), size.height(), end.name, watts)
+                            << span << size << end.end << watts;
+                }
+            }
+        }
+    }
+
+    void labelsStayWhole()
+    {
+        QFETCH(qint64, span);
+        QFETCH(QSize, size);
+        QFETCH(qint64, end);
+        QFETCH(double, watts);
+        test::TestEnvironment env;
+        for (qint64 t = end - span; t <= end; t += std::max<qint64>(60, span / 500))
+            env.g.history->append({t, 50, 0, watts});
+        BatteryGraph graph(*env.g.history);
+        graph.resize(size);
+        graph.setSpan(span);
+        graph.setEnd(end);
+        const std::vector<BatteryGraph::Label> labels = graph.labels();
+        int times = 0;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRectF &r = labels[i].rect;
+            QVERIFY2(QRectF(graph.rect()).contains(r), qPrintable(labels[i].text + QStringLiteral(" is cut off")));
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY2(!r.intersects(labels[j].rect),
+                    qPrintable(labels[i].text + QStringLiteral(" is over ") + labels[j].text));
+            if (r.top() > graph.plotArea().bottom() + 1)
+                ++times;
+        }
+        QVERIFY2(times >= 2, "fewer than two times are labelled");
+        QCOMPARE(std::count_if(labels.begin(), labels.end(), [](const auto &l) { return l.text.endsWith(" W"); }),
+            watts < 0 ? 0 : 3);
     }
 };
 

@@ -24,6 +24,12 @@ void writeFile(const QString &path, const QByteArray &text)
     f.write(text);
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QList<qint64> timesOf(const std::vector<HistorySample> &samples)
 {
     QList<qint64> times;
@@ -156,29 +162,78 @@ private slots:
         QVERIFY(!loaded.problem.isEmpty());
     }
 
-    void appendStartsAFreshLineAfterATornOne()
+    // A line the program cannot read may be a later version's, or a sample
+    // cut short: it stays as it was, after the sample it followed, through
+    // appends and rewrites alike, and is never read as a sample.
+    void linesItCannotReadAreKept_data()
     {
-        QTemporaryDir dir;
-        HistoryFileStore store(dir.path());
-        writeFile(store.path(), "1766390400 80 0 12.5\n1766390460 79 0 1");
-        // The torn line would read as a sample once a line break followed it.
-        QVERIFY(store.append({sample(1766390520, 78, 0, 11.0), sample(1766390580, 78, 1)}));
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("rewritten");
+        QTest::addColumn<int>("skipped");
 
-        const LoadedHistory loaded = store.load();
-        QCOMPARE(timesOf(loaded.samples), (QList<qint64>{1766390400, 1766390520, 1766390580}));
-        QCOMPARE(loaded.samples.back(), sample(1766390580, 78, 1));
-        QCOMPARE(loaded.skippedLines, 0);
+        const QByteArray header = "# Ampelle battery history: seconds-since-epoch percent ac-status watts\n";
+        const QByteArray first = "1766390400 80 0 12.5\n";
+        // What the rewrite adds: the next two samples, one of them known already.
+        const QByteArray added = "1766390460 79 0 -\n1766390520 78 1 -\n";
+        QTest::newRow("a torn last line") << first + "1766390460 7" << header + first + "1766390460 7\n" + added << 1;
+        QTest::newRow("a torn last line that reads as a sample")
+            << first + "1766390460 79 0 1" << header + first + "1766390460 79 0 1 #cut-short\n" + added << 1;
+        QTest::newRow("a later version's line") << first + "1766390430 80 0 12.5 cpu=4.0\n"
+                                                << header + first + "1766390430 80 0 12.5 cpu=4.0\n" + added << 1;
+        QTest::newRow("lines before every sample")
+            << "# Ampelle 2 battery history\nformat 2\n" + first
+            << header + "# Ampelle 2 battery history\nformat 2\n" + first + added << 1;
+        QTest::newRow("garbage between samples") << first + "\x01\xff garbage\n" + "1766390460 79 0 -\n"
+                                                 << header + first + "\x01\xff garbage\n" + added << 1;
     }
 
-    void appendToATornFirstLineStartsAgain()
+    void linesItCannotReadAreKept()
     {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, rewritten);
+        QFETCH(int, skipped);
         QTemporaryDir dir;
         HistoryFileStore store(dir.path());
-        writeFile(store.path(), "17663904");
-        QVERIFY(store.append({sample(1766390520, 78, 0, 11.0)}));
+        writeFile(store.path(), text);
+        QCOMPARE(store.load().skippedLines, skipped);
+
+        const std::optional<std::vector<HistorySample>> merged
+            = store.rewrite({sample(1766390460, 79, 0), sample(1766390520, 78, 1)}, 0);
+        QVERIFY(merged);
+        QCOMPARE(timesOf(*merged), (QList<qint64>{1766390400, 1766390460, 1766390520}));
+        QCOMPARE(readFile(store.path()), rewritten);
+        // Read again, the kept lines are still no samples.
         const LoadedHistory loaded = store.load();
-        QCOMPARE(timesOf(loaded.samples), QList<qint64>{1766390520});
-        QCOMPARE(loaded.skippedLines, 0);
+        QCOMPARE(timesOf(loaded.samples), timesOf(*merged));
+        QCOMPARE(loaded.skippedLines, skipped);
+        // No scratch file is left beside it (the lock stays).
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+            (QStringList{QStringLiteral("history"), QStringLiteral("history.lock")}));
+
+        // Appends leave them be, too.
+        QVERIFY(store.append({sample(1766390580, 77, 1)}));
+        QCOMPARE(readFile(store.path()), rewritten + "1766390580 77 1 -\n");
+    }
+
+    void appendClosesATornLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("appended");
+        QTest::newRow("torn inside the draw") << QByteArray("1766390400 80 0 12.5\n1766390460 79 0 1")
+                                              << QByteArray("1766390400 80 0 12.5\n1766390460 79 0 1 #cut-short\n");
+        QTest::newRow("torn first line") << QByteArray("17663904") << QByteArray("17663904\n");
+    }
+
+    void appendClosesATornLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, appended);
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        writeFile(store.path(), text);
+        QVERIFY(store.append({sample(1766390520, 78, 0, 11.0), sample(1766390580, 78, 1)}));
+        QCOMPARE(readFile(store.path()), appended + "1766390520 78 0 11.0\n1766390580 78 1 -\n");
+        QCOMPARE(store.load().skippedLines, 1);
     }
 
     void appendMakesTheFolderAndTheFile()
@@ -187,24 +242,36 @@ private slots:
         HistoryFileStore store(dir.filePath(QStringLiteral("state/Ampelle")));
         QVERIFY(store.append({sample(1766390400, 80, 0, 12.5)}));
         QVERIFY(store.append({sample(1766390460, 79, 0, 12.24)}));
-        QFile f(store.path());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
+        const QList<QByteArray> lines = readFile(store.path()).split('\n');
         QVERIFY(lines.first().startsWith('#'));
         QCOMPARE(lines.mid(1), (QList<QByteArray>{"1766390400 80 0 12.5", "1766390460 79 0 12.2", ""}));
     }
 
-    void rewriteReplacesTheWholeFile()
+    // Samples earlier than the file's last (another program's, or a clock
+    // set back) keep the file in time order, and each sample stays once.
+    void appendsKeepTheFileInOrder()
     {
         QTemporaryDir dir;
         HistoryFileStore store(dir.path());
-        writeFile(store.path(), "1766390400 80 0 12.5\ngarbage\n1766390460 79 0 1");
-        QVERIFY(store.rewrite({sample(1766390460, 79, 0), sample(1766390520, 78, 1)}));
+        QVERIFY(store.append({sample(1766390400, 80, 0), sample(1766390520, 78, 0)}));
+        QVERIFY(store.append({sample(1766390460, 79, 0), sample(1766390520, 78, 0), sample(1766390580, 77, 0)}));
         const LoadedHistory loaded = store.load();
-        QCOMPARE(timesOf(loaded.samples), (QList<qint64>{1766390460, 1766390520}));
-        QCOMPARE(loaded.skippedLines, 0);
-        // No scratch file is left beside it.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("history")});
+        QCOMPARE(timesOf(loaded.samples), (QList<qint64>{1766390400, 1766390460, 1766390520, 1766390580}));
+        // Two different samples of one second are both kept.
+        QVERIFY(store.append({sample(1766390580, 76, 1)}));
+        QCOMPARE(store.load().samples.size(), std::size_t(5));
+    }
+
+    void rewriteLeavesOutOnlyWhatIsTooOld()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        writeFile(store.path(), "1766390400 80 0 -\nold garbage\n1766390460 79 0 -\nnew garbage\n1766390520 78 0 -\n");
+        const std::optional<std::vector<HistorySample>> merged = store.rewrite({sample(1766390580, 77, 0)}, 1766390460);
+        QVERIFY(merged);
+        QCOMPARE(timesOf(*merged), (QList<qint64>{1766390460, 1766390520, 1766390580}));
+        QCOMPARE(readFile(store.path()).split('\n').mid(1),
+            (QList<QByteArray>{"1766390460 79 0 -", "new garbage", "1766390520 78 0 -", "1766390580 77 0 -", ""}));
     }
 
     void unwritableFolderRefusesWrites()
@@ -215,7 +282,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("blocked")), "x");
         HistoryFileStore store(dir.filePath(QStringLiteral("blocked/Ampelle")));
         QVERIFY(!store.append({sample(1766390400, 80, 0)}));
-        QVERIFY(!store.rewrite({sample(1766390400, 80, 0)}));
+        QVERIFY(!store.rewrite({sample(1766390400, 80, 0)}, 0));
     }
 
     void stateHomeChoosesTheFolder()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace ampelle;
 using test::ManualClock;
 using test::MemoryHistoryStore;
@@ -56,18 +58,23 @@ private slots:
         const QByteArray good = line(kNow - 180) + line(kNow - 120, 49) + line(kNow - 60, 48, 1);
         const QList<qint64> goodTimes{kNow - 180, kNow - 120, kNow - 60};
         QTest::newRow("good lines") << good << goodTimes << false;
-        QTest::newRow("torn last line") << good + "1766390399 4" << goodTimes << true;
+        // Lines that are no samples stay as they are in the file.
+        QTest::newRow("torn last line") << good + "1766390399 4" << goodTimes << false;
         QTest::newRow("garbage") << "\x7f"
                                     "ELF garbage\n"
                 + good << goodTimes
-                                 << true;
+                                 << false;
+        // Gone from memory at once, from the file with the next day's rewrite.
         QTest::newRow("a sample beyond 7 days")
-            << line(kNow - kWeek - 60) + line(kNow - kWeek + 60) << QList<qint64>{kNow - kWeek + 60} << true;
-        QTest::newRow("a future timestamp") << line(kNow - 60) + line(kNow + 3600) << QList<qint64>{kNow - 60} << true;
+            << line(kNow - kWeek - 60) + line(kNow - kWeek + 60) << QList<qint64>{kNow - kWeek + 60} << false;
+        QTest::newRow("a future timestamp")
+            << line(kNow - 60) + line(kNow + 3600) << QList<qint64>{kNow - 60, kNow + 3600} << false;
         QTest::newRow("out of order") << line(kNow - 60) + line(kNow - 120) << QList<qint64>{kNow - 120, kNow - 60}
                                       << true;
-        QTest::newRow("the same time twice, the later line wins")
-            << line(kNow - 60, 10) + line(kNow - 60, 11) << QList<qint64>{kNow - 60} << true;
+        QTest::newRow("two samples of one second, both kept")
+            << line(kNow - 60, 10) + line(kNow - 60, 11) << QList<qint64>{kNow - 60, kNow - 60} << false;
+        QTest::newRow("a line twice, kept once")
+            << line(kNow - 60) + line(kNow - 60) << QList<qint64>{kNow - 60} << true;
         QTest::newRow("empty file") << QByteArray() << QList<qint64>{} << false;
     }
 
@@ -88,16 +95,120 @@ private slots:
         BatteryHistory history(store, clock);
         history.load();
         QCOMPARE(timesOf(history.samples()), kept);
-        if (QTest::currentDataTag() == QByteArray("the same time twice, the later line wins"))
-            QCOMPARE(history.samples().front().percent, 11);
 
         history.flush();
         const QByteArray after = readAll(store.path());
         QCOMPARE(after != text, rewritten);
-        // Whatever the file held, it now reads as the history in memory.
+        // Whatever the file held, its samples now read as the history's in
+        // memory, but for those past the week, which wait for the next day's
+        // rewrite.
         const LoadedHistory reread = store.load();
-        QCOMPARE(timesOf(reread.samples), kept);
-        QCOMPARE(reread.skippedLines, 0);
+        QList<qint64> stored = timesOf(reread.samples);
+        stored.removeIf([](qint64 t) { return t < kNow - kWeek; });
+        QCOMPARE(stored, kept);
+    }
+
+    // A week of samples ending at kNow, and the clock at start-up before or
+    // after its end: age is judged only by a clock that is not behind the
+    // history, nothing later than the clock is lost, and the recording goes
+    // on at once.
+    void theClockAgainstTheHistory_data()
+    {
+        QTest::addColumn<qint64>("clockAt");
+        QTest::addColumn<qint64>("keptFrom");
+
+        const qint64 first = kNow - kWeek + 3600;
+        QTest::newRow("behind by minutes") << kNow - 5 * 60 << first;
+        QTest::newRow("behind by two hours") << kNow - 2 * 3600 << first;
+        QTest::newRow("behind by days") << kNow - 3 * 24 * 3600 << first;
+        QTest::newRow("behind by more than the week") << kNow - 9 * 24 * 3600 << first;
+        QTest::newRow("right after the history") << kNow + 60 << first;
+        QTest::newRow("ahead by two days") << kNow + 2 * 24 * 3600 << kNow + 2 * 24 * 3600 - kWeek;
+        QTest::newRow("ahead by more than the week") << kNow + kWeek + 3600 << kNow + 3600;
+    }
+
+    void theClockAgainstTheHistory()
+    {
+        QFETCH(qint64, clockAt);
+        QFETCH(qint64, keptFrom);
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        // Hourly for the week, every minute in its last two hours.
+        std::vector<HistorySample> week;
+        for (qint64 t = kNow - kWeek + 3600; t <= kNow; t += t < kNow - 2 * 3600 ? 3600 : 60)
+            week.push_back(at(t, int(t % 100)));
+        QVERIFY(store.rewrite(week, 0));
+        QList<qint64> expected;
+        for (const HistorySample &s : week) {
+            if (s.time >= keptFrom)
+                expected << s.time;
+        }
+
+        ManualClock clock;
+        clock.now = clockAt;
+        BatteryHistory history(store, clock);
+        history.load();
+        QCOMPARE(timesOf(history.samples()), expected);
+
+        // Recorded within a minute, wherever the clock stands.
+        qint64 recorded = 0;
+        for (int tick = 0; tick < 30 && recorded == 0; ++tick) {
+            if (history.isDue(clock.now, 0)) {
+                history.append(at(clock.now, 42));
+                recorded = clock.now;
+            } else {
+                clock.now += 2;
+            }
+        }
+        QVERIFY(recorded != 0);
+        QCOMPARE(history.latest()->time, recorded);
+        QCOMPARE(history.latest()->percent, 42);
+        expected << recorded;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(timesOf(history.samples()), expected);
+
+        // Nothing the clock is behind is lost in the file either, which
+        // stays in time order; samples past the week may wait there for the
+        // next rewrite.
+        history.flush();
+        const LoadedHistory stored = store.load();
+        QList<qint64> storedTimes = timesOf(stored.samples);
+        QVERIFY(std::is_sorted(storedTimes.begin(), storedTimes.end()));
+        storedTimes.removeIf([&](qint64 t) { return t < keptFrom && t != recorded; });
+        QCOMPARE(storedTimes, expected);
+    }
+
+    // While it runs, a clock set back records on, minute by minute, among
+    // the samples it is now behind; none is lost, in memory or in the file.
+    void aClockSetBackRecordsOn()
+    {
+        MemoryHistoryStore store;
+        ManualClock clock;
+        clock.now = kNow;
+        BatteryHistory history(store, clock);
+        history.load();
+        const auto run = [&](qint64 seconds) {
+            for (const qint64 until = clock.now + seconds; clock.now < until; clock.now += 2) {
+                if (history.isDue(clock.now, 0))
+                    history.append(at(clock.now, int(clock.now % 100)));
+            }
+        };
+        run(3600);
+        history.flush();
+        QCOMPARE(store.stored.size(), std::size_t(60));
+
+        clock.now -= 3600 + 30;
+        const qint64 setBack = clock.now;
+        QVERIFY(history.isDue(clock.now, 0));
+        run(600);
+        QCOMPARE(history.samples().size(), std::size_t(70));
+        const QList<qint64> times = timesOf(history.samples());
+        for (qint64 t = setBack; t < setBack + 600; t += 60)
+            QVERIFY2(times.contains(t), qPrintable(QString::number(t - setBack)));
+        QVERIFY(std::is_sorted(history.samples().begin(), history.samples().end(),
+            [](const auto &a, const auto &b) { return a.time < b.time; }));
+        history.flush();
+        QCOMPARE(timesOf(store.stored), timesOf(history.samples()));
     }
 
     void appendsStayInMemoryUntilTheFlush()
@@ -198,7 +309,7 @@ private slots:
         QTest::newRow("a minute on") << qint64(60) << 0 << true;
         QTest::newRow("switch to mains on the next tick") << qint64(2) << 1 << true;
         QTest::newRow("source became unknown") << qint64(2) << 255 << true;
-        QTest::newRow("the clock went back") << qint64(-120) << 1 << false;
+        QTest::newRow("the clock went back") << qint64(-120) << 0 << true;
     }
 
     void due()
@@ -212,9 +323,10 @@ private slots:
         QVERIFY(history.isDue(kNow, 0)); // nothing recorded yet
         history.append(at(kNow, 50, 0));
         QCOMPARE(history.isDue(kNow + after, ac), due);
-        // A sample that is not later than the last is not taken.
+        // An earlier sample goes in its place, and the same one is not taken twice.
         history.append(at(kNow - 1));
-        QCOMPARE(history.samples().size(), std::size_t(1));
+        history.append(at(kNow - 1));
+        QCOMPARE(timesOf(history.samples()), (QList<qint64>{kNow - 1, kNow}));
     }
 
     void betweenIncludesTheSampleBefore()

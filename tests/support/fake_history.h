@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 #include "platform/history_store.h"
 
+#include <limits>
+
 namespace ampelle::test {
 
 // A clock that stands where the test puts it.
@@ -13,7 +15,9 @@ public:
 };
 
 // A history store in memory: load() gives what the test put in `onLoad`,
-// and every write is kept, or refused while `refuseWrites` is set.
+// and every write is kept, or refused while `refuseWrites` is set. Writes
+// merge as the file's do; `stored` may be changed between them, as another
+// program would.
 class MemoryHistoryStore : public HistoryStore {
 public:
     LoadedHistory onLoad;
@@ -32,16 +36,20 @@ public:
         ++appends;
         if (refuseWrites)
             return false;
-        stored.insert(stored.end(), samples.begin(), samples.end());
+        if (!stored.empty() && !samples.empty() && samples.front().time < stored.back().time)
+            stored = mergeHistories(stored, samples, std::numeric_limits<qint64>::min());
+        else
+            stored.insert(stored.end(), samples.begin(), samples.end());
         return true;
     }
-    bool rewrite(const std::vector<HistorySample> &samples) override
+    std::optional<std::vector<HistorySample>> rewrite(
+        const std::vector<HistorySample> &samples, qint64 keepFrom) override
     {
         ++rewrites;
         if (refuseWrites)
-            return false;
-        stored = samples;
-        return true;
+            return std::nullopt;
+        stored = mergeHistories(stored, samples, keepFrom);
+        return stored;
     }
 };
 

@@ -1,0 +1,58 @@
+// One program's recording of the battery history, at full speed, for the
+// test of two programs sharing one history file (tst_history_sharing):
+//
+//   history_writer FOLDER START MINUTES FLUSH_EVERY REWRITE_EVERY WATTS
+//
+// Waits for a line on standard input, so that two can be started together,
+// then records a sample a minute from START on a clock it moves by hand, each
+// with the draw WATTS, writes what is new every FLUSH_EVERY minutes, has the
+// file rewritten every REWRITE_EVERY minutes (with nothing of its own, so
+// that a sample another writer loses is not written again from memory), and
+// flushes at its end. Exits with 0 when every rewrite succeeded.
+
+#include "platform/history_store.h"
+#include "state/battery_history.h"
+#include "support/fake_history.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace ampelle;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: history_writer FOLDER START MINUTES FLUSH_EVERY REWRITE_EVERY WATTS\n");
+        return 2;
+    }
+    HistoryFileStore store(QString::fromLocal8Bit(argv[1]));
+    test::ManualClock clock;
+    clock.now = std::atoll(argv[2]);
+    const int minutes = std::atoi(argv[3]);
+    const int flushEvery = std::atoi(argv[4]);
+    const int rewriteEvery = std::atoi(argv[5]);
+    const double watts = std::atof(argv[6]);
+
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 3;
+
+    BatteryHistory history(store, clock);
+    history.load();
+    bool allWritten = true;
+    for (int minute = 1; minute <= minutes; ++minute) {
+        if (history.isDue(clock.now, 0))
+            history.append({clock.now, 100 - minute % 100, 0, watts});
+        if (minute % flushEvery == 0)
+            history.flush();
+        if (minute % rewriteEvery == 0)
+            allWritten = store.rewrite({}, 0).has_value() && allWritten;
+        clock.now += BatteryHistory::kRecordEverySeconds;
+    }
+    history.flush();
+    // A write that failed says so on standard error.
+    return allWritten ? 0 : 1;
+}
