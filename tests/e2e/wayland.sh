@@ -596,6 +596,32 @@ wayland_windows() {
   check "the native window keeps the keys while the strip is up" wl_keys_reach_native strip
   check "the compositor logged nothing about the program's windows" wl_no_wm_warnings
   app_stop_in_session
+
+  # With FadeMeter 0 the meter changes sides when the pointer touches it.
+  [[ $kind == weston ]] && return 0 # no pointer for it there, as above
+  settings_write FadeMeter=0
+  wl_app_launch
+  expect "started with FadeMeter=0, the meter appears" wait_until 10 wl_meter_shown || return 1
+  expect "at the left edge" wait_until 3 wl_meter_placed "$colour" || return 1
+  read -r mx my mw mh <<<"$WL_METER_BOX"
+  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
+  check "it jumps to the right edge" wait_until 3 wl_meter_at_right "$colour"
+  wl_pointer "$WL_PARK_X" "$WL_PARK_Y"
+}
+
+# wl_meter_at_right COLOUR: a screenshot shows the meter at the right edge,
+# 1000 twips above the bottom, and nothing of it at the left (in its first
+# columns there, left of the pointer that touched it).
+wl_meter_at_right() {
+  local file box bx by bw bh
+  file="$E2E_TMP/wl-right-$(now_ms).png"
+  wl_shot "$file" || return 1
+  box=$(wl_box_unlike "$file" "$1" $((WL_W / 2)) $((WL_H / 2)) $((WL_W / 2)) $((WL_H / 2)))
+  read -r bx by bw bh <<<"$box"
+  E2E_SEEN="in the lower right quarter: ${bw:-nothing}x${bh:-} at ${bx:-},${by:-} ($file)"
+  [[ -n "$box" ]] && near "$bx" "$METER_RIGHT_LEFT" 1 && near $((WL_H - by - bh)) "$METER_BOTTOM_GAP" 1 &&
+    near "$bw" "$METER_W" 1 && near "$bh" "$METER_H" 1 &&
+    [[ -z "$(wl_box_unlike "$file" "$1" 0 $((WL_H / 2)) $((METER_LEFT + 3)) $((WL_H / 2)))" ]]
 }
 
 # Ends the program while its session is up (app_stop would park the X
