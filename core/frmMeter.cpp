@@ -103,6 +103,9 @@ void frmMeter::Form_Load()
     iDebugPercent = -1;
     bTrayIconAdded = false;
     g.bAboutMode = false;
+    bCriticalArmed = true;
+    iCriticalSecondsLeft = 0;
+    bChargedNoted = false;
 
     // 3. The start-up splash.
     frmSplash *splash = m_frmSplash.get();

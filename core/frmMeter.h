@@ -4,11 +4,16 @@
 #include "forms/form_holder.h"
 #include "forms/label.h"
 #include "forms/timer.h"
+#include "state/extra_settings.h"
+#include "state/level_icon.h"
+#include "state/settings_keys.h"
 
 #include <QIcon>
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -38,6 +43,8 @@ public:
     Label *Label2 = nullptr;
     Label *Label3 = nullptr;
     Timer tim_check_system2{this, &frmMeter::tim_check_system2_Timer};
+    // The critical action's countdown, one tick a second.
+    Timer tim_critical{this, &frmMeter::tim_critical_Timer};
     QMenu *mPopupSys = nullptr;
     QAction *mPopSettings = nullptr;
     QAction *mPopAbout = nullptr;
@@ -95,11 +102,33 @@ public:
 
     // Messages
     void ShowMessage(const QString &text, const qint16 &seconds);
+    // The same for the texts of the options beyond the design, which are
+    // longer: one too wide for the strip is set smaller.
+    void ShowNotice(const QString &text, qint16 seconds);
 
     // Monitor
     void tim_check_system2_Timer();
     // Adds a sample to the battery history when one is due.
     void recordHistory();
+
+    // The level in the tray icon, where the option asks for it: the icon
+    // and its tip replaced when what they show changes, and the designed
+    // ones given back when the option is turned off.
+    void showLevelInTray();
+    QString levelTip(qint16 ac, qint16 percent);
+
+    // The critical action: armed while on mains, started once per discharge
+    // at its level on battery, counted down a second at a time and given
+    // up when mains power returns.
+    void checkCriticalAction(qint16 S);
+    void tim_critical_Timer();
+    bool criticalCountingDown() const { return iCriticalSecondsLeft > 0; }
+    bool bCriticalArmed = true;
+    qint32 iCriticalSecondsLeft = 0;
+
+    // The note when the battery becomes full on mains, once per charge.
+    void checkChargedNote(qint16 S, bool full);
+    bool bChargedNoted = false;
 
     // The line graph window, kept in step with the mark of "Show Line Graph".
     // Opened at start-up it leaves the focus where it is.
@@ -120,6 +149,9 @@ public:
 signals:
     // Every message the window raises, as it raises it.
     void messageShown(const QString &text, qint16 seconds);
+    // The critical action was taken (asked of the system, or its command
+    // started); failure is empty when it went through.
+    void criticalActionDone(ampelle::CriticalAction action, const QString &failure);
 
 protected:
     // The status window opens where it was designed, not centred.
@@ -139,10 +171,36 @@ private:
     };
     OleColour convertedColour(ConvertedColour &slot, const QString &sColour);
 
+    // A level or duration as stored; text that is no number gives the key's default.
+    static double levelOrDefault(const QString &text, Setting id);
+    static qint16 durationOrDefault(const QString &text);
+    // The battery counts as full: at or above the full level, or held at
+    // the charge limit on mains.
+    bool countsAsFull();
+
     Globals &g;
     QIcon m_icon;
     HICON m_iconHandle = 0;
     std::array<ConvertedColour, 8> m_colours;
+
+    // What the tray icon shows while the level option is on.
+    struct TrayLevel {
+        LevelLook look = LevelLook::Unknown;
+        int percent = -1;
+        QString tip;
+    };
+    std::optional<TrayLevel> m_trayLevel;
+
+    void raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit);
+    QString criticalCountdownText(CriticalAction action, qint32 seconds) const;
+    QString criticalActionVerb(CriticalAction action) const;
+    void cancelCriticalCountdown();
+    void takeCriticalAction();
+    void reportCriticalFailure(CriticalAction action, const QString &why);
+    // The action the countdown is for, chosen when it started.
+    CriticalAction m_countingAction = CriticalAction::None;
+    // The previous tick found the battery charging on mains.
+    bool m_wasChargingOnMains = false;
 };
 
 } // namespace ampelle

@@ -1,5 +1,6 @@
 #include "core/frmMeter.h"
 
+#include "state/extra_settings.h"
 #include "state/globals.h"
 #include "state/settings_table.h"
 
@@ -52,6 +53,7 @@ void frmMeter::LoadSettings()
         else
             **std::get_if<QString *>(&copy) = text;
     }
+    g.extras = readExtraSettings(store);
 }
 
 void frmMeter::mPopLineGraph_Click()

@@ -11,22 +11,27 @@
 
 namespace ampelle {
 
-namespace {
-
 // A level or duration as stored. Only a hand-edited store can hold text that
 // is not a number here; such a use takes the key's default, so a bad value
 // never stops the monitor.
-double levelOrDefault(const QString &text, Setting id)
+double frmMeter::levelOrDefault(const QString &text, Setting id)
 {
     return numberOrDefault(storedSetting(id), text);
 }
 
-qint16 durationOrDefault(const QString &text)
+bool frmMeter::countsAsFull()
+{
+    // So does a battery that stands on mains at the threshold its charging
+    // stops at, which is as full as it will get (unless the Debug percentage
+    // stands in for the measured one).
+    const bool held = iDebugPercent < 0 && g.host.os.power->heldAtChargeLimit();
+    return held || !(levelOrDefault(BatteryFull, Setting::BatteryFull) > g.iPercent);
+}
+
+qint16 frmMeter::durationOrDefault(const QString &text)
 {
     return qint16(numberOrDefault(storedSetting(Setting::DisplayDuration), text));
 }
-
-} // namespace
 
 void frmMeter::tim_check_system2_Timer()
 {
@@ -58,6 +63,7 @@ void frmMeter::tim_check_system2_Timer()
         g.host.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
+    showLevelInTray();
 
     // The primary screen may have moved or changed size since the meter was
     // placed (a monitor plugged in, a laptop docked): it follows to its edge.
@@ -76,6 +82,10 @@ void frmMeter::tim_check_system2_Timer()
 
     frmMeter1 *meter = m_frmMeter1.get();
 
+    // Mains power stops a running countdown of the critical action before
+    // the announcements below are made.
+    checkCriticalAction(S);
+
     // 5. Opaque mode: the meter always shown and fully opaque.
     if (DisableTransparency == 1) {
         if (!meter->Visible() && !g.bMeterFaded) {
@@ -87,11 +97,8 @@ void frmMeter::tim_check_system2_Timer()
     }
 
     // 6. The power state. A level equal to the percentage already counts as
-    //    low or as full; so does a battery that stands on mains at the
-    //    threshold its charging stops at, which is as full as it will get
-    //    (unless the Debug percentage stands in for the measured one).
-    const bool held = iDebugPercent < 0 && g.host.os.power->heldAtChargeLimit();
-    const bool full = held || !(levelOrDefault(BatteryFull, Setting::BatteryFull) > g.iPercent);
+    //    low or as full.
+    const bool full = countsAsFull();
     if (S == PowerSource::kAcBattery) {
         if (DisableTransparency == 0)
             ApplyMeterColours(false);
@@ -121,6 +128,8 @@ void frmMeter::tim_check_system2_Timer()
         if (S == PowerSource::kAcMains && full)
             ShowMessage(QStringLiteral("Switched to Mains Power"), durationOrDefault(DisplayDuration));
     }
+
+    checkChargedNote(S, full);
 
     // 8.
     iLastACStatus = S;

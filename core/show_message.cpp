@@ -40,9 +40,19 @@ qint16 messageOpacity(qint16 transparency)
 
 void frmMeter::ShowMessage(const QString &text, const qint16 &seconds)
 {
+    raiseMessage(text, seconds, false);
+}
+
+void frmMeter::ShowNotice(const QString &text, qint16 seconds)
+{
+    raiseMessage(text, seconds, true);
+}
+
+void frmMeter::raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit)
+{
     frmMsg *msg = m_frmMsg.get();
     msg->iTimMsg = seconds;
-    msg->lblMsg->setCaption(text);
+    msg->setText(text, shrinkToFit);
     // Enabling a running timer keeps its rhythm.
     msg->timDelay.setEnabled(true);
     // Centred when it is not on screen yet; left where it is otherwise.

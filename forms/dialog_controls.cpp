@@ -78,6 +78,12 @@ TextBox::TextBox(QWidget *parent, const QString &name)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+ComboBox::ComboBox(QWidget *parent, const QString &name)
+    : QComboBox(parent)
+{
+    setObjectName(name);
+}
+
 Frame::Frame(QWidget *parent, const QString &name, const QString &caption)
     : QGroupBox(caption, parent)
 {

@@ -4,6 +4,7 @@
 #include "forms/twips_placed.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,14 @@ public:
 
     QString Text() const { return text(); }
     void setText(const QString &text) { QLineEdit::setText(text); }
+};
+
+// A drop-down list to choose one item from; each item carries a value.
+class ComboBox : public QComboBox, public TwipsPlaced<ComboBox> {
+    Q_OBJECT
+
+public:
+    ComboBox(QWidget *parent, const QString &name);
 };
 
 // A captioned frame that groups controls; their positions are relative to

@@ -114,13 +114,34 @@ bool TrayShell::Shell_NotifyIconA(quint32 message, const QByteArray &record)
     return true;
 }
 
-bool TrayShell::offerMenu(HWND hWnd, quint32 uID, QMenu *menu)
+TrayIcon *TrayShell::added(HWND hWnd, quint32 uID) const
 {
     const auto it = m_icons.find(IconKey(hWnd, uID));
-    if (it == m_icons.end())
-        return false;
-    it->second->offerMenu(menu);
-    return true;
+    return it == m_icons.end() ? nullptr : it->second.get();
+}
+
+bool TrayShell::offerMenu(HWND hWnd, quint32 uID, QMenu *menu)
+{
+    TrayIcon *icon = added(hWnd, uID);
+    if (icon)
+        icon->offerMenu(menu);
+    return icon;
+}
+
+bool TrayShell::setIconImage(HWND hWnd, quint32 uID, const QIcon &image)
+{
+    TrayIcon *icon = added(hWnd, uID);
+    if (icon)
+        icon->setIcon(image);
+    return icon;
+}
+
+bool TrayShell::setTip(HWND hWnd, quint32 uID, const QString &tip)
+{
+    TrayIcon *icon = added(hWnd, uID);
+    if (icon)
+        icon->setToolTip(tip);
+    return icon;
 }
 
 void TrayShell::deliver(HWND hWnd, int mouseMessage)

@@ -77,11 +77,18 @@ public:
     // nothing, when there is no such icon.
     bool offerMenu(HWND hWnd, quint32 uID, QMenu *menu);
 
+    // Gives the icon added for the window and identifier another picture or
+    // tip, drawn by the program rather than named by a handle in a record.
+    // Return false, changing nothing, when there is no such icon.
+    bool setIconImage(HWND hWnd, quint32 uID, const QIcon &icon);
+    bool setTip(HWND hWnd, quint32 uID, const QString &tip);
+
     // Sends a mouse message number to the icon's window, as a click would.
     void deliver(HWND hWnd, int mouseMessage);
 
 private:
     using IconKey = std::pair<HWND, quint32>;
+    TrayIcon *added(HWND hWnd, quint32 uID) const;
 
     TrayService &m_tray;
     WindowLayer &m_windows;

@@ -2,6 +2,8 @@
 
 #include "state/globals.h"
 
+#include <QFontMetrics>
+
 #include <limits>
 
 namespace ampelle {
@@ -32,10 +34,24 @@ frmMsg::frmMsg(Globals &globals)
     font.setPointSizeF(24);
     font.setWeight(QFont::Normal);
     lblMsg->setFont(font);
+    m_designedFont = font;
     lblMsg->setCaption(QStringLiteral("Label1"));
 
     timDelay.setInterval(1000);
     tm_flash.setInterval(750);
+}
+
+void frmMsg::setText(const QString &text, bool shrinkToFit)
+{
+    QFont font = m_designedFont;
+    if (shrinkToFit) {
+        const int room = lblMsg->width();
+        while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    if (lblMsg->font() != font)
+        lblMsg->setFont(font);
+    lblMsg->setCaption(text);
 }
 
 void frmMsg::Form_Activate()

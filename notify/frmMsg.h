@@ -25,12 +25,17 @@ public:
     // Seconds left before the window closes.
     qint16 iTimMsg = 0;
 
+    // Sets the text in the designed font; a text too wide for the strip in
+    // it, where shrinking is asked for, gets a smaller size that fits.
+    void setText(const QString &text, bool shrinkToFit);
+
     void Form_Activate() override;
     void timDelay_Timer();
     void tm_flash_Timer();
 
 private:
     Globals &g;
+    QFont m_designedFont;
 };
 
 } // namespace ampelle

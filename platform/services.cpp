@@ -20,6 +20,8 @@ Services Services::system()
     s.clock = std::make_unique<SystemClock>();
     s.history = std::make_unique<HistoryFileStore>();
     s.termination = createSystemTerminationRequests();
+    s.powerActions = createSystemPowerActions();
+    s.commands = std::make_unique<ProcessCommandLauncher>();
     s.endProgram = [](int code) { QCoreApplication::exit(code); };
     return s;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/command_launcher.h"
 #include "platform/dialogs.h"
 #include "platform/history_store.h"
+#include "platform/power_actions.h"
 #include "platform/power_source.h"
 #include "platform/settings_store.h"
 #include "platform/single_instance.h"
@@ -28,6 +30,8 @@ struct Services {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<HistoryStore> history;
     std::unique_ptr<TerminationRequests> termination;
+    std::unique_ptr<PowerActions> powerActions;
+    std::unique_ptr<CommandLauncher> commands;
     // The one-instance guard, when this run holds it; claimed before the
     // rest exists, so a later start opens no window.
     std::unique_ptr<SingleInstance> instance;

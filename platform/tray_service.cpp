@@ -43,6 +43,9 @@ public:
     // reports the click; popUpMenu then finds it open.
     void offerMenu(QMenu *menu) override { m_icon.setContextMenu(menu); }
 
+    void setIcon(const QIcon &icon) override { m_icon.setIcon(icon); }
+    void setToolTip(const QString &tip) override { m_icon.setToolTip(tip); }
+
 private:
     QSystemTrayIcon m_icon;
 };

@@ -26,6 +26,12 @@ public:
     // running their own handlers, whoever shows it.
     virtual void offerMenu(QMenu *menu) = 0;
 
+    // Replace the picture and the tip the icon was shown with. Trays that
+    // keep their own copy (StatusNotifierItem hosts) are told of each call,
+    // so callers make one only for a change.
+    virtual void setIcon(const QIcon &icon) = 0;
+    virtual void setToolTip(const QString &tip) = 0;
+
 signals:
     // The user clicked the icon. Sent as the desktop reports it, from inside
     // the icon's own event handling.

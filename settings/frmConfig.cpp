@@ -5,6 +5,7 @@
 #include "forms/fonts.h"
 #include "forms/shell.h"
 #include "platform/error.h"
+#include "state/extra_settings.h"
 #include "state/globals.h"
 #include "state/links.h"
 #include "state/settings_table.h"
@@ -22,6 +23,9 @@ namespace {
 
 // The caption of the dialog's message boxes: the application's title.
 const QString kAppTitle = QStringLiteral("Ampelle");
+
+// Marks the offered critical action that the system does not allow now.
+constexpr int kNotAllowedRole = Qt::UserRole + 1;
 
 // ShellExecuteA's show command for a normal window.
 constexpr int kShowNormal = 1;
@@ -52,7 +56,8 @@ frmConfig::frmConfig(Globals &globals)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setShowInTaskbar(false);
     setWindowTitle(QStringLiteral("Ampelle - Settings"));
-    setGeometryTwips({0, 0, 9855, 5640});
+    // The designed window, grown by the group of further options below it.
+    setGeometryTwips({0, 0, 9855, 7155});
     // The layout leaves no room for larger or wider text.
     setFont(defaultFormFont());
     buildControls();
@@ -198,6 +203,115 @@ void frmConfig::buildControls()
         {Setting::FadeMeter, chkFade, nullptr},
         {Setting::MeterRight, chkMeterRight, nullptr},
     };
+    buildMoreOptions();
+}
+
+void frmConfig::buildMoreOptions()
+{
+    const auto label = [this](const char *name, const QString &caption, const TwipsRect &twips) {
+        auto *l = new Label(Frame6, QString::fromLatin1(name));
+        l->setWordWrap(false);
+        l->setCaption(caption);
+        l->setGeometryTwips(twips);
+        return l;
+    };
+    const auto text = [this](const char *name, const TwipsRect &twips) {
+        auto *t = new TextBox(Frame6, QString::fromLatin1(name));
+        t->setGeometryTwips(twips);
+        t->raise();
+        return t;
+    };
+    const auto check = [this](const char *name, const QString &caption, const TwipsRect &twips) {
+        auto *c = new CheckBox(Frame6, QString::fromLatin1(name), caption);
+        c->setGeometryTwips(twips);
+        return c;
+    };
+
+    Frame6 = new Frame(this, QStringLiteral("Frame6"), tr("More Options"));
+    Frame6->setGeometryTwips({360, 5280, 9375, 1755});
+    chkTrayLevel = check("chkTrayLevel", tr("Show the charge in the tray icon"), {120, 300, 4575, 255});
+    chkChargedNote = check("chkChargedNote", tr("Display message when the battery is charged"), {4800, 300, 4455, 255});
+
+    lblCriticalAction = label("lblCriticalAction", tr("Critical battery action:"), {120, 690, 2415, 255});
+    cboCriticalAction = new ComboBox(Frame6, QStringLiteral("cboCriticalAction"));
+    cboCriticalAction->setGeometryTwips({2640, 660, 2175, 315});
+    lblCriticalCommand = label("lblCriticalCommand", tr("Command:"), {4920, 690, 975, 255});
+    txtCriticalCommand = text("txtCriticalCommand", {5880, 660, 3375, 285});
+
+    lblCriticalLevel = label("lblCriticalLevel", tr("Act at or below:"), {120, 1050, 2415, 255});
+    txtCriticalActionLevel = text("txtCriticalActionLevel", {2640, 1020, 375, 285});
+    lblCriticalPercent = label("lblCriticalPercent", QStringLiteral("%"), {3120, 1050, 135, 255});
+    lblCriticalDelay = label("lblCriticalDelay", tr("Warn for:"), {4920, 1050, 975, 255});
+    txtCriticalDelay = text("txtCriticalDelay", {5880, 1020, 495, 285});
+    lblCriticalSeconds = label("lblCriticalSeconds", tr("sec"), {6480, 1050, 975, 255});
+
+    lblCriticalNote = label("lblCriticalNote", QString(), {120, 1380, 9135, 255});
+    lblCriticalNote->setForeColor(rgbColour(192, 0, 0));
+
+    m_fields.push_back({Setting::TrayLevel, chkTrayLevel, nullptr});
+    m_fields.push_back({Setting::ChargedNote, chkChargedNote, nullptr});
+    m_fields.push_back({Setting::CriticalLevel, nullptr, txtCriticalActionLevel, lblCriticalLevel, Frame6});
+    m_fields.push_back({Setting::CriticalDelay, nullptr, txtCriticalDelay, lblCriticalDelay, Frame6});
+    m_fields.push_back({Setting::CriticalCommand, nullptr, txtCriticalCommand, lblCriticalCommand, Frame6});
+
+    connect(cboCriticalAction, &QComboBox::currentIndexChanged, this, &frmConfig::criticalChoice_Change);
+    connect(txtCriticalActionLevel, &QLineEdit::textChanged, this, &frmConfig::criticalChoice_Change);
+    connect(txtCriticalCommand, &QLineEdit::textChanged, this, &frmConfig::criticalChoice_Change);
+}
+
+void frmConfig::offerCriticalActions(CriticalAction stored)
+{
+    const struct {
+        CriticalAction action;
+        PowerActions::Action system;
+        QString text;
+    } systemActions[] = {
+        {CriticalAction::Suspend, PowerActions::Action::Suspend, tr("Suspend")},
+        {CriticalAction::HybridSleep, PowerActions::Action::HybridSleep, tr("Hybrid sleep")},
+        {CriticalAction::Hibernate, PowerActions::Action::Hibernate, tr("Hibernate")},
+        {CriticalAction::PowerOff, PowerActions::Action::PowerOff, tr("Power off")},
+    };
+    cboCriticalAction->clear();
+    cboCriticalAction->addItem(tr("None"), int(CriticalAction::None));
+    for (const auto &offer : systemActions) {
+        std::string error;
+        // Only what the system does without asking: the request may not ask.
+        const bool allowed = g.host.os.powerActions->canTake(offer.system, &error) == PowerActions::Answer::Yes;
+        if (allowed) {
+            cboCriticalAction->addItem(offer.text, int(offer.action));
+        } else if (offer.action == stored) {
+            cboCriticalAction->addItem(tr("%1 (not allowed now)").arg(offer.text), int(offer.action));
+            cboCriticalAction->setItemData(cboCriticalAction->count() - 1, true, kNotAllowedRole);
+        }
+    }
+    cboCriticalAction->addItem(tr("Run a command"), int(CriticalAction::Command));
+    cboCriticalAction->setCurrentIndex(std::max(0, cboCriticalAction->findData(int(stored))));
+}
+
+CriticalAction frmConfig::chosenCriticalAction() const
+{
+    return CriticalAction(cboCriticalAction->currentData().toInt());
+}
+
+void frmConfig::criticalChoice_Change()
+{
+    const CriticalAction action = chosenCriticalAction();
+    const bool acting = action != CriticalAction::None;
+
+    QString note;
+    const StoredSetting &level = storedSetting(Setting::CriticalLevel);
+    if (!acting) {
+        note.clear();
+    } else if (cboCriticalAction->currentData(kNotAllowedRole).toBool()) {
+        note = tr("The system does not allow this action now; Ampelle reports it if it cannot act.");
+    } else if (action == CriticalAction::Command && txtCriticalCommand->Text().trimmed().isEmpty()) {
+        note = tr("Enter the command to run, such as: systemctl hibernate");
+    } else if (m_systemActionPercent >= 0 && optionAccepts(level, txtCriticalActionLevel->Text())
+        && numberOrDefault(level, txtCriticalActionLevel->Text()) <= m_systemActionPercent) {
+        note = tr("UPower acts by itself at %1% (PercentageAction in UPower.conf), before this level is reached.")
+                   .arg(m_systemActionPercent);
+    }
+    lblCriticalNote->setCaption(note);
 }
 
 void frmConfig::setFocusOrder()
@@ -205,7 +319,8 @@ void frmConfig::setFocusOrder()
     QWidget *const order[] = {chkDisplaySwitch, chkDisplayCritical, txtDisplayDuration, txtCriticalLevel, txtFullLevel,
         cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt, txtColChargeFill,
         txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency, chkFlashMessage,
-        chkMeterRight};
+        chkMeterRight, chkTrayLevel, chkChargedNote, cboCriticalAction, txtCriticalCommand, txtCriticalActionLevel,
+        txtCriticalDelay};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The first in the order has the focus when the dialog opens.
@@ -225,6 +340,11 @@ void frmConfig::Form_Load()
         else
             f.text->setText(stored);
     }
+    m_systemActionPercent = g.host.os.powerActions->systemActionPercent();
+    const qsizetype stored
+        = optionChoices(storedSetting(Setting::CriticalAction)).indexOf(storedText(store, Setting::CriticalAction));
+    offerCriticalActions(CriticalAction(std::max<qsizetype>(0, stored)));
+    criticalChoice_Change();
 }
 
 const frmConfig::Field *frmConfig::firstRefused() const
@@ -260,6 +380,13 @@ void frmConfig::cmdDone_Click()
         refused->text->selectAll();
         return;
     }
+    // A command to run needs one.
+    if (chosenCriticalAction() == CriticalAction::Command && txtCriticalCommand->Text().trimmed().isEmpty()) {
+        const Field command{Setting::CriticalCommand, nullptr, txtCriticalCommand, lblCriticalCommand, Frame6};
+        g.host.os.dialogs->MsgBox(tr("Please enter a command for \"%1\".").arg(fieldName(command)), kAppTitle);
+        txtCriticalCommand->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 
     // A store that cannot take the values keeps the dialog open, so the
     // edits are not lost.
@@ -272,6 +399,7 @@ void frmConfig::cmdDone_Click()
     }
     for (const Field &f : m_fields)
         saveText(store, f.id, f.check ? decimalText(f.check->Value()) : f.text->Text());
+    saveText(store, Setting::CriticalAction, criticalActionName(chosenCriticalAction()));
     if (!store.flush(settingsApp())) {
         g.host.os.dialogs->MsgBox(cannotSave, kAppTitle);
         return;
@@ -280,6 +408,7 @@ void frmConfig::cmdDone_Click()
     g.iMessageTransparency = toInt16(txtDisplayTransparency->Text());
     g.iFlashMessage = chkFlashMessage->Value();
     g.iFadeMeter = chkFade->Value();
+    g.extras = readExtraSettings(store);
     Unload();
 }
 

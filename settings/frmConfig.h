@@ -3,6 +3,7 @@
 #include "forms/dialog_controls.h"
 #include "forms/form.h"
 #include "forms/label.h"
+#include "state/extra_settings.h"
 #include "state/settings_keys.h"
 
 #include <vector>
@@ -78,8 +79,28 @@ public:
     CheckBox *chkFade = nullptr;
     CheckBox *chkMeterRight = nullptr;
 
+    // Frame6, "More Options", below the designed controls: the options
+    // beyond the design.
+    Frame *Frame6 = nullptr;
+    CheckBox *chkTrayLevel = nullptr;
+    CheckBox *chkChargedNote = nullptr;
+    Label *lblCriticalAction = nullptr;
+    ComboBox *cboCriticalAction = nullptr;
+    Label *lblCriticalLevel = nullptr;
+    TextBox *txtCriticalActionLevel = nullptr;
+    Label *lblCriticalPercent = nullptr;
+    Label *lblCriticalDelay = nullptr;
+    TextBox *txtCriticalDelay = nullptr;
+    Label *lblCriticalSeconds = nullptr;
+    Label *lblCriticalCommand = nullptr;
+    TextBox *txtCriticalCommand = nullptr;
+    // What the choices need: a warning about UPower's own level, a
+    // command, or an action the system does not allow now.
+    Label *lblCriticalNote = nullptr;
+
     // Handlers
     void cmdDone_Click();
+    void criticalChoice_Change();
     void Image1_Click();
     void Label8_Click();
     void Image1_MouseMove(int button, int shift, float x, float y);
@@ -105,6 +126,12 @@ private:
     };
 
     void buildControls();
+    void buildMoreOptions();
+    // The critical actions the dialog offers: none, the system's actions
+    // that it allows now, and a command; and the stored one whatever it is,
+    // so that opening the dialog never changes it.
+    void offerCriticalActions(CriticalAction stored);
+    CriticalAction chosenCriticalAction() const;
     void setFocusOrder();
     const Field *firstRefused() const;
     QString fieldName(const Field &f) const;
@@ -112,6 +139,8 @@ private:
 
     Globals &g;
     std::vector<Field> m_fields;
+    // UPower's own critical level, below 0 when it is not known.
+    double m_systemActionPercent = -1;
 };
 
 } // namespace ampelle

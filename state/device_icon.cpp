@@ -1,11 +1,13 @@
 #include "state/device_icon.h"
 
-#include <QIconEngine>
+#include "state/painted_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ampelle {
 
@@ -75,39 +77,6 @@ void fillShape(QPainter &p, Part::Shape shape, const QRectF &r, qreal radius, co
     p.fillPath(path, colour);
 }
 
-class DeviceIconEngine : public QIconEngine {
-public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
-        const int pixels = std::min(rect.width(), rect.height());
-        painter->save();
-        painter->translate(rect.x() + (rect.width() - pixels) / 2, rect.y() + (rect.height() - pixels) / 2);
-        paintDeviceIcon(*painter, pixels);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        paint(&p, image.rect(), mode, state);
-        p.end();
-        return QPixmap::fromImage(image);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int s : kDeviceIconSizes)
-            sizes.append(QSize(s, s));
-        return sizes;
-    }
-
-    QIconEngine *clone() const override { return new DeviceIconEngine; }
-    QString key() const override { return QStringLiteral("ampelle-device"); }
-};
-
 } // namespace
 
 void paintDeviceIcon(QPainter &p, int pixels)
@@ -149,7 +118,8 @@ QImage drawDeviceIcon(int pixels)
 
 QIcon deviceIcon()
 {
-    return QIcon(new DeviceIconEngine);
+    return paintedIcon(paintDeviceIcon, QList<int>(std::begin(kDeviceIconSizes), std::end(kDeviceIconSizes)),
+        QStringLiteral("ampelle-device"));
 }
 
 } // namespace ampelle

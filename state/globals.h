@@ -2,6 +2,7 @@
 
 #include "forms/host.h"
 #include "forms/tray_shell.h"
+#include "state/extra_settings.h"
 
 #include <QtGlobal>
 
@@ -37,6 +38,8 @@ struct Globals {
     qint16 iMessageTransparency = 0;
     qint16 iFadeMeter = 0;
     qint16 iMeterRight = 0;
+    // The options beyond the designed ones, as last loaded or saved.
+    ExtraSettings extras;
 
     // The tray icon record: all zero until the first monitor tick fills it.
     NotifyIconData nidTray;

@@ -40,6 +40,12 @@ enum class Setting {
     GraphWidth,
     GraphHeight,
     GraphSpan,
+    TrayLevel,
+    CriticalAction,
+    CriticalLevel,
+    CriticalDelay,
+    CriticalCommand,
+    ChargedNote,
 };
 
 // What an option holds, which decides how it is loaded, what the settings
@@ -85,7 +91,7 @@ struct StoredSetting {
 // loaded. Keys, defaults, kinds and ranges are read from here by the loader,
 // the settings dialog, the graph window, the manual page and the tests; no
 // other source names a key.
-inline constexpr std::array<StoredSetting, 24> kSettings{{
+inline constexpr std::array<StoredSetting, 30> kSettings{{
     {Setting::ShowGraph, kSettingsSection, "ShowGraph", "0", OptionKind::MenuCheck, kNoRange,
         "The check mark of the menu item Show Line Graph."},
     {Setting::DisplaySwitch, kSettingsSection, "DisplaySwitch", "0", OptionKind::Flag, kAny16,
@@ -137,6 +143,22 @@ inline constexpr std::array<StoredSetting, 24> kSettings{{
     {Setting::GraphSpan, kGraphSection, "Span", "", OptionKind::Position, kNoRange,
         "How far back the line graph last looked, in seconds (3600, 21600, 86400 or 604800); "
         "without it, the shortest span that shows the whole history."},
+
+    {Setting::TrayLevel, kExtrasSection, "TrayLevel", "0", OptionKind::Flag, kAny16,
+        "Show the charge in the tray icon, and the status, time left and draw in its tip."},
+    {Setting::CriticalAction, kExtrasSection, "CriticalAction", "none", OptionKind::Choice, kNoRange,
+        "What to do when the battery reaches CriticalLevel on battery power, after a countdown of CriticalDelay "
+        "seconds that mains power cancels; once per discharge.",
+        "none|suspend|hybrid-sleep|hibernate|power-off|command"},
+    {Setting::CriticalLevel, kExtrasSection, "CriticalLevel", "5", OptionKind::Int16, {1, 100, true},
+        "Percentage at or below which the critical action starts its countdown."},
+    {Setting::CriticalDelay, kExtrasSection, "CriticalDelay", "60", OptionKind::Int16, {1, 3600, true},
+        "Seconds the critical action counts down, warning in a strip, before it acts."},
+    {Setting::CriticalCommand, kExtrasSection, "CriticalCommand", "", OptionKind::Text, kNoRange,
+        "The command the critical action command runs: a program and its arguments, split at blanks "
+        "(quotes keep words together), run without a shell."},
+    {Setting::ChargedNote, kExtrasSection, "ChargedNote", "0", OptionKind::Flag, kAny16,
+        "Show one strip when the battery, charging on mains power, reaches BatteryFull."},
 }};
 
 // The design's options, first in the table, all in kSettingsSection.

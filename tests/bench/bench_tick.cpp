@@ -66,6 +66,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int ticks = std::max(10, argc > 1 ? atoi(argv[1]) : 100000);
+    // "tray-level": with the level in the tray icon turned on.
+    const bool trayLevel = argc > 2 && std::strcmp(argv[2], "tray-level") == 0;
     const int blocks = 10;
     const int perBlock = ticks / blocks;
 
@@ -97,6 +99,8 @@ int main(int argc, char **argv)
     test::TestEnvironment env;
     env.host.os.power = std::make_unique<SysfsPowerSource>(tree.path());
     env.store("DisplaySwitch", "1");
+    if (trayLevel)
+        env.storeExtra("TrayLevel", "1");
     FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
     main.get();
     PowerSource &power = *env.host.os.power;
@@ -112,8 +116,9 @@ int main(int argc, char **argv)
     }
     const double sourceMicros = double(sourceTimer.nsecsElapsed()) / 1000.0 / readings;
 
-    std::printf("ticks: %d in %d blocks; power %d, %d %%, %d s left\n", perBlock * blocks, blocks,
-        int(power.ACStatus()), int(power.BatteryLifePercent()), int(power.BatteryLifeTime()));
+    std::printf("ticks: %d in %d blocks%s; power %d, %d %%, %d s left\n", perBlock * blocks, blocks,
+        trayLevel ? " with the level in the tray icon" : "", int(power.ACStatus()), int(power.BatteryLifePercent()),
+        int(power.BatteryLifeTime()));
     std::printf("%-8s %14s %14s\n", "block", "us per tick", "VmRSS KiB");
     std::vector<double> costs;
     std::vector<long> resident;

@@ -21,6 +21,8 @@ source "$here/upower.sh"
 source "$here/desktop.sh"
 # shellcheck source=tests/e2e/wayland.sh
 source "$here/wayland.sh"
+# shellcheck source=tests/e2e/extras.sh
+source "$here/extras.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -529,7 +531,8 @@ scenario_settings_dialog() {
   id=$(window_named "Ampelle - Settings")
   geometry "$id"
   E2E_SEEN="dialog ${GW}x$GH at x=$GX y=$GY"
-  expect "the dialog is 657x376 and centred" eval 'test $GW -eq 657 -a $GH -eq 376 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
+  # The designed 657 x 376, and the group of further options below it.
+  expect "the dialog is 657x477 and centred" eval 'test $GW -eq 657 -a $GH -eq 477 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
   # Focus order: the announcement check box first, then the one for the
   # low-battery message, then the duration, the two levels and Done.
   xdotool key --delay 60 space Tab Tab ctrl+a
@@ -953,6 +956,11 @@ all_scenarios=(
   second_start
   xembed_tray_one_menu
   window_states_before_mapping
+  tray_level_xembed
+  tray_level_sni
+  tray_designed_sni
+  critical_suspend_once
+  critical_cancelled_by_mains
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_openbox_picom_windows

@@ -28,6 +28,22 @@ upower_owned() {
   upower_py 'sys.exit(0 if bus.name_has_owner("org.freedesktop.UPower") else 1)' 2>/dev/null
 }
 
+# private_bus_start DIR: a dbus-daemon of its own, its socket in DIR, on
+# which anyone may own any name; its address in E2E_BUS_ADDRESS, its pid in
+# E2E_BUS_PID.
+private_bus_start() {
+  local dir=$1
+  mkdir -p "$dir"
+  sed "s|@DIR@|$dir|" "$E2E_HERE/../support/private_system_bus.conf" >"$dir/bus.conf" || return 1
+  e2e_start_bg "$dir/bus.log" dbus-daemon --config-file="$dir/bus.conf" --nofork --print-address=1
+  E2E_BUS_PID=$E2E_LAST_PID
+  if ! wait_until 10 grep -q '^unix:' "$dir/bus.log"; then
+    E2E_SEEN="the private bus did not start: $(cat "$dir/bus.log")"
+    return 1
+  fi
+  E2E_BUS_ADDRESS=$(grep -m1 '^unix:' "$dir/bus.log")
+}
+
 # upower_start JSON: the bus, and the mock with the template's parameters,
 # ready once the mock owns its name.
 upower_start() {
@@ -36,15 +52,8 @@ upower_start() {
     E2E_SEEN="dbus-daemon or python3-dbusmock is missing (scripts/setup --test installs them)"
     return 1
   fi
-  mkdir -p "$dir"
-  sed "s|@DIR@|$dir|" "$E2E_HERE/../support/private_system_bus.conf" >"$dir/bus.conf" || return 1
-  e2e_start_bg "$dir/bus.log" dbus-daemon --config-file="$dir/bus.conf" --nofork --print-address=1
-  E2E_UPOWER_BUS_PID=$E2E_LAST_PID
-  if ! wait_until 10 grep -q '^unix:' "$dir/bus.log"; then
-    E2E_SEEN="the private bus did not start: $(cat "$dir/bus.log")"
-    return 1
-  fi
-  E2E_UPOWER_BUS=$(grep -m1 '^unix:' "$dir/bus.log")
+  private_bus_start "$dir" || return 1
+  E2E_UPOWER_BUS=$E2E_BUS_ADDRESS E2E_UPOWER_BUS_PID=$E2E_BUS_PID
   e2e_start_bg "$dir/mock.log" env DBUS_SYSTEM_BUS_ADDRESS="$E2E_UPOWER_BUS" \
     DBUS_SESSION_BUS_ADDRESS="$E2E_UPOWER_BUS" "$E2E_PYTHON" -m dbusmock --system --template upower -p "$1"
   E2E_UPOWER_MOCK_PID=$E2E_LAST_PID

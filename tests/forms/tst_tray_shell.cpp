@@ -2,6 +2,8 @@
 #include "forms/tray_shell.h"
 #include "support/test_host.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QtEndian>
 
@@ -94,6 +96,38 @@ private slots:
         QVERIFY(!shell.Shell_NotifyIconA(NIM_DELETE, QByteArray(10, '\0')));
         // The icon that was added is still there to delete.
         QVERIFY(shell.Shell_NotifyIconA(NIM_DELETE, recordFor(form.hWnd()).toAnsi()));
+    }
+
+    // A picture and a tip of the program's own reach the icon added for the
+    // window and identifier, and no other; the record it was added with is
+    // not asked again.
+    void pictureAndTipReplaceTheAddedIconsOwn()
+    {
+        Rig rig;
+        auto &[screen, windows, area, shell, form] = rig;
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        const QIcon picture(QPixmap::fromImage(red));
+        QVERIFY2(!shell.setIconImage(form.hWnd(), 1, picture), "no icon added yet");
+        QVERIFY(!shell.setTip(form.hWnd(), 1, "57%"));
+
+        QVERIFY(shell.Shell_NotifyIconA(NIM_ADD, recordFor(form.hWnd()).toAnsi()));
+        test::FakeTrayIcon *icon = area.icons().value(0);
+        QVERIFY(icon);
+        QCOMPARE(icon->tip, "Ampelle");
+        QVERIFY(!shell.setIconImage(form.hWnd(), 2, picture));
+        QVERIFY(!shell.setTip(form.hWnd() + 1, 1, "57%"));
+        QCOMPARE(icon->iconChanges + icon->tipChanges, 0);
+
+        QVERIFY(shell.setIconImage(form.hWnd(), 1, picture));
+        QVERIFY(shell.setTip(form.hWnd(), 1, "57%"));
+        QCOMPARE(icon->iconChanges, 1);
+        QCOMPARE(icon->tipChanges, 1);
+        QCOMPARE(icon->tip, "57%");
+        QCOMPARE(icon->icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+
+        QVERIFY(shell.Shell_NotifyIconA(NIM_DELETE, recordFor(form.hWnd()).toAnsi()));
+        QVERIFY(!shell.setTip(form.hWnd(), 1, "56%"));
     }
 
     void iconForAWindowThatDoesNotExistIsRefused()

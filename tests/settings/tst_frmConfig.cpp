@@ -488,7 +488,8 @@ private slots:
             QCOMPARE(cfg->txtFullLevel->Text(), QStringLiteral("90"));
             QCOMPARE(env.g.iFadeMeter, qint16(0));
             if (auto *refusing = dynamic_cast<RefusingStore *>(env.host.os.settings.get()))
-                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 : 0);
+                // The designed eighteen and the six options of the group below them.
+                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 + 6 : 0);
         }
         env.host.os.settings = std::move(original);
     }
@@ -569,7 +570,8 @@ private slots:
         frmConfig *dialog = cfg.get();
         dialog->Show();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Ampelle - Settings"));
-        QCOMPARE(dialog->size(), QSize(657, 376));
+        // The designed 657 x 376, grown by the group of further options below.
+        QCOMPARE(dialog->size(), QSize(657, 477));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         const Qt::WindowFlags flags = dialog->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -625,7 +627,10 @@ private slots:
         const QStringList expected{"chkDisplaySwitch", "chkDisplayCritical", "txtDisplayDuration", "txtCriticalLevel",
             "txtFullLevel", "cmdDone", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
             "txtColChargeTxt", "txtColChargeFill", "txtColChargeOut", "txtColChargeBg", "chkDisableTrans", "chkFade",
-            "txtDisplayTransparency", "chkFlashMessage", "chkMeterRight"};
+            "txtDisplayTransparency", "chkFlashMessage", "chkMeterRight",
+            // then the group below the designed controls
+            "chkTrayLevel", "chkChargedNote", "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel",
+            "txtCriticalDelay"};
         QStringList visited;
         for (int i = 0; i <= expected.size(); ++i) {
             QWidget *focus = QApplication::focusWidget();

@@ -128,6 +128,8 @@ Services fakeServices(const QString &settingsFolder)
     s.clock = std::make_unique<ManualClock>();
     s.history = std::make_unique<MemoryHistoryStore>();
     s.termination = std::make_unique<FakeTerminationRequests>();
+    s.powerActions = std::make_unique<FakePowerActions>();
+    s.commands = std::make_unique<FakeCommandLauncher>();
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "support/fake_history.h"
+#include "support/fake_power_actions.h"
 #include "support/scripted_power_source.h"
 
 #include <QHash>
@@ -69,9 +70,22 @@ public:
         , tip(tip)
     {}
     void offerMenu(QMenu *offered) override { menu = offered; }
+    void setIcon(const QIcon &changed) override
+    {
+        icon = changed;
+        ++iconChanges;
+    }
+    void setToolTip(const QString &changed) override
+    {
+        tip = changed;
+        ++tipChanges;
+    }
 
     QIcon icon;
     QString tip;
+    // How many times the picture and the tip were replaced after the icon was shown.
+    int iconChanges = 0;
+    int tipChanges = 0;
     // The menu offered to trays that show it themselves.
     QPointer<QMenu> menu;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/power_source.h"
 
+#include <functional>
+
 namespace ampelle {
 
 // A power source that returns the values it is given, or fails on demand,
@@ -18,6 +20,10 @@ public:
     bool failPercent = false;
     bool failLifeTime = false;
 
+    // Runs at each new reading, to change the values it gives from then on.
+    std::function<void()> onRefresh;
+    int refreshes = 0;
+
     int acReads = 0;
     int percentReads = 0;
     int lifeTimeReads = 0;
@@ -27,6 +33,13 @@ public:
         acStatus = ac;
         percent = pct;
         lifeTime = seconds;
+    }
+
+    void refresh() override
+    {
+        ++refreshes;
+        if (onRefresh)
+            onRefresh();
     }
 
     std::int16_t ACStatus() override

@@ -32,6 +32,8 @@ TestHost::TestHost()
     , clock(static_cast<ManualClock &>(*host.os.clock))
     , historyStore(static_cast<MemoryHistoryStore &>(*host.os.history))
     , termination(static_cast<FakeTerminationRequests &>(*host.os.termination))
+    , powerActions(static_cast<FakePowerActions &>(*host.os.powerActions))
+    , commands(static_cast<FakeCommandLauncher &>(*host.os.commands))
     , windows(*host.windows)
 {
     host.os.endProgram = [this](int code) { endProgramCalls.append(code); };

@@ -42,6 +42,8 @@ struct TestHost {
     ManualClock &clock;
     MemoryHistoryStore &historyStore;
     FakeTerminationRequests &termination;
+    FakePowerActions &powerActions;
+    FakeCommandLauncher &commands;
     WindowLayer &windows;
     QList<int> endProgramCalls;
 };

@@ -8,6 +8,12 @@ TestEnvironment::TestEnvironment()
     : g(host)
 {}
 
+void TestEnvironment::storeExtra(const QString &key, const QString &text)
+{
+    settings.SaveSetting(QString::fromLatin1(kSettingsApp), QString::fromLatin1(kExtrasSection), key, text);
+    settings.flush(QString::fromLatin1(kSettingsApp));
+}
+
 void TestEnvironment::store(const QString &key, const QString &text)
 {
     settings.SaveSetting(QString::fromLatin1(kSettingsApp), QString::fromLatin1(kSettingsSection), key, text);

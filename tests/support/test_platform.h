@@ -15,6 +15,8 @@ struct TestEnvironment : TestHost {
 
     // Writes a value under the program's application and section.
     void store(const QString &key, const QString &text);
+    // The same in the section of the options beyond the designed ones.
+    void storeExtra(const QString &key, const QString &text);
     // Reads a value, or nullopt when the key is absent.
     std::optional<QString> stored(const QString &key);
 };

@@ -15,7 +15,6 @@ namespace ampelle::test {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.UPower");
 const QString kDaemonPath = QStringLiteral("/org/freedesktop/UPower");
 const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kDeviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
@@ -112,16 +111,18 @@ void PrivateBus::stop()
     end(m_daemon);
 }
 
-UPowerMock::UPowerMock(const QString &busAddress)
+ServiceMock::ServiceMock(const QString &busAddress, QString templateName, QString service)
     : m_address(busAddress)
+    , m_template(std::move(templateName))
+    , m_service(std::move(service))
     , m_control(QDBusConnection::connectToBus(
-          busAddress, QStringLiteral("upower-mock-control-") + QUuid::createUuid().toString()))
+          busAddress, m_template + QStringLiteral("-mock-control-") + QUuid::createUuid().toString()))
 {
     qDBusRegisterMetaType<MockMethod>();
     qDBusRegisterMetaType<QList<MockMethod>>();
 }
 
-bool UPowerMock::start(const QByteArray &parameters, QString *error)
+bool ServiceMock::start(const QByteArray &parameters, QString *error)
 {
     if (!m_control.isConnected()) {
         *error = QStringLiteral("no connection to the test bus: ") + m_control.lastError().message();
@@ -136,7 +137,7 @@ bool UPowerMock::start(const QByteArray &parameters, QString *error)
     // python3 found first on PATH (a virtual environment) may not see.
     m_process.setProgram(qEnvironmentVariable("DBUSMOCK_PYTHON", QStringLiteral("/usr/bin/python3")));
     QStringList args{QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-        QStringLiteral("--template"), QStringLiteral("upower")};
+        QStringLiteral("--template"), m_template};
     if (!parameters.isEmpty())
         args << QStringLiteral("-p") << QString::fromUtf8(parameters);
     m_process.setArguments(args);
@@ -148,7 +149,7 @@ bool UPowerMock::start(const QByteArray &parameters, QString *error)
         m_process.setStandardOutputFile(m_log, QIODevice::Append);
 
     QDBusConnectionInterface *bus = m_control.interface();
-    const QDBusReply<QString> before = bus->serviceOwner(kService);
+    const QDBusReply<QString> before = bus->serviceOwner(m_service);
     const QString previousOwner = before.isValid() ? before.value() : QString();
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
@@ -159,7 +160,7 @@ bool UPowerMock::start(const QByteArray &parameters, QString *error)
     // Calls made from then on wait until its template is loaded.
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        const QDBusReply<QString> owner = bus->serviceOwner(kService);
+        const QDBusReply<QString> owner = bus->serviceOwner(m_service);
         if (owner.isValid() && !owner.value().isEmpty() && owner.value() != previousOwner)
             return true;
         if (m_process.state() == QProcess::NotRunning) {
@@ -172,7 +173,7 @@ bool UPowerMock::start(const QByteArray &parameters, QString *error)
     return false;
 }
 
-void UPowerMock::stop()
+void ServiceMock::stop()
 {
     end(m_process);
 }
@@ -182,20 +183,60 @@ QString UPowerMock::devicePath(const QString &name)
     return QStringLiteral("/org/freedesktop/UPower/devices/") + name;
 }
 
-QDBusMessage UPowerMock::call(
+QDBusMessage ServiceMock::call(
     const QString &path, const QString &interface, const QString &method, const QVariantList &args)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(kService, path, interface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(m_service, path, interface, method);
     message.setArguments(args);
     return m_control.call(message, QDBus::Block, kCallTimeoutMs);
 }
 
-bool UPowerMock::answered(const QDBusMessage &reply, QString *error)
+bool ServiceMock::answered(const QDBusMessage &reply, QString *error)
 {
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     *error = reply.errorName() + u' ' + reply.errorMessage();
     return false;
+}
+
+bool ServiceMock::addMethod(const QString &path, const QString &interface, const QString &name,
+    const QString &inSignature, const QString &outSignature, const QString &code, QString *error)
+{
+    return answered(
+        call(path, kMockInterface, QStringLiteral("AddMethod"), {interface, name, inSignature, outSignature, code}),
+        error);
+}
+
+QStringList ServiceMock::calls(const QString &path, QString *error)
+{
+    const QDBusMessage reply = call(path, kMockInterface, QStringLiteral("GetCalls"), {});
+    QStringList calls;
+    if (!answered(reply, error))
+        return calls;
+    // a(tsav): the time, the method and its arguments.
+    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        quint64 time = 0;
+        QString method;
+        QVariantList args;
+        list.beginStructure();
+        list >> time >> method;
+        list.beginArray();
+        while (!list.atEnd()) {
+            QDBusVariant arg;
+            list >> arg;
+            args.append(arg.variant());
+        }
+        list.endArray();
+        list.endStructure();
+        QStringList words{method};
+        for (const QVariant &arg : args)
+            words.append(arg.toString());
+        calls.append(words.join(u' '));
+    }
+    list.endArray();
+    return calls;
 }
 
 bool UPowerMock::setDisplay(const QVariantMap &properties, QString *error)

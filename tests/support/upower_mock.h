@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <QVariantMap>
@@ -26,25 +27,62 @@ private:
     QString m_address;
 };
 
-// python3-dbusmock's upower template on a bus, with the calls that drive it.
-// Every call has a bounded timeout.
-class UPowerMock {
+// One of python3-dbusmock's templates on a system bus, owning the
+// template's service name. Every call has a bounded timeout.
+class ServiceMock {
 public:
-    static constexpr const char *kDisplayPath = "/org/freedesktop/UPower/devices/DisplayDevice";
-
-    explicit UPowerMock(const QString &busAddress);
-    ~UPowerMock() { stop(); }
+    ServiceMock(const QString &busAddress, QString templateName, QString service);
+    ~ServiceMock() { stop(); }
 
     // The mock's log of every call it gets is added to this file from the
     // next start() on; one line a call, such as "<time> GetAll <path> <interface>".
     void logCallsTo(const QString &file) { m_log = file; }
 
     // Starts the mock with the template's parameters (JSON) and waits until
-    // it owns org.freedesktop.UPower.
+    // it owns its service name.
     bool start(const QByteArray &parameters, QString *error);
     void stop();
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     qint64 pid() const { return m_process.processId(); }
+
+    // A method of the object's interface, replaced by one that runs the
+    // Python code given (dbusmock's AddMethod).
+    bool addMethod(const QString &path, const QString &interface, const QString &name, const QString &inSignature,
+        const QString &outSignature, const QString &code, QString *error);
+    // The calls the object has received, as "Method arg arg", oldest first.
+    QStringList calls(const QString &path, QString *error);
+
+protected:
+    QDBusMessage call(const QString &path, const QString &interface, const QString &method, const QVariantList &args);
+    bool answered(const QDBusMessage &reply, QString *error);
+
+    QString m_address;
+    QString m_template;
+    QString m_service;
+    QString m_log;
+    QDBusConnection m_control;
+    QProcess m_process;
+};
+
+// python3-dbusmock's logind template: org.freedesktop.login1.
+class LogindMock : public ServiceMock {
+public:
+    static constexpr const char *kManagerPath = "/org/freedesktop/login1";
+    static constexpr const char *kManagerInterface = "org.freedesktop.login1.Manager";
+
+    explicit LogindMock(const QString &busAddress)
+        : ServiceMock(busAddress, QStringLiteral("logind"), QStringLiteral("org.freedesktop.login1"))
+    {}
+};
+
+// python3-dbusmock's upower template, with the calls that drive it.
+class UPowerMock : public ServiceMock {
+public:
+    static constexpr const char *kDisplayPath = "/org/freedesktop/UPower/devices/DisplayDevice";
+
+    explicit UPowerMock(const QString &busAddress)
+        : ServiceMock(busAddress, QStringLiteral("upower"), QStringLiteral("org.freedesktop.UPower"))
+    {}
 
     // The display device's properties, all in one change signal.
     bool setDisplay(const QVariantMap &properties, QString *error);
@@ -63,15 +101,6 @@ public:
         const QVariantList &args, QString *error);
 
     static QString devicePath(const QString &name);
-
-private:
-    QDBusMessage call(const QString &path, const QString &interface, const QString &method, const QVariantList &args);
-    bool answered(const QDBusMessage &reply, QString *error);
-
-    QString m_address;
-    QString m_log;
-    QDBusConnection m_control;
-    QProcess m_process;
 };
 
 } // namespace ampelle::test
