@@ -124,7 +124,19 @@ bool WindowLayer::SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx
 
 bool WindowLayer::GetCursorPos(QPoint &point) const
 {
-    point = m_system.pointerPosition();
+    const std::optional<QPoint> pointer = m_system.pointerPosition();
+    if (!pointer)
+        return false;
+    point = *pointer;
+    return true;
+}
+
+bool WindowLayer::GetWindowRect(HWND hWnd, QRect &rect) const
+{
+    const Entry *e = entry(hWnd);
+    if (!e)
+        return false;
+    rect = e->widget->geometry();
     return true;
 }
 

@@ -56,12 +56,20 @@ public:
     qint32 SetWindowLongA(HWND hWnd, qint32 index, qint32 newLong);
     bool SetLayeredWindowAttributes(HWND hWnd, quint32 colourKey, quint8 alpha, quint32 flags);
     bool SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, quint32 flags);
+    // False, with the point left as it was, where the window system cannot
+    // tell where the pointer is (see WindowSystem::pointerPosition).
     bool GetCursorPos(QPoint &point) const;
+    // Where the window stands on screen, in pixels, frame left out: where
+    // the window manager put it, which need not be where it was asked to be.
+    bool GetWindowRect(HWND hWnd, QRect &rect) const;
     bool SetForegroundWindow(HWND hWnd);
 
     // Before each showing of a window: its taskbar entry and whether it
     // appears above ordinary windows (see WindowSystem::prepareWindow).
     void prepare(HWND hWnd, bool inTaskbar, bool onTop);
+    // A window out of the pointer's way stays on screen, transparent (see
+    // WindowSystem::stepsAsideInPlace).
+    bool StepsAsideInPlace() const { return m_system.stepsAsideInPlace(); }
     // The primary screen in logical pixels, origin included.
     QRect primaryScreen() const { return m_system.primaryScreen(); }
 

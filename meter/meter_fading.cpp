@@ -9,17 +9,31 @@ namespace ampelle {
 namespace {
 
 // How the meter gets out of the pointer's way and comes back.
-constexpr int kPointerCheckInterval = 5000; // ms between looks for the pointer
-constexpr int kFadeStepInterval = 100;      // ms between fade-in steps
-constexpr qint16 kFadeStep = 20;            // opacity added per step
+constexpr int kPointerCheckInterval = 5000; // ms from the touch to the first look for the pointer
+// ms between the looks that follow while the pointer stays on the meter's
+// spot, so the meter is back within a second of the pointer leaving it
+constexpr int kPointerRecheckInterval = 500;
+constexpr int kFadeStepInterval = 100; // ms between fade-in steps
+constexpr qint16 kFadeStep = 20;       // opacity added per step
 
 } // namespace
 
 void frmMeter1::fadeOnPointer()
 {
+    // Where the window system sees the pointer leave only the window it
+    // leaves, the meter steps aside on its spot, fully transparent; moves
+    // over it then are the pointer staying, which the check looks after.
+    const bool inPlace = g.host.windows->StepsAsideInPlace();
+    if (inPlace && g.bMeterFaded && tm_faded.isRunning())
+        return;
     if (Visible()) {
         g.bMeterFaded = true;
-        Hide();
+        if (inPlace) {
+            qint16 transparent = 0;
+            SetFormOpacity(g, *this, transparent, true);
+        } else {
+            Hide();
+        }
         tm_faded.setInterval(kPointerCheckInterval);
         tm_faded.setEnabled(true);
     } else {
@@ -36,16 +50,27 @@ void frmMeter1::fadeOnPointer()
 
 void frmMeter1::tm_faded_Timer()
 {
+    // Where the pointer cannot be seen it is over none of the X server's
+    // windows, so not over the meter, which stays on its spot where the
+    // window system sees only the pointer over its own windows.
     QPoint pointer;
-    g.host.windows->GetCursorPos(pointer);
-    const double left = static_cast<double>(Left()) / kTwipsPerPixelX;
-    const double top = static_cast<double>(Top()) / kTwipsPerPixelY;
-    const double width = static_cast<double>(Width()) / kTwipsPerPixelX;
-    const double height = static_cast<double>(Height()) / kTwipsPerPixelY;
+    const bool seen = g.host.windows->GetCursorPos(pointer);
+    // The area the meter asked for, moved and resized to where the window
+    // system really put it.
+    const QRect asked = toPixels({Left(), Top(), Width(), Height()});
+    QRect placed = asked;
+    g.host.windows->GetWindowRect(hWnd(), placed);
+    const double left = static_cast<double>(Left()) / kTwipsPerPixelX + (placed.x() - asked.x());
+    const double top = static_cast<double>(Top()) / kTwipsPerPixelY + (placed.y() - asked.y());
+    const double width = static_cast<double>(Width()) / kTwipsPerPixelX + (placed.width() - asked.width());
+    const double height = static_cast<double>(Height()) / kTwipsPerPixelY + (placed.height() - asked.height());
     const bool inside
-        = left < pointer.x() && pointer.x() < left + width && top < pointer.y() && pointer.y() < top + height;
-    if (inside)
+        = seen && left < pointer.x() && pointer.x() < left + width && top < pointer.y() && pointer.y() < top + height;
+    if (inside) {
+        if (tm_faded.Interval() != kPointerRecheckInterval)
+            tm_faded.setInterval(kPointerRecheckInterval);
         return;
+    }
 
     // Shown fully transparent first, then faded in.
     iFadeLevel = 0;

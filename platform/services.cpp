@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/window_hints.h"
+
 #include <QCoreApplication>
 
 namespace ampelle {
@@ -7,7 +9,9 @@ namespace ampelle {
 Services Services::system()
 {
     Services s;
-    s.windows = std::make_unique<QtWindowSystem>();
+    // What the session offers is asked once, here, and what the windows get
+    // on it follows from that alone.
+    s.windows = std::make_unique<QtWindowSystem>(choosePolicy(probeSession()));
     s.power = createSystemPowerSource();
     s.settings = std::make_unique<QSettingsStore>();
     s.tray = std::make_unique<QtTrayService>();

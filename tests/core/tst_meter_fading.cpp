@@ -71,12 +71,18 @@ private slots:
         QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
         QCOMPARE(rig.meter()->iFadeLevel, qint16(255));
 
+        // After the first look, it looks again every half second, so that it
+        // is back within a second of the pointer leaving.
         for (int i = 0; i < 3; ++i) {
             rig.pointerCheck();
             rig.monitorTick();
             QVERIFY2(!rig.meter()->Visible(), "stays out of the way while the pointer is on its spot");
             QVERIFY(rig.meter()->tm_faded.isRunning());
+            QCOMPARE(rig.meter()->tm_faded.Interval(), 500);
         }
+        // A touch after it was hidden waits the full time again.
+        rig.touch();
+        QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
     }
 
     void pointerCheckUsesTheMeterAreaStrictly_data()
@@ -104,6 +110,88 @@ private slots:
         Rig rig(80);
         rig.touch();
         rig.env.screen.pointer = QPoint(Rig::screen().x() + 25, int(Rig::meterTop())) + offset;
+        rig.pointerCheck();
+        QCOMPARE(rig.meter()->Visible(), !inside);
+    }
+
+    // Where the window system sees the pointer only over its own windows,
+    // the meter steps aside on its spot, transparent, and a pointer the
+    // window system cannot see has left it.
+    void stepsAsideInPlaceWhereThePointerIsSeenOnlyOverIt()
+    {
+        Rig rig(80);
+        rig.env.screen.stepAside = true;
+        rig.pointerInside();
+        rig.touch();
+        QVERIFY2(rig.meter()->Visible(), "it stays on screen");
+        QCOMPARE(rig.alpha(), 0);
+        QVERIFY(rig.g().bMeterFaded);
+        QCOMPARE(rig.meter()->tm_faded.Interval(), 5000);
+
+        // Moves over it are the pointer staying; they do not restart the wait.
+        const int starts = rig.meter()->tm_faded.countStarts();
+        rig.touch();
+        QCOMPARE(rig.meter()->tm_faded.countStarts(), starts);
+        rig.monitorTick();
+        QCOMPARE(rig.alpha(), 0);
+        rig.pointerCheck();
+        QCOMPARE(rig.alpha(), 0);
+        QVERIFY(rig.meter()->tm_faded.isRunning());
+
+        rig.env.screen.pointerUnknown = true;
+        rig.pointerCheck();
+        QVERIFY(!rig.meter()->tm_faded.isRunning());
+        QCOMPARE(rig.fadeIn(), (QList<int>{20, 40, 60}));
+        rig.monitorTick();
+        QCOMPARE(rig.alpha(), 51);
+
+        // A touch now steps aside again.
+        rig.env.screen.pointerUnknown = false;
+        rig.touch();
+        QCOMPARE(rig.alpha(), 0);
+        QVERIFY(rig.meter()->Visible());
+    }
+
+    // A pointer the window system cannot see is not on the meter's spot.
+    void unseenPointerHasLeft()
+    {
+        Rig rig(80);
+        rig.pointerInside();
+        rig.touch();
+        rig.pointerCheck();
+        QVERIFY2(!rig.meter()->Visible(), "seen on its spot, it stays hidden");
+        rig.env.screen.pointerUnknown = true;
+        rig.pointerCheck();
+        QVERIFY2(rig.meter()->Visible(), "gone where the window system cannot see it");
+        QVERIFY(rig.meter()->tm_fade.isRunning());
+    }
+
+    // The window manager put the meter elsewhere and gave it another size;
+    // the check looks where the meter really was.
+    void checkUsesWhereTheMeterReallyStood_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("where it asked to stand") << QPoint(30, -100) << false;
+        QTest::newRow("inside where it stood") << QPoint(640, 400) << true;
+        QTest::newRow("in its wider part") << QPoint(670, 400) << true;
+        QTest::newRow("just right of it") << QPoint(677, 400) << false;
+    }
+
+    void checkUsesWhereTheMeterReallyStood()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, inside);
+        Rig rig(80);
+        // As a tiling window manager placed it: 602, 299, 75 x 201.
+        rig.meter()->setMinimumSize(0, 0);
+        rig.meter()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        rig.meter()->QWidget::setGeometry(Rig::screen().x() + 602, Rig::screen().y() + 299, 75, 201);
+        rig.touch();
+        // Relative to the place it asked for at the bottom of the screen,
+        // for the first row; to the place it stood at, for the others.
+        rig.env.screen.pointer = pointer.y() < 0 ? QPoint(Rig::screen().x() + pointer.x(), int(Rig::meterTop()) + 100)
+                                                 : Rig::screen().topLeft() + pointer;
         rig.pointerCheck();
         QCOMPARE(rig.meter()->Visible(), !inside);
     }

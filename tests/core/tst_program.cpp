@@ -72,14 +72,20 @@ struct Program {
         return file.readAll();
     }
 
-    // Started with the display given, or none.
-    void start(const QStringList &arguments, const QString &display = {})
+    // Started with the display given, or none, in a Wayland session when a
+    // Wayland display is given.
+    void start(const QStringList &arguments, const QString &display = {}, const QString &waylandDisplay = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("XDG_SESSION_TYPE"));
+        if (!waylandDisplay.isEmpty()) {
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+            env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        }
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -144,22 +150,30 @@ private slots:
     void noDisplay_data()
     {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("waylandDisplay");
         QTest::addColumn<QString>("reason");
         QTest::newRow("DISPLAY unset") << ""
+                                       << ""
                                        << "DISPLAY is not set";
         QTest::newRow("no server") << ":4093"
+                                   << ""
                                    << "no X server answers at \":4093\"";
         QTest::newRow("not a display name") << "nowhere"
+                                            << ""
                                             << "\"nowhere\" is not a display name";
+        QTest::newRow("Wayland without XWayland") << ""
+                                                  << "wayland-9"
+                                                  << "DISPLAY is not set: this Wayland session has no XWayland";
     }
 
     // One line and status 1, not an abort.
     void noDisplay()
     {
         QFETCH(QString, display);
+        QFETCH(QString, waylandDisplay);
         QFETCH(QString, reason);
         Program program;
-        program.start({}, display);
+        program.start({}, display, waylandDisplay);
         QVERIFY(program.process.waitForFinished(20000));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 1);

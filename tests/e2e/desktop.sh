@@ -8,10 +8,15 @@
 #                           RandR monitors: L 1280x800 at 0,0 and the primary
 #                           R 1024x768 at 1280,0
 #   desktop_enter openbox   openbox with picom, one 1280x800 screen, no tray
+#   desktop_enter kde       KDE Plasma: kwin_x11 and plasmashell, whose panel
+#                           holds the system tray, on one 1280x800 screen
+#   desktop_enter gnome     GNOME Shell on X11 with the AppIndicator
+#                           extension, on one 1280x800 screen
 #   desktop_leave           back to the bare X server of the other scenarios
 
 E2E_DESKTOP=""         # the desktop the scenarios run on now; "" the bare one
 E2E_DESKTOP_PIDS=()
+E2E_DESKTOP_BUS_PID=""
 E2E_BARE_ENV=()
 # The primary monitor's geometry on the desktop now.
 PRIMARY_X=0 PRIMARY_Y=0 PRIMARY_W=$SCREEN_W PRIMARY_H=$SCREEN_H
@@ -25,6 +30,12 @@ bus_pid_of() {
     -m org.freedesktop.DBus.GetConnectionUnixProcessID "$1" 2>/dev/null | grep -o '[0-9]\+' | tail -n1
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A tray host has said so to the watcher; Qt exports its icon only then.
+sni_host_registered() {
+  gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+    -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered 2>/dev/null |
+    grep -q true
+}
 monitor_count_is() { [[ "$(xrandr --listmonitors 2>/dev/null | awk 'NR == 1 { print $2 }')" == "$1" ]]; }
 
 desktop_start_bg() { # like e2e_start_bg, and ended with the desktop
@@ -37,7 +48,10 @@ desktop_enter() {
   [[ "$E2E_DESKTOP" == "$kind" ]] && return 0
   desktop_leave
   E2E_BARE_ENV=("DISPLAY=$DISPLAY" "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"
-    "XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-}" "XDG_CACHE_HOME=${XDG_CACHE_HOME:-}" "XDG_DATA_HOME=${XDG_DATA_HOME:-}")
+    "XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-}" "XDG_CACHE_HOME=${XDG_CACHE_HOME:-}" "XDG_DATA_HOME=${XDG_DATA_HOME:-}"
+    "XDG_SESSION_TYPE=${XDG_SESSION_TYPE:-}" "XDG_CURRENT_DESKTOP=${XDG_CURRENT_DESKTOP:-}"
+    "KDE_FULL_SESSION=${KDE_FULL_SESSION:-}" "KDE_SESSION_VERSION=${KDE_SESSION_VERSION:-}"
+    "QT_QUICK_BACKEND=${QT_QUICK_BACKEND:-}" "LIBGL_ALWAYS_SOFTWARE=${LIBGL_ALWAYS_SOFTWARE:-}")
   local dir="$E2E_TMP/desktop-$kind" size=1280x800
   rm -rf "$dir"
   mkdir -p "$dir/config/xfce4/xfconf/xfce-perchannel-xml" "$dir/cache" "$dir/data"
@@ -45,9 +59,11 @@ desktop_enter() {
   export XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" XDG_DATA_HOME="$dir/data"
   [[ $kind == xfwm4 ]] && size=2304x800
 
-  local numfile="$dir/display-number"
+  local numfile="$dir/display-number" glx=()
   : >"$numfile"
-  desktop_start_bg "$dir/xvfb.log" Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$numfile"
+  # Plasma's and the shell's scene graphs want GLX, in software.
+  [[ $kind == kde || $kind == gnome ]] && glx=(+extension GLX)
+  desktop_start_bg "$dir/xvfb.log" Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset "${glx[@]}" 3>"$numfile"
   wait_until 15 grep -q '^[0-9][0-9]*$' "$numfile" || { e2e_note "desktop: Xvfb did not start"; return 1; }
   export DISPLAY=":$(cat "$numfile")"
   wait_until 10 xdpyinfo >/dev/null 2>&1 || return 1
@@ -62,12 +78,22 @@ desktop_enter() {
     PRIMARY_X=0 PRIMARY_Y=0 PRIMARY_W=1280 PRIMARY_H=800
   fi
 
+  # What the desktop's own session start would set, for the services the
+  # bus starts as much as for the desktop and the program.
+  case $kind in
+  kde)
+    export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+    export QT_QUICK_BACKEND=software LIBGL_ALWAYS_SOFTWARE=1
+    ;;
+  gnome) export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME LIBGL_ALWAYS_SOFTWARE=1 ;;
+  esac
   # The bus after DISPLAY and XDG_*, which the services it starts inherit.
   local out
   out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { e2e_note "desktop: no session bus"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
-  E2E_PIDS+=("$(sed -n 2p <<<"$out")")
-  E2E_DESKTOP_PIDS+=("$(sed -n 2p <<<"$out")")
+  E2E_DESKTOP_BUS_PID=$(sed -n 2p <<<"$out")
+  E2E_PIDS+=("$E2E_DESKTOP_BUS_PID")
+  E2E_DESKTOP_PIDS+=("$E2E_DESKTOP_BUS_PID")
 
   case $kind in
   xfwm4)
@@ -83,19 +109,60 @@ desktop_enter() {
     wait_until 15 window_manager_running || { e2e_note "desktop: openbox did not come up"; return 1; }
     desktop_start_bg "$dir/picom.log" picom --backend xrender --no-vsync
     ;;
+  kde)
+    local kde_env=(env HOME="$dir/home")
+    mkdir -p "$dir/home"
+    desktop_start_bg "$dir/wm.log" "${kde_env[@]}" kwin_x11 --replace
+    wait_until 15 window_manager_running || { e2e_note "desktop: kwin_x11 did not come up"; return 1; }
+    # The panel's system tray is the host; kded5, started by the bus, is
+    # the watcher.
+    desktop_start_bg "$dir/shell.log" "${kde_env[@]}" plasmashell --no-respawn
+    wait_until 40 sni_host_registered || { e2e_note "desktop: Plasma's system tray did not come up"; return 1; }
+    ;;
+  gnome)
+    # The extension is on before the shell starts; the settings are a key
+    # file of this desktop's own, so no settings service is needed.
+    mkdir -p "$dir/config/glib-2.0/settings" "$dir/home" "$dir/system-bus"
+    printf '[org/gnome/shell]\nenabled-extensions=[%s]\nwelcome-dialog-last-shown-version=%s\n' \
+      "'ubuntu-appindicators@ubuntu.com'" "'999'" >"$dir/config/glib-2.0/settings/keyfile"
+    # The shell asks its login manager on the system bus; a private bus where
+    # nothing answers will do.
+    sed "s|@DIR@|$dir/system-bus|" "$here/../support/private_system_bus.conf" >"$dir/system-bus.conf"
+    out=$(dbus-daemon --config-file="$dir/system-bus.conf" --fork --print-address=1 --print-pid=1) ||
+      { e2e_note "desktop: no private system bus"; return 1; }
+    E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+    E2E_DESKTOP_PIDS+=("$(sed -n 2p <<<"$out")")
+    desktop_start_bg "$dir/wm.log" env GSETTINGS_BACKEND=keyfile DBUS_SYSTEM_BUS_ADDRESS="$(sed -n 1p <<<"$out")" \
+      HOME="$dir/home" gnome-shell --x11 --replace
+    wait_until 30 window_manager_running || { e2e_note "desktop: gnome-shell did not come up"; return 1; }
+    wait_until 30 sni_host_registered || { e2e_note "desktop: the AppIndicator extension did not come up"; return 1; }
+    # Out of the overview the shell starts in.
+    sleep 1
+    xdotool key Escape
+    ;;
   esac
-  # Started by the bus, not by us: ended by its pid, before the bus goes.
-  local xfconfd
-  xfconfd=$(bus_pid_of org.xfce.Xfconf)
-  [[ -n "$xfconfd" ]] && E2E_PIDS+=("$xfconfd") && E2E_DESKTOP_PIDS+=("$xfconfd")
+  # Started by the bus, not by us (xfconfd, kded5 and the like): ended by
+  # their pids, before the bus goes.
+  desktop_adopt_bus_services
   E2E_DESKTOP=$kind
   e2e_note "desktop $kind on $DISPLAY (primary monitor ${PRIMARY_W}x$PRIMARY_H+$PRIMARY_X+$PRIMARY_Y)"
   park_pointer
 }
 
+# The services the session bus started, as processes of ours to end.
+desktop_adopt_bus_services() {
+  local pid
+  for pid in $(pgrep -P "$E2E_DESKTOP_BUS_PID" 2>/dev/null); do
+    [[ " ${E2E_DESKTOP_PIDS[*]} " == *" $pid "* ]] && continue
+    E2E_PIDS+=("$pid")
+    E2E_DESKTOP_PIDS+=("$pid")
+  done
+}
+
 desktop_leave() {
   [[ -n "$E2E_DESKTOP" ]] || return 0
   local i kv
+  desktop_adopt_bus_services
   for ((i = ${#E2E_DESKTOP_PIDS[@]} - 1; i >= 0; i--)); do
     e2e_stop_pid "${E2E_DESKTOP_PIDS[i]}"
   done
@@ -144,9 +211,13 @@ screen_pixel() {
 
 # blended_pixel X Y TOP_RGB BOTTOM_RGB ALPHA: the pixel shows TOP over
 # BOTTOM at ALPHA of 255, each channel within 3.
-blended_pixel() {
-  local seen want="" i t b
-  seen=$(screen_pixel "$1" "$2")
+blended_pixel() { pixel_blends "$(screen_pixel "$1" "$2")" "$@"; }
+
+# pixel_blends "R G B" X Y TOP_RGB BOTTOM_RGB ALPHA: the pixel seen at X, Y
+# is TOP over BOTTOM at ALPHA of 255, each channel within 3.
+pixel_blends() {
+  local seen=$1 want="" i t b
+  shift
   for i in 0 2 4; do
     t=$((16#${3:i:2})) b=$((16#${4:i:2}))
     want+="$(((t * $5 + b * (255 - $5) + 127) / 255)) "
@@ -214,13 +285,17 @@ sni_item() {
   for item in $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
     -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>/dev/null |
     grep -o "'[^']*'" | tr -d "'"); do
-    pid=$(bus_pid_of "${item%%/*}")
+    # "name/path", or "name@/path" as the AppIndicator extension lists them.
+    local name=${item%%/*}
+    name=${name%@}
+    pid=$(bus_pid_of "$name")
     if [[ "$pid" == "$E2E_APP_PID" ]]; then
-      echo "${item%%/*} /${item#*/}"
+      echo "$name /${item#*/}"
       return 0
     fi
   done
-  E2E_SEEN="no StatusNotifierItem of the program among the registered items"
+  E2E_SEEN="no StatusNotifierItem of the program among the registered items: $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+    -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems 2>&1 | head -c 300)"
   return 1
 }
 sni_registered() { sni_item >/dev/null; }

@@ -19,6 +19,8 @@ source "$here/lib.sh"
 source "$here/upower.sh"
 # shellcheck source=tests/e2e/desktop.sh
 source "$here/desktop.sh"
+# shellcheck source=tests/e2e/wayland.sh
+source "$here/wayland.sh"
 # shellcheck source=tests/e2e/extras.sh
 source "$here/extras.sh"
 
@@ -721,15 +723,15 @@ scenario_second_start() {
 # stacking and taskbar states, placement on the primary monitor (at 1280,0
 # under xfwm4), translucency in the composited pixels over a coloured window,
 # and the keyboard focus left with the window that had it.
-desktop_windows() {
+desktop_windows() { # KIND [SETTING=VALUE...]
   desktop_enter "$1" || return 1
   local px=$PRIMARY_X py=$PRIMARY_Y pw=$PRIMARY_W ph=$PRIMARY_H colour=2040c0 id
   expect "a window in #$colour covers the primary monitor" backdrop "$colour" "$px" "$py" "$pw" "$ph" || return 1
   expect "a key log window has the keyboard focus" keylog_start $((px + 600)) $((py + 60)) 360 200 || return 1
 
-  app_prepare "desktop-$1"
+  app_prepare "program-on-$1"
   unplug 80
-  settings_write DisplaySwitch=1 DisplayDuration=4
+  settings_write DisplaySwitch=1 DisplayDuration=4 "${@:2}"
   app_launch
   expect "the splash appears" wait_until 5 window_sized_shown "$SPLASH_W" "$SPLASH_H" || return 1
   id=$(window_sized "$SPLASH_W" "$SPLASH_H")
@@ -825,6 +827,64 @@ scenario_window_states_before_mapping() {
 scenario_desktop_xfwm4_windows() { desktop_windows xfwm4; }
 scenario_desktop_openbox_picom_windows() { desktop_windows openbox; }
 
+# The status window as a left click on the tray icon shows it: the host calls
+# Activate (Plasma on a click, the AppIndicator extension on a double click).
+status_window_activated() {
+  local id
+  id=$(window_named "Laptop Power") || return 1
+  E2E_SEEN="status window $id: _NET_WM_STATE $(net_wm_state "$id"), active window $(xdotool getactivewindow 2>/dev/null)"
+  [[ " $(net_wm_state "$id") " != *" HIDDEN "* && "$(xdotool getactivewindow 2>/dev/null)" == "$id" ]]
+}
+
+# What a desktop session adds to desktop_windows, with the program still
+# running: the meter above a window raised over it, the pointer hiding it
+# and the meter back once the pointer has gone, the status window brought up
+# by the tray host, and no complaint of the window manager.
+desktop_session() {
+  desktop_windows "$1" FadeMeter=1 || return 1
+  local id cover=c04020
+  id=$(meter_id) || { expect "the meter is still shown" false; return 1; }
+  abs_geometry "$id"
+  local mx=$GX my=$GY mw=$GW mh=$GH
+  e2e_start_bg "$E2E_TMP/cover.log" xlogo -name ampelle-cover -bg "#$cover" -fg "#$cover" -geometry "120x300+$((mx - 40))+$((my - 50))"
+  E2E_DESKTOP_PIDS+=("$E2E_LAST_PID")
+  local cover_id=""
+  expect "a window in #$cover is raised over the meter's place" \
+    wait_until 5 eval 'cover_id=$(xdotool search --onlyvisible --classname ampelle-cover 2>/dev/null | head -n1); [[ -n "$cover_id" ]]' ||
+    return 1
+  xdotool windowactivate --sync "$cover_id" 2>/dev/null
+  check "the meter stays above it: its white over #$cover at alpha 50" \
+    wait_until 3 blended_pixel $((mx + 1)) $((my + 100)) ffffff "$cover" 50
+
+  move_pointer $((mx + mw / 2)) $((my + mh / 2))
+  xdotool mousemove_relative --sync 1 1
+  expect "the meter hides when the pointer touches it" wait_until 2 meter_hidden || return 1
+  park_pointer
+  local t0
+  t0=$(now_ms)
+  expect "it comes back once the pointer has left" wait_until 8 meter_shown || return 1
+  E2E_SEEN="back after $(($(now_ms) - t0)) ms"
+  e2e_note "       ($E2E_SEEN)"
+  check "faded in to its charging opacity 50 over #$cover, at its place" \
+    wait_until 3 blended_pixel $((mx + 1)) $((my + 100)) ffffff "$cover" 50
+
+  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_registered || return 1
+  sni_activate
+  expect "Activate shows the status window, not hidden, and active" wait_until 3 status_window_activated || return 1
+
+  # The program's windows by name, or by the X resource base its window ids
+  # share (mutter names windows by id: "Invalid WM_TRANSIENT_FOR window
+  # 0xa00008 specified for 0xa00006").
+  local complaints log="$E2E_TMP/desktop-$1/wm.log" base
+  base=$(printf '%x' $((id & ~0x1fffff)))
+  complaints=$(grep -i -E "warning" "$log" 2>/dev/null | grep -E "0x${base%?????}[0-9a-f]{5}([^0-9a-f]|$)|[Aa]mpelle" | head -n 3)
+  E2E_SEEN="${complaints:-no window manager log at $log}"
+  check "the window manager has no complaint about the program's windows" test -s "$log" -a -z "$complaints"
+}
+
+scenario_desktop_kde_session() { desktop_session kde; }
+scenario_desktop_gnome_session() { desktop_session gnome; }
+
 # The tray menu over a StatusNotifierItem host (xfce4-panel's status tray),
 # which shows the menu the program exports and never reports a right click.
 scenario_desktop_xfwm4_tray_menu() {
@@ -919,6 +979,13 @@ scenario_desktop_xfwm4_menu_in_french() {
   expect "the exported menu holds every command in French, in order" test "$(sni_menu_labels)" = "$wanted"
 }
 
+# ---------------------------------------------------- on Wayland sessions
+
+scenario_wayland_sway_windows() { wayland_scenario sway; }
+scenario_wayland_kwin_windows() { wayland_scenario kwin; }
+scenario_wayland_mutter_windows() { wayland_scenario mutter; }
+scenario_wayland_weston_windows() { wayland_scenario weston; }
+
 # ------------------------------------------------------------------- runner
 
 all_scenarios=(
@@ -951,16 +1018,23 @@ all_scenarios=(
   desktop_xfwm4_tray_menu
   desktop_xfwm4_menu_in_french
   desktop_openbox_picom_windows
+  desktop_kde_session
+  desktop_gnome_session
+  wayland_sway_windows
+  wayland_kwin_windows
+  wayland_mutter_windows
+  wayland_weston_windows
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")
 
 for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
-  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo; do
+  xrandr dbus-daemon gdbus xfwm4 xfce4-panel openbox picom xev xlogo kwin_x11 plasmashell gnome-shell pgrep \
+  setpriv xhost python3 sway grim wtype kwin_wayland mutter pipewire wireplumber gst-launch-1.0 weston weston-screenshooter; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 
-trap e2e_cleanup EXIT
+trap 'wayland_leave; e2e_cleanup' EXIT
 trap 'exit 130' INT TERM
 e2e_init
 e2e_start_display || { echo "0 passed, ${#selected[@]} failed"; exit 1; }

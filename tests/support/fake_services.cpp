@@ -19,8 +19,10 @@ void FakeWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
     m_onTop.insert(window, onTop);
 }
 
-QPoint FakeWindowSystem::pointerPosition() const
+std::optional<QPoint> FakeWindowSystem::pointerPosition() const
 {
+    if (pointerUnknown)
+        return std::nullopt;
     return pointer.value_or(QCursor::pos());
 }
 

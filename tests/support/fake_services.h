@@ -24,8 +24,9 @@ class FakeWindowSystem : public WindowSystem {
 public:
     void setOpacity(QWidget *window, quint8 alpha) override;
     void setStaysOnTop(QWidget *window, bool onTop) override;
-    QPoint pointerPosition() const override;
+    std::optional<QPoint> pointerPosition() const override;
     void bringToFront(QWidget *window) override;
+    bool stepsAsideInPlace() const override { return stepAside; }
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
 
@@ -47,6 +48,10 @@ public:
 
     // Where the test has put the pointer; until then, where the platform has it.
     std::optional<QPoint> pointer;
+    // The window system cannot tell where the pointer is.
+    bool pointerUnknown = false;
+    // Windows out of the pointer's way stay on screen, transparent.
+    bool stepAside = false;
     // The primary screen as the test has set it; until then, Qt's.
     std::optional<QRect> screen;
 

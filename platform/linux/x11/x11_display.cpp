@@ -59,8 +59,14 @@ std::optional<std::string> displayProblem(int argc, char **argv)
     const char *display = option(argc, argv, "display");
     if (!display)
         display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    if (!display || !*display) {
+        // Qt would show the program on Wayland itself, without the place,
+        // the stacking and the pointer that the meter needs.
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        if (wayland && *wayland)
+            return std::string("DISPLAY is not set: this Wayland session has no XWayland");
         return std::string("DISPLAY is not set");
+    }
 
     xcb_connection_t *connection = xcb_connect(display, nullptr);
     const int error = xcb_connection_has_error(connection);
