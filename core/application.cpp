@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/frmMeter.h"
 #include "core/one_instance.h"
+#include "core/translations.h"
 #include "forms/tray_shell.h"
 #include "state/battery_history.h"
 #include "state/version.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace ampelle {
 
@@ -101,18 +103,33 @@ void Application::windowGone()
 
 int runApplication(int argc, char **argv)
 {
-    const CommandLine commandLine = readCommandLine(argc, argv);
-    if (commandLine.exitStatus)
-        return *commandLine.exitStatus;
-    preferX11();
+    CommandLine commandLine;
     // The display check, Qt and the one-instance guard all read these.
-    QtArgv qt(commandLine.qtArguments);
-    // Qt would abort without its display; a plain word and status 1 instead.
-    if (const std::optional<std::string> problem = displayProblem(qt.argc, qt.argv())) {
-        std::fprintf(stderr, "ampelle: cannot open the display: %s; Ampelle needs an X11 session\n", problem->c_str());
-        return 1;
+    std::optional<QtArgv> qt;
+    {
+        // The command line and the display check answer in the user's
+        // language before a display is opened: a plain application object
+        // carries the translations until then.
+        int plainArgc = argc;
+        QCoreApplication plain(plainArgc, argv);
+        new Translations(&plain);
+        commandLine = readCommandLine(argc, argv);
+        if (commandLine.exitStatus)
+            return *commandLine.exitStatus;
+        preferX11();
+        qt.emplace(commandLine.qtArguments);
+        // Qt would abort without its display; a plain word and status 1 instead.
+        if (const std::optional<std::string> problem = displayProblem(qt->argc, qt->argv())) {
+            //: %1 is the reason the display could not be opened, as the system gives it.
+            const QString text = QCoreApplication::translate(
+                "Console", "ampelle: cannot open the display: %1; Ampelle needs an X11 session\n")
+                                     .arg(QString::fromLocal8Bit(problem->c_str()));
+            std::fputs(text.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
     }
-    QApplication app(qt.argc, qt.argv());
+    QApplication app(qt->argc, qt->argv());
+    new Translations(&app);
     QApplication::setApplicationName(QStringLiteral("Ampelle"));
     QApplication::setApplicationVersion(QLatin1String(kVersionText));
     QApplication::setDesktopFileName(QLatin1String(kAppId));

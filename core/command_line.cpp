@@ -3,6 +3,7 @@
 #include "state/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ const char *const kQtValueOptions[]
     = {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
         "qwindowicon", "qwindowtitle", "title", "name", "session", "style", "stylesheet", "qmljsdebugger"};
 const char *const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 bool isQtValueOption(std::string_view name)
 {
@@ -74,16 +80,18 @@ CommandLine readCommandLine(int argc, const char *const *argv)
     // Qt's options are single words after one dash (-platform xcb); so are
     // the program's, with one dash or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A battery meter for laptops: the battery and mains status in the system tray,\n"
-                       "in a slim bar graph at a bottom corner of the screen, and in short messages\n"
-                       "when the power source changes. A second start on the same display shows the\n"
-                       "running one's status window.\n"
-                       "Qt's standard options, such as -platform and -display, are accepted as well."));
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(
-        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit."));
+    //: The help's description; lines of at most 80 characters. The option names
+    //: (-platform, -display) stay as they are.
+    parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP("CommandLine",
+        "A battery meter for laptops: the battery and mains status in the system tray,\n"
+        "in a slim bar graph at a bottom corner of the screen, and in short messages\n"
+        "when the power source changes. A second start on the same display shows the\n"
+        "running one's status window.\n"
+        "Qt's standard options, such as -platform and -display, are accepted as well.")));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const char *name : kQtValueOptions) {
@@ -97,9 +105,16 @@ CommandLine readCommandLine(int argc, const char *const *argv)
         parser.addOption(option);
     }
 
-    // Without an application object the parser cannot know the program's
-    // name, and writes a placeholder in its place.
-    const auto usage = [&] { return parser.helpText().replace(QStringLiteral("<executable_name>"), program); };
+    // The parser names the program as the application object was started,
+    // or with a placeholder where there is none; the usage names it as the
+    // user typed it, without its folder.
+    const QString named = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                       : QStringLiteral("<executable_name>");
+    const auto usage = [&] {
+        QString text = parser.helpText();
+        const qsizetype at = text.indexOf(named);
+        return at < 0 ? text : text.replace(at, named.size(), program);
+    };
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -109,7 +124,8 @@ CommandLine readCommandLine(int argc, const char *const *argv)
     }
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr,
-            QStringLiteral("%1: unexpected argument: %2\n%3")
+            //: %1 is the program's name, %2 the argument, %3 the usage that follows.
+            translated(QT_TRANSLATE_NOOP("CommandLine", "%1: unexpected argument: %2\n%3"))
                 .arg(program, parser.positionalArguments().first(), usage()));
         result.exitStatus = 2;
         return result;

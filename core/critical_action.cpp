@@ -37,7 +37,10 @@ std::optional<PowerActions::Action> systemAction(CriticalAction action)
 
 QString frmMeter::criticalCountdownText(CriticalAction action, qint32 seconds) const
 {
-    const QString left = seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+    // One text for every other count, so that each language says it with
+    // its own plural forms.
+    //: The time left before the critical action, after "in" (such as "in 30 seconds").
+    const QString left = seconds == 1 ? tr("1 second") : tr("%n seconds", nullptr, int(seconds));
     switch (action) {
     case CriticalAction::Suspend:
         return tr("Suspending in %1 unless the charger is plugged in").arg(left);

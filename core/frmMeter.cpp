@@ -34,7 +34,7 @@ frmMeter::frmMeter(Globals &globals)
     // A small fixed tool window: title bar and close box, no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Laptop Power"));
+    setWindowTitle(tr("Laptop Power"));
     setShowInTaskbar(false);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -58,9 +58,9 @@ frmMeter::frmMeter(Globals &globals)
     }
 
     mPopupSys = new QMenu(QStringLiteral("&SysTray"), this);
-    mPopSettings = mPopupSys->addAction(QStringLiteral("&Settings"), this, &frmMeter::mPopSettings_Click);
-    mPopAbout = mPopupSys->addAction(QStringLiteral("About"), this, &frmMeter::mPopAbout_Click);
-    mPopLineGraph = mPopupSys->addAction(QStringLiteral("Show Line Graph"));
+    mPopSettings = mPopupSys->addAction(tr("&Settings"), this, &frmMeter::mPopSettings_Click);
+    mPopAbout = mPopupSys->addAction(tr("About"), this, &frmMeter::mPopAbout_Click);
+    mPopLineGraph = mPopupSys->addAction(tr("Show Line Graph"));
     mPopLineGraph->setCheckable(true);
     // A checkable action flips its own mark before it reports the click; the
     // handler decides from the mark as it stood, so undo the flip first.
@@ -69,8 +69,8 @@ frmMeter::frmMeter(Globals &globals)
         mPopLineGraph_Click();
     });
     mPopSep = mPopupSys->addSeparator();
-    mPopExit = mPopupSys->addAction(QStringLiteral("E&xit"), this, &frmMeter::mPopExit_Click);
-    mPopDebugPct = mPopupSys->addAction(QStringLiteral("Debug - Set Percentage"), this, &frmMeter::mPopDebugPct_Click);
+    mPopExit = mPopupSys->addAction(tr("E&xit"), this, &frmMeter::mPopExit_Click);
+    mPopDebugPct = mPopupSys->addAction(tr("Debug - Set Percentage"), this, &frmMeter::mPopDebugPct_Click);
 }
 
 frmMeter::~frmMeter() = default;

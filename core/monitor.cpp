@@ -105,8 +105,8 @@ void frmMeter::tim_check_system2_Timer()
         const double critical = levelOrDefault(BatteryCritical, Setting::BatteryCritical);
         if (critical >= g.iPercent && DisplayCritical > 0 && !bLowBatteryWarned) {
             bLowBatteryWarned = true;
-            ShowMessage(
-                QStringLiteral("Warning: Low Battery (") + decimalText(g.iPercent) + QStringLiteral("% remaining)"),
+            //: The low-battery message; %1 is the charge in percent, a whole number.
+            ShowMessage(tr("Warning: Low Battery (%1% remaining)").arg(decimalText(g.iPercent)),
                 durationOrDefault(DisplayDuration));
         }
     } else if (S == PowerSource::kAcMains) {
@@ -121,12 +121,12 @@ void frmMeter::tim_check_system2_Timer()
     if (S != iLastACStatus && DisplaySwitch > 0) {
         if (S == PowerSource::kAcBattery) {
             bLowBatteryWarned = false;
-            ShowMessage(QStringLiteral("Switched to Battery Power"), durationOrDefault(DisplayDuration));
+            ShowMessage(tr("Switched to Battery Power"), durationOrDefault(DisplayDuration));
         }
         if (S == PowerSource::kAcMains && !full)
-            ShowMessage(QStringLiteral("Charging Battery..."), durationOrDefault(DisplayDuration));
+            ShowMessage(tr("Charging Battery..."), durationOrDefault(DisplayDuration));
         if (S == PowerSource::kAcMains && full)
-            ShowMessage(QStringLiteral("Switched to Mains Power"), durationOrDefault(DisplayDuration));
+            ShowMessage(tr("Switched to Mains Power"), durationOrDefault(DisplayDuration));
     }
 
     checkChargedNote(S, full);

@@ -17,13 +17,16 @@ void frmMeter::UpdatePowerStatus()
         // 1. AC line text; any other status keeps the previous text.
         switch (power.ACStatus()) {
         case PowerSource::kAcBattery:
-            Label1->setCaption(QStringLiteral("Not using AC power"));
+            //: The status window's first line: the power source.
+            Label1->setCaption(tr("Not using AC power"));
             break;
         case PowerSource::kAcMains:
-            Label1->setCaption(QStringLiteral("Using AC power"));
+            //: The status window's first line: the power source.
+            Label1->setCaption(tr("Using AC power"));
             break;
         case PowerSource::kUnknown:
-            Label1->setCaption(QStringLiteral("Unknown AC power status"));
+            //: The status window's first line: the power source.
+            Label1->setCaption(tr("Unknown AC power status"));
             break;
         default:
             break;
@@ -37,7 +40,8 @@ void frmMeter::UpdatePowerStatus()
                 sPercent = decimalText(iDebugPercent);
             Label2->setCaption(sPercent + u'%');
         } else {
-            Label2->setCaption(QStringLiteral("Battery charge status not known"));
+            //: The status window's second line, in place of the charge in percent.
+            Label2->setCaption(tr("Battery charge status not known"));
         }
 
         // 3. Time texts.
@@ -45,8 +49,12 @@ void frmMeter::UpdatePowerStatus()
             Label3->setCaption(hoursMinutes(power.BatteryLifeTime()));
             meter->lblTime->setCaption(hoursMinutes(power.BatteryLifeTime()));
         } else {
-            Label3->setCaption(QStringLiteral("Cannot determine remaining battery time"));
-            meter->lblTime->setCaption(QStringLiteral("Chg"));
+            //: The status window's third line, in place of the time left (such as 4:00).
+            Label3->setCaption(tr("Cannot determine remaining battery time"));
+            //: Short for "charging": the meter's bottom line in place of the time left
+            //: (such as 4:00) while the battery charges or its time is unknown. At most
+            //: three or four narrow letters: the meter is 23 pixels wide.
+            meter->lblTime->setCaption(tr("Chg"));
         }
 
         // 4.

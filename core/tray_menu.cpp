@@ -63,8 +63,8 @@ void frmMeter::mPopAbout_Click()
 void frmMeter::mPopDebugPct_Click()
 {
     const qint16 proposed = iDebugPercent != -1 ? iDebugPercent : g.iPercent;
-    const std::optional<QString> answer = g.host.os.dialogs->InputBox(
-        QStringLiteral("Enter percent remaining"), QStringLiteral("Debug Percentage"), decimalText(proposed));
+    const std::optional<QString> answer
+        = g.host.os.dialogs->InputBox(tr("Enter percent remaining"), tr("Debug Percentage"), decimalText(proposed));
     // A cancelled box, or an answer that is no number in the 16-bit range,
     // keeps the test percentage as it was.
     if (!answer)

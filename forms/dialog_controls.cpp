@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <limits>
@@ -55,18 +56,24 @@ void CheckBox::wrapCaption()
             QCheckBox::setText(m_caption);
         return;
     }
+    // The pieces between the places where a line may break: after a blank
+    // in most languages, between any two characters in Chinese or Japanese.
+    QStringList pieces;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_caption);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0; start = end, end = breaks.toNextBoundary())
+        pieces.append(m_caption.mid(start, end - start));
     QString wrapped;
     QString line;
-    for (const QString &word : m_caption.split(u' ')) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-            wrapped += line + u'\n';
-            line = word;
+    for (const QString &piece : pieces) {
+        const QString longer = line + piece;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > room) {
+            wrapped += line.trimmed() + u'\n';
+            line = piece;
         } else {
             line = longer;
         }
     }
-    wrapped += line;
+    wrapped += line.trimmed();
     if (wrapped != text())
         QCheckBox::setText(wrapped);
 }

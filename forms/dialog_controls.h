@@ -18,7 +18,8 @@ namespace ampelle {
 // (a window or a frame). Labels are platform/label.h's Label.
 
 // A check box whose state is a number: 0 unchecked, 1 checked. In a box
-// with room for more than one line, a long caption wraps at word boundaries.
+// with room for more than one line, a long caption wraps where the language
+// lets a line break (at blanks, or between the characters of Chinese).
 class CheckBox : public QCheckBox, public TwipsPlaced<CheckBox> {
     Q_OBJECT
 

@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 
+#include <QCoreApplication>
+
 namespace ampelle {
 
 bool UrlShell::ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
@@ -12,7 +14,7 @@ bool UrlShell::ShellExecuteA(HWND hWnd, const QString &operation, const QString 
     Q_UNUSED(directory);
     Q_UNUSED(showCommand);
     if (operation != QLatin1String("open"))
-        throw Error(kErrInvalidCall, "Invalid procedure call or argument");
+        throw Error(kErrInvalidCall, QT_TRANSLATE_NOOP("Error", "Invalid procedure call or argument"));
     return m_opener.openWebPage(file);
 }
 

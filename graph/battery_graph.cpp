@@ -64,7 +64,7 @@ QRectF BatteryGraph::plotArea() const
     // so the plot does not jump for the common scales); the legend above and
     // the times below, each clear of the scales' labels that stand half a
     // line out beyond the plot's top and bottom.
-    qreal wattsWidth = fm.horizontalAdvance(QStringLiteral("00 W"));
+    qreal wattsWidth = fm.horizontalAdvance(tr("%1 W").arg(QStringLiteral("00")));
     for (const QString &label : wattsLabels(wattsScale(m_history.between(m_end - m_span, m_end))))
         wattsWidth = std::max<qreal>(wattsWidth, fm.horizontalAdvance(label));
     const qreal left = fm.horizontalAdvance(QStringLiteral("100 %")) + 10;
@@ -80,7 +80,8 @@ QStringList BatteryGraph::wattsLabels(double scale)
         return {};
     QStringList labels;
     for (double w : {0.0, scale / 2, scale})
-        labels << QLocale().toString(w, 'g', 3) + QStringLiteral(" W");
+        //: A value on the draw's scale: %1 is a number of watts.
+        labels << tr("%1 W").arg(QLocale().toString(w, 'g', 3));
     return labels;
 }
 

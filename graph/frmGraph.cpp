@@ -8,6 +8,7 @@
 #include "state/settings_table.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -31,13 +32,14 @@ constexpr QSize kDefaultSize{680, 400};
 
 QString stateName(int acStatus)
 {
+    //: The power source of a recorded sample, after its charge.
     switch (acStatus) {
     case 0:
-        return QStringLiteral("on battery");
+        return QCoreApplication::translate("ampelle::frmGraph", "on battery");
     case 1:
-        return QStringLiteral("on mains");
+        return QCoreApplication::translate("ampelle::frmGraph", "on mains");
     default:
-        return QStringLiteral("power source unknown");
+        return QCoreApplication::translate("ampelle::frmGraph", "power source unknown");
     }
 }
 
@@ -48,12 +50,12 @@ frmGraph::frmGraph(Globals &globals)
     , g(globals)
 {
     setWindowFlags(Qt::Tool);
-    setWindowTitle(QStringLiteral("Ampelle - Battery History"));
+    setWindowTitle(tr("Ampelle - Battery History"));
     setWindowIcon(QIcon(QPixmap::fromImage(drawDeviceIcon())));
 
     cboSpan = new QComboBox(this);
-    cboSpan->addItems(
-        {QStringLiteral("1 hour"), QStringLiteral("6 hours"), QStringLiteral("24 hours"), QStringLiteral("7 days")});
+    //: The spans of the graph, after "Show the last".
+    cboSpan->addItems({tr("1 hour"), tr("6 hours"), tr("24 hours"), tr("7 days")});
     lblLatest = new QLabel(this);
     lblLatest->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     graph = new BatteryGraph(*g.history, this);
@@ -61,7 +63,7 @@ frmGraph::frmGraph(Globals &globals)
     lblPointer->setMinimumHeight(lblPointer->fontMetrics().height());
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Show the last"), this));
+    top->addWidget(new QLabel(tr("Show the last"), this));
     top->addWidget(cboSpan);
     top->addStretch();
     top->addWidget(lblLatest);
@@ -79,11 +81,14 @@ frmGraph::frmGraph(Globals &globals)
 QString frmGraph::describe(const HistorySample &sample)
 {
     const QLocale locale;
-    QString text = locale.toString(QDateTime::fromSecsSinceEpoch(sample.time), QLocale::ShortFormat)
-        + QStringLiteral(": %1 %, ").arg(sample.percent) + stateName(sample.acStatus);
+    const QString time = locale.toString(QDateTime::fromSecsSinceEpoch(sample.time), QLocale::ShortFormat);
     if (sample.drawKnown())
-        text += QStringLiteral(", ") + locale.toString(sample.watts, 'f', 1) + QStringLiteral(" W");
-    return text;
+        //: A recorded sample: %1 the time, %2 the charge in percent, %3 the power source, %4 the draw in watts.
+        return tr("%1: %2 %, %3, %4 W")
+            .arg(time, QString::number(sample.percent), stateName(sample.acStatus),
+                locale.toString(sample.watts, 'f', 1));
+    //: A recorded sample: %1 the time, %2 the charge in percent, %3 the power source.
+    return tr("%1: %2 %, %3").arg(time, QString::number(sample.percent), stateName(sample.acStatus));
 }
 
 void frmGraph::Form_Load()
@@ -171,7 +176,8 @@ void frmGraph::refresh()
     graph->setEnd(g.host.os.clock->secondsSinceEpoch());
     const std::optional<HistorySample> latest = g.history->latest();
     lblLatest->setText(
-        latest ? QStringLiteral("Latest: ") + describe(*latest) : QStringLiteral("Nothing recorded yet"));
+        //: %1 is the newest recorded sample.
+        latest ? tr("Latest: %1").arg(describe(*latest)) : tr("Nothing recorded yet"));
 }
 
 void frmGraph::cboSpan_Change()
@@ -187,8 +193,9 @@ void frmGraph::graph_PointedAt(qint64 time)
     if (sample)
         lblPointer->setText(describe(*sample));
     else
-        lblPointer->setText(QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat)
-            + QStringLiteral(": not recorded"));
+        //: %1 is a time the pointer is at, when nothing was recorded then.
+        lblPointer->setText(
+            tr("%1: not recorded").arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat)));
 }
 
 } // namespace ampelle

@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QThread>
@@ -81,20 +82,24 @@ SingleInstance::Claim SingleInstance::claim(const std::function<void()> &pause)
             return Claim::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            m_message = QStringLiteral("cannot keep to one instance: no lock file can be made at %1; starting anyway")
+            //: A line on standard error after "ampelle: "; %1 is the lock file.
+            m_message = QCoreApplication::translate("ampelle::SingleInstance",
+                "cannot keep to one instance: no lock file can be made at %1; starting anyway")
                             .arg(QDir::toNativeSeparators(m_lockPath));
             return Claim::Unguarded;
         }
         switch (askToShow(m_socketPath, kAnswerWithinMs)) {
         case Knock::Shown:
-            m_message = QStringLiteral("already running on this display; its status window is shown");
+            m_message = QCoreApplication::translate(
+                "ampelle::SingleInstance", "already running on this display; its status window is shown");
             return Claim::Shown;
         case Knock::NotShown:
-            m_message = QStringLiteral(
+            m_message = QCoreApplication::translate("ampelle::SingleInstance",
                 "already running on this display, but it is ending and did not show its status window");
             return Claim::NotAnswering;
         case Knock::NoAnswer:
-            m_message = QStringLiteral("already running on this display, but the running one does not answer");
+            m_message = QCoreApplication::translate(
+                "ampelle::SingleInstance", "already running on this display, but the running one does not answer");
             return Claim::NotAnswering;
         case Knock::NobodyListens:
             break;
@@ -108,7 +113,8 @@ SingleInstance::Claim SingleInstance::claim(const std::function<void()> &pause)
         else
             QThread::msleep(kPauseMs);
     }
-    m_message = QStringLiteral("already running on this display, but the running one does not answer");
+    m_message = QCoreApplication::translate(
+        "ampelle::SingleInstance", "already running on this display, but the running one does not answer");
     return Claim::NotAnswering;
 }
 
@@ -117,7 +123,8 @@ void SingleInstance::listen()
     m_socket = createInstanceSocket([this] { return m_show && m_show(); });
     QString error;
     if (!m_socket->listen(m_socketPath, error))
-        m_message = QStringLiteral("later starts cannot reach this one: %1").arg(error);
+        m_message = QCoreApplication::translate("ampelle::SingleInstance", "later starts cannot reach this one: %1")
+                        .arg(error);
 }
 
 void SingleInstance::release()

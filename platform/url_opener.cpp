@@ -12,9 +12,9 @@ bool DesktopUrlOpener::openWebPage(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        throw Error(kErrInvalidCall, "Invalid procedure call or argument");
+        throw Error(kErrInvalidCall, QT_TRANSLATE_NOOP("Error", "Invalid procedure call or argument"));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        throw Error(kErrDeviceUnavailable, "Device unavailable");
+        throw Error(kErrDeviceUnavailable, QT_TRANSLATE_NOOP("Error", "Device unavailable"));
     return QDesktopServices::openUrl(url);
 }
 

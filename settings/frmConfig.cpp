@@ -11,6 +11,7 @@
 #include "state/settings_table.h"
 #include "state/version.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
@@ -55,7 +56,7 @@ frmConfig::frmConfig(Globals &globals)
     // A fixed tool window with a title bar but no close box.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setShowInTaskbar(false);
-    setWindowTitle(QStringLiteral("Ampelle - Settings"));
+    setWindowTitle(tr("Ampelle - Settings"));
     // The designed window, grown by the group of further options below it.
     setGeometryTwips({0, 0, 9855, 7155});
     // The layout leaves no room for larger or wider text.
@@ -100,61 +101,62 @@ void frmConfig::buildControls()
         return f;
     };
 
-    Label10 = label(this, "Label10", QStringLiteral("Configure Ampelle to do your bidding!"), {120, 120, 4215, 255});
+    Label10 = label(this, "Label10", tr("Configure Ampelle to do your bidding!"), {120, 120, 4215, 255});
     Label10->setForeColor(rgbColour(0, 0, 192));
     lblVersion = label(this, "lblVersion", QString(), {7680, 120, 2055, 375});
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    Frame1 = frame(this, "Frame1", QStringLiteral("Messages"), {360, 480, 3615, 2655});
+    Frame1 = frame(this, "Frame1", tr("Messages"), {360, 480, 3615, 2655});
     chkDisplaySwitch = check(Frame1, "chkDisplaySwitch",
-        QStringLiteral("Display message when switching from battery to mains (and vice versa)"), {120, 240, 3375, 615});
+        tr("Display message when switching from battery to mains (and vice versa)"), {120, 240, 3375, 615});
     chkDisplayCritical = check(Frame1, "chkDisplayCritical",
-        QStringLiteral("Display Critical Battery Message when level goes below the threshold"), {120, 960, 3375, 495});
-    chkFlashMessage = check(Frame1, "chkFlashMessage", QStringLiteral("Flash message?"), {120, 1560, 3375, 255});
-    Label5 = label(Frame1, "Label5", QStringLiteral("Duration to display a message:"), {120, 1965, 2535, 255});
+        tr("Display Critical Battery Message when level goes below the threshold"), {120, 960, 3375, 495});
+    chkFlashMessage = check(Frame1, "chkFlashMessage", tr("Flash message?"), {120, 1560, 3375, 255});
+    Label5 = label(Frame1, "Label5", tr("Duration to display a message:"), {120, 1965, 2535, 255});
     txtDisplayDuration = text(Frame1, "txtDisplayDuration", {2640, 1965, 375, 285});
-    Label6 = label(Frame1, "Label6", QStringLiteral("sec"), {3120, 1965, 375, 255});
-    Label19 = label(Frame1, "Label19", QStringLiteral("Message transparency:"), {120, 2280, 2415, 255});
+    Label6 = label(Frame1, "Label6",
+        //: Short for seconds, after the message duration's box; at most three narrow letters.
+        tr("sec"), {3120, 1965, 375, 255});
+    Label19 = label(Frame1, "Label19", tr("Message transparency:"), {120, 2280, 2415, 255});
     txtDisplayTransparency = text(Frame1, "txtDisplayTransparency", {2640, 2280, 375, 285});
     Label20 = label(Frame1, "Label20", QStringLiteral("%"), {3120, 2280, 135, 255});
 
-    Frame3 = frame(this, "Frame3", QStringLiteral("Colours - Battery Drain"), {4080, 480, 2775, 1935});
-    Label11 = label(Frame3, "Label11", QStringLiteral("Background:"), {120, 360, 1575, 255});
+    Frame3 = frame(this, "Frame3", tr("Colours - Battery Drain"), {4080, 480, 2775, 1935});
+    Label11 = label(Frame3, "Label11", tr("Background:"), {120, 360, 1575, 255});
     txtColDrainBg = colour(Frame3, "txtColDrainBg", {1680, 360, 975, 285});
-    Label12 = label(Frame3, "Label12", QStringLiteral("Graph outline:"), {120, 720, 1575, 255});
+    Label12 = label(Frame3, "Label12", tr("Graph outline:"), {120, 720, 1575, 255});
     txtColDrainOut = colour(Frame3, "txtColDrainOut", {1680, 720, 975, 285});
-    Label13 = label(Frame3, "Label13", QStringLiteral("Graph fill:"), {120, 1080, 1935, 255});
+    Label13 = label(Frame3, "Label13", tr("Graph fill:"), {120, 1080, 1935, 255});
     txtColDrainFill = colour(Frame3, "txtColDrainFill", {1680, 1080, 975, 285});
-    Label14 = label(Frame3, "Label14", QStringLiteral("Text:"), {120, 1440, 2055, 255});
+    Label14 = label(Frame3, "Label14", tr("Text:"), {120, 1440, 2055, 255});
     txtColDrainTxt = colour(Frame3, "txtColDrainTxt", {1680, 1440, 975, 285});
 
-    Frame4 = frame(this, "Frame4", QStringLiteral("Colours - Charging"), {6960, 480, 2775, 1935});
-    Label18 = label(Frame4, "Label18", QStringLiteral("Background:"), {120, 360, 1455, 255});
+    Frame4 = frame(this, "Frame4", tr("Colours - Charging"), {6960, 480, 2775, 1935});
+    Label18 = label(Frame4, "Label18", tr("Background:"), {120, 360, 1455, 255});
     txtColChargeBg = colour(Frame4, "txtColChargeBg", {1560, 360, 1095, 285});
-    Label17 = label(Frame4, "Label17", QStringLiteral("Graph outline:"), {120, 720, 1695, 255});
+    Label17 = label(Frame4, "Label17", tr("Graph outline:"), {120, 720, 1695, 255});
     txtColChargeOut = colour(Frame4, "txtColChargeOut", {1560, 720, 1095, 285});
-    Label16 = label(Frame4, "Label16", QStringLiteral("Graph fill:"), {120, 1080, 1815, 255});
+    Label16 = label(Frame4, "Label16", tr("Graph fill:"), {120, 1080, 1815, 255});
     txtColChargeFill = colour(Frame4, "txtColChargeFill", {1560, 1080, 1095, 285});
-    Label15 = label(Frame4, "Label15", QStringLiteral("Text:"), {120, 1440, 1935, 255});
+    Label15 = label(Frame4, "Label15", tr("Text:"), {120, 1440, 1935, 255});
     txtColChargeTxt = colour(Frame4, "txtColChargeTxt", {1560, 1440, 1095, 285});
 
-    Frame5 = frame(this, "Frame5", QStringLiteral("Bar Graph Display"), {4080, 2760, 3735, 1455});
-    chkDisableTrans = check(Frame5, "chkDisableTrans", QStringLiteral("Always display meter?"), {120, 360, 3135, 195});
-    chkDisableTrans->setToolTip(QStringLiteral("This will make the meter always visible with no transparency"));
-    chkFade = check(Frame5, "chkFade", QStringLiteral("Hide meter instead of switching sides?"), {120, 680, 3375, 195});
-    chkMeterRight = check(Frame5, "chkMeterRight", QStringLiteral("Start on right hand side?"), {120, 980, 3375, 195});
+    Frame5 = frame(this, "Frame5", tr("Bar Graph Display"), {4080, 2760, 3735, 1455});
+    chkDisableTrans = check(Frame5, "chkDisableTrans", tr("Always display meter?"), {120, 360, 3135, 195});
+    chkDisableTrans->setToolTip(tr("This will make the meter always visible with no transparency"));
+    chkFade = check(Frame5, "chkFade", tr("Hide meter instead of switching sides?"), {120, 680, 3375, 195});
+    chkMeterRight = check(Frame5, "chkMeterRight", tr("Start on right hand side?"), {120, 980, 3375, 195});
 
-    Frame2 = frame(this, "Frame2", QStringLiteral("Thresholds"), {360, 3240, 3615, 975});
-    Label1 = label(Frame2, "Label1", QStringLiteral("Battery Critical Level:"), {120, 360, 2415, 255});
+    Frame2 = frame(this, "Frame2", tr("Thresholds"), {360, 3240, 3615, 975});
+    Label1 = label(Frame2, "Label1", tr("Battery Critical Level:"), {120, 360, 2415, 255});
     txtCriticalLevel = text(Frame2, "txtCriticalLevel", {2640, 240, 375, 285});
     Label3 = label(Frame2, "Label3", QStringLiteral("%"), {3120, 360, 135, 255});
-    Label2 = label(Frame2, "Label2", QStringLiteral("Battery Effectively Full Above:"), {120, 600, 2415, 255});
-    Label2->setToolTip(
-        QStringLiteral("Some batteries sit at a high percentage (e.g. 98%) even when they're fully charged"));
+    Label2 = label(Frame2, "Label2", tr("Battery Effectively Full Above:"), {120, 600, 2415, 255});
+    Label2->setToolTip(tr("Some batteries sit at a high percentage (e.g. 98%) even when they're fully charged"));
     txtFullLevel = text(Frame2, "txtFullLevel", {2640, 550, 375, 285});
     Label4 = label(Frame2, "Label4", QStringLiteral("%"), {3120, 600, 135, 255});
 
-    cmdDone = new CommandButton(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
+    cmdDone = new CommandButton(this, QStringLiteral("cmdDone"), tr("Done"));
     cmdDone->setGeometryTwips({8280, 3840, 1455, 375});
     cmdDone->setDefault(true);
     connect(cmdDone, &QPushButton::clicked, this, &frmConfig::cmdDone_Click);
@@ -164,7 +166,7 @@ void frmConfig::buildControls()
     Line1->setBorderColor(rgbColour(128, 128, 128));
 
     Label7 = label(this, "Label7",
-        QStringLiteral("Ampelle watches your laptop's battery. Written and maintained by the Ampelle developers."),
+        tr("Ampelle watches your laptop's battery. Written and maintained by the Ampelle developers."),
         {120, 4440, 9375, 255});
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setForeColor(rgbColour(64, 0, 0));
@@ -178,7 +180,7 @@ void frmConfig::buildControls()
     Image1 = new Image(this, QStringLiteral("Image1"));
     Image1->setGeometryTwips({8520, 4560, 930, 465});
     Image1->setPicture(QPixmap(QStringLiteral(":/settings/donate.gif")));
-    Image1->setToolTip(QStringLiteral("Click to show your support!"));
+    Image1->setToolTip(tr("Click to show your support!"));
     onClick(Image1, [this] { Image1_Click(); });
     onMouseMove(Image1, [this](int button, int shift, float x, float y) { Image1_MouseMove(button, shift, x, y); });
 
@@ -329,8 +331,9 @@ void frmConfig::setFocusOrder()
 
 void frmConfig::Form_Load()
 {
-    lblVersion->setCaption(QStringLiteral("Version ") + decimalText(kVersionMajor) + u'.' + decimalText(kVersionMinor)
-        + u'.' + decimalText(kVersionRevision));
+    lblVersion->setCaption(
+        tr("Version %1.%2.%3")
+            .arg(decimalText(kVersionMajor), decimalText(kVersionMinor), decimalText(kVersionRevision)));
 
     SettingsStore &store = *g.host.os.settings;
     for (const Field &f : m_fields) {
@@ -360,11 +363,14 @@ const frmConfig::Field *frmConfig::firstRefused() const
 
 QString frmConfig::fieldName(const Field &f) const
 {
-    QString name = f.label->Caption();
-    if (name.endsWith(u':'))
-        name.chop(1);
+    // The label without its colon: ":" in most languages, after a space in
+    // French, the full-width one in Chinese.
+    QString name = f.label->Caption().trimmed();
+    if (name.endsWith(u':') || name.endsWith(QChar(0xFF1A)))
+        name = name.chopped(1).trimmed();
     if (f.frame)
-        name = f.frame->Caption() + QStringLiteral(": ") + name;
+        //: A field's name in a refusal: the frame's caption, then the label's.
+        name = tr("%1: %2").arg(f.frame->Caption(), name);
     return name;
 }
 
@@ -373,9 +379,7 @@ void frmConfig::cmdDone_Click()
     // The rest of the program converts these texts when it uses them, so
     // nothing is saved until each one holds what its conversion takes.
     if (const Field *refused = firstRefused()) {
-        const QString expected = optionExpects(storedSetting(refused->id));
-        g.host.os.dialogs->MsgBox(
-            QStringLiteral("Please enter %1 for \"%2\".").arg(expected, fieldName(*refused)), kAppTitle);
+        g.host.os.dialogs->MsgBox(optionRefusal(storedSetting(refused->id), fieldName(*refused)), kAppTitle);
         refused->text->setFocus(Qt::OtherFocusReason);
         refused->text->selectAll();
         return;
@@ -390,7 +394,7 @@ void frmConfig::cmdDone_Click()
 
     // A store that cannot take the values keeps the dialog open, so the
     // edits are not lost.
-    const QString cannotSave = QStringLiteral(
+    const QString cannotSave = tr(
         "Unable to save the settings: the settings store cannot be written. Your changes are still in the dialog.");
     SettingsStore &store = *g.host.os.settings;
     if (!store.canWrite(settingsApp())) {
@@ -450,8 +454,12 @@ void frmConfig::openPage(const QString &address)
     try {
         g.host.urls->ShellExecuteA(hWnd(), QStringLiteral("open"), address, QString(), QString(), kShowNormal);
     } catch (const Error &e) {
-        g.host.os.dialogs->MsgBox(QStringLiteral("Unable to load '") + address + QStringLiteral("' : ")
-                + QString::fromStdString(e.description()) + QStringLiteral(" (Error ") + decimalText(e.number()) + u')',
+        // The reason in the user's language where it was marked for
+        // translation (context "Error"), else as raised.
+        //: %1 is the web address, %2 the reason, %3 the error number.
+        g.host.os.dialogs->MsgBox(
+            tr("Unable to load '%1' : %2 (Error %3)")
+                .arg(address, QCoreApplication::translate("Error", e.what()), decimalText(e.number())),
             kAppTitle);
     }
 }

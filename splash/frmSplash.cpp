@@ -48,8 +48,7 @@ frmSplash::frmSplash(Globals &globals)
     lblApp->setForeColor(rgbColour(0, 0, 64));
     lblApp->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label1 = makeLabel(
-        this, QStringLiteral("Label1"), {120, 840, 3855, 255}, QStringLiteral("Written by the Ampelle developers"));
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {120, 840, 3855, 255}, tr("Written by the Ampelle developers"));
     Label1->setFont(verdana(9, QFont::Normal));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -78,7 +77,7 @@ frmSplash::frmSplash(Globals &globals)
     lblSplashBlk->setTransparent(true);
 
     // Below the client area at the design size; the About window is taller.
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTwips(cmdOK, {1320, 1560, 1575, 375});
     connect(cmdOK, &QPushButton::clicked, this, &frmSplash::cmdOK_Click);
@@ -99,7 +98,11 @@ void frmSplash::Form_Activate()
     Label3->setCaption(QStringLiteral("v%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     lblSplashWt->setCaption(QString());
     lblSplashBlk->setCaption(QString());
-    sSplashText = g.bAboutMode ? QStringLiteral("About...") : QStringLiteral("Initialising Application....");
+    //: Typed out letter by letter in the About window's title band (121 pixels wide).
+    const QString about = tr("About...");
+    //: Typed out letter by letter in the start-up window's title band (121 pixels wide).
+    const QString starting = tr("Initialising Application....");
+    sSplashText = g.bAboutMode ? about : starting;
     tm_fadein.setEnabled(true);
     iCharsShown = 0;
 }

@@ -5,6 +5,8 @@
 #include "platform/error.h"
 #include "platform/settings_store.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -82,21 +84,31 @@ bool optionAccepts(const StoredSetting &entry, const QString &text)
     return true;
 }
 
-QString optionExpects(const StoredSetting &entry)
+QString optionRefusal(const StoredSetting &entry, const QString &field)
 {
+    // The dialog's own texts, so translated with it, each sentence whole.
     if (isNumberKind(entry.kind)) {
         const OptionRange &r = entry.range;
         if (std::isinf(r.least) && std::isinf(r.most))
-            return QStringLiteral("a number");
-        return QStringLiteral("a number from %1 to %2").arg(numberText(r.least), numberText(r.most));
+            //: %1 is the field's name.
+            return QCoreApplication::translate("ampelle::frmConfig", "Please enter a number for \"%1\".").arg(field);
+        //: %1 and %2 are the smallest and largest value, %3 the field's name.
+        return QCoreApplication::translate("ampelle::frmConfig", "Please enter a number from %1 to %2 for \"%3\".")
+            .arg(numberText(r.least), numberText(r.most), field);
     }
     switch (entry.kind) {
     case OptionKind::ColourText:
-        return QStringLiteral("six hexadecimal digits, two each for red, green and blue (such as ff0000),");
+        //: %1 is an example colour, %2 the field's name.
+        return QCoreApplication::translate("ampelle::frmConfig",
+            "Please enter six hexadecimal digits, two each for red, green and blue (such as %1), for \"%2\".")
+            .arg(QStringLiteral("ff0000"), field);
     case OptionKind::Choice:
-        return QStringLiteral("one of %1").arg(optionChoices(entry).join(QStringLiteral(", ")));
+        //: %1 lists the words the setting takes, which stay as they are; %2 is the field's name.
+        return QCoreApplication::translate("ampelle::frmConfig", "Please enter one of %1 for \"%2\".")
+            .arg(optionChoices(entry).join(QStringLiteral(", ")), field);
     default:
-        return QStringLiteral("a text");
+        //: %1 is the field's name.
+        return QCoreApplication::translate("ampelle::frmConfig", "Please enter a text for \"%1\".").arg(field);
     }
 }
 

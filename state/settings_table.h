@@ -22,9 +22,10 @@ void saveText(SettingsStore &store, Setting id, const QString &text);
 // True when the text is one the option takes: a number of its range, a
 // colour, one of its words. Menu checks, texts and positions take any text.
 bool optionAccepts(const StoredSetting &entry, const QString &text);
-// What the option takes, as the settings dialog's refusal says it:
-// "a number from -32768 to 32767", "a number", "six hexadecimal digits, ...".
-QString optionExpects(const StoredSetting &entry);
+// The settings dialog's refusal of a text the option does not take, in the
+// user's language: "Please enter a number from -32768 to 32767 for "Name".",
+// with the field's name as the dialog gives it.
+QString optionRefusal(const StoredSetting &entry, const QString &field);
 
 // The loader's copies. Text an option does not take (only a hand-edited
 // store holds such text) gives the option's default, or for a colour keeps

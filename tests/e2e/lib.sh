@@ -15,6 +15,7 @@ E2E_TRAY_PID=""
 E2E_SEEN=""          # what the last failing check observed, for the report
 E2E_POWER=""         # power-supply folder the program reads
 E2E_CONFIG=""        # settings file of the program
+E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd) # the source tree
 
 SCREEN_W=1280
 SCREEN_H=800
@@ -98,6 +99,27 @@ e2e_init() { # creates the scratch folder and a clean environment for X clients
   export QT_QPA_PLATFORM=xcb
   unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
   unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+  # The program's own English, whatever language the machine speaks; a step
+  # that means a language gives it to app_launch.
+  export LANGUAGE=en
+}
+
+# catalogue LANGUAGE CONTEXT TEXT: the text as the program shows it in that
+# language, from the catalogue in the source tree.
+catalogue() {
+  python3 - "$E2E_SOURCE/translations/ampelle_$1.ts" "$2" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+path, context, source = sys.argv[1:]
+for c in ET.parse(path).getroot().iter("context"):
+    if c.findtext("name") != context:
+        continue
+    for m in c.iter("message"):
+        if m.findtext("source") == source:
+            print(m.findtext("translation"))
+            sys.exit(0)
+sys.exit(f"catalogue: no '{source}' in {context} of {path}")
+PY
 }
 
 # Starts Xvfb on a free display (it picks the number itself) and a system

@@ -547,6 +547,41 @@ scenario_settings_dialog() {
   expect_message_for 1
 }
 
+# The program in three of its languages: the status window, the settings
+# dialog and a message strip, each titled and worded from the language's
+# catalogue, the dialog at its designed size; the tray menu's items as the
+# menu lists them.
+scenario_languages() {
+  local language locale title dialog id
+  for locale in de_DE fr_FR ja_JP; do
+    language=${locale%_*}
+    app_prepare "language_$language"
+    plug_in 60
+    settings_write DisplaySwitch=1 DisplayDuration=2
+    app_launch LANGUAGE="$language" LANG="$locale.UTF-8"
+    expect "$language: the tray icon is docked" wait_until 6 tray_icon_docked || return 1
+    title=$(catalogue "$language" ampelle::frmMeter "Laptop Power")
+    click_tray 1
+    expect "$language: a click shows the status window \"$title\"" wait_until 3 window_named_shown "$title" || return 1
+    dialog=$(catalogue "$language" ampelle::frmConfig "Ampelle - Settings")
+    click_tray 3
+    expect "$language: a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+    xdotool key --delay 80 Down Return
+    expect "$language: its first item opens \"$dialog\"" wait_until 3 window_named_shown "$dialog" || return 1
+    id=$(window_named "$dialog")
+    geometry "$id"
+    E2E_SEEN="dialog ${GW}x$GH"
+    check "$language: the dialog keeps its size, 657x477" test "$GW" -eq 657 -a "$GH" -eq 477
+    # The dialog has the keyboard as it opens.
+    xdotool key Escape
+    expect "$language: Escape closes it" wait_until 3 eval '! window_named_shown "$dialog"' || return 1
+    unplug 60
+    expect "$language: unplugging shows a message strip ${MSG_W}x$MSG_H" wait_until 3 message_shown || return 1
+    check "$language: centred, with a line of text" message_centred_with_text
+    app_stop
+  done
+}
+
 # The power status from a mocked UPower on a private system bus, with an
 # empty power-supply folder beside it: AMPELLE_POWER_SOURCE=upower wins over
 # the folder that every scenario gives the program.
@@ -927,6 +962,23 @@ scenario_desktop_xfwm4_tray_menu() {
   expect "with exit status 0" app_exit_status
 }
 
+# The exported menu in French, as a StatusNotifierItem host reads it: each
+# item's text from the catalogue, its mnemonic kept.
+scenario_desktop_xfwm4_menu_in_french() {
+  desktop_enter xfwm4 || return 1
+  app_prepare desktop-french
+  unplug 80
+  app_launch LANGUAGE=fr LANG=fr_FR.UTF-8
+  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_registered || return 1
+  local wanted="" text
+  for text in "&Settings" About "Show Line Graph" - "E&xit" "Debug - Set Percentage"; do
+    [[ $text == - ]] || text=$(catalogue fr ampelle::frmMeter "$text")
+    wanted+=${wanted:+,}${text/&/_}
+  done
+  E2E_SEEN="exported: $(sni_menu_labels)"
+  expect "the exported menu holds every command in French, in order" test "$(sni_menu_labels)" = "$wanted"
+}
+
 # ---------------------------------------------------- on Wayland sessions
 
 scenario_wayland_sway_windows() { wayland_scenario sway; }
@@ -945,6 +997,7 @@ all_scenarios=(
   pointer_fading
   pointer_side_switch
   tray_menu
+  languages
   signals
   x_server_lost
   display_forms
@@ -963,6 +1016,7 @@ all_scenarios=(
   critical_cancelled_by_mains
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
+  desktop_xfwm4_menu_in_french
   desktop_openbox_picom_windows
   desktop_kde_session
   desktop_gnome_session

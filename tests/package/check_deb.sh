@@ -27,6 +27,7 @@ same_files "$tmp/deb-files.txt" "$ROOT"
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == "The Ampelle developers <"*"@example.org>" ]] && pass "Maintainer: $(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
 [[ "$(field Depends)" == *libqt6widgets6* ]] && pass "Depends: $(field Depends)" || fail "Depends lacks the Qt libraries: $(field Depends)"
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] && pass "Recommends: $(field Recommends)" || fail "Recommends lacks Qt's translations: $(field Recommends)"
 # The one-instance socket is the program's own; the network library is not
 # needed on Linux.
 [[ "$(field Depends)" != *libqt6network6* ]] && pass "no dependency on libqt6network6" || fail "Depends names libqt6network6: $(field Depends)"

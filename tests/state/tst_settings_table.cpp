@@ -89,29 +89,35 @@ private slots:
     {
         QTest::addColumn<Setting>("id");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("16-bit number") << Setting::MessageTransparency << "a number from -32768 to 32767";
-        QTest::newRow("whole number text") << Setting::DisplayDuration << "a number from -32768 to 32767";
-        QTest::newRow("number text") << Setting::BatteryCritical << "a number";
+        QTest::newRow("16-bit number") << Setting::MessageTransparency
+                                       << "Please enter a number from -32768 to 32767 for \"Name\".";
+        QTest::newRow("whole number text")
+            << Setting::DisplayDuration << "Please enter a number from -32768 to 32767 for \"Name\".";
+        QTest::newRow("number text") << Setting::BatteryCritical << "Please enter a number for \"Name\".";
         QTest::newRow("colour") << Setting::ColourChargeText
-                                << "six hexadecimal digits, two each for red, green and blue (such as ff0000),";
+                                << "Please enter six hexadecimal digits, two each for red, green and blue (such as "
+                                   "ff0000), for \"Name\".";
     }
 
     void whatTheDialogAsksFor()
     {
         QFETCH(Setting, id);
-        QTEST(optionExpects(storedSetting(id)), "expected");
+        QTEST(optionRefusal(storedSetting(id), QStringLiteral("Name")), "expected");
     }
 
     void addedKinds()
     {
-        QCOMPARE(optionExpects(kLevel), QStringLiteral("a number from 1 to 100"));
-        QCOMPARE(optionExpects(kRatio), QStringLiteral("a number from 0 to 1"));
+        QCOMPARE(optionRefusal(kLevel, QStringLiteral("Level")),
+            QStringLiteral("Please enter a number from 1 to 100 for \"Level\"."));
+        QCOMPARE(optionRefusal(kRatio, QStringLiteral("Ratio")),
+            QStringLiteral("Please enter a number from 0 to 1 for \"Ratio\"."));
         QVERIFY(optionAccepts(kRatio, QStringLiteral("0.25")));
         QVERIFY(!optionAccepts(kRatio, QStringLiteral("1.5")));
         QCOMPARE(numberOrDefault(kRatio, QStringLiteral("0.25")), 0.25);
         QCOMPARE(numberOrDefault(kRatio, QStringLiteral("2")), 0.5);
 
-        QCOMPARE(optionExpects(kAction), QStringLiteral("one of suspend, hibernate, command"));
+        QCOMPARE(optionRefusal(kAction, QStringLiteral("Action")),
+            QStringLiteral("Please enter one of suspend, hibernate, command for \"Action\"."));
         QVERIFY(optionAccepts(kAction, QStringLiteral("hibernate")));
         QVERIFY(!optionAccepts(kAction, QStringLiteral("Hibernate")));
         test::CapturedStderr err;
