@@ -138,6 +138,9 @@ wayland_enter() {
   WL_RUN="$WL_DIR/runtime"
   WL_X="" WL_XAUTH="" WL_HOST_X=""
   mkdir -p "$WL_RUN" "$WL_DIR/home/.config" "$WL_DIR/shots"
+  # The session's user runs the suite's D-Bus tools from here, not from the
+  # source tree, which that user may not be able to open.
+  cp "$WL_TOOLS" "$WL_DIR/session_tools.py" || return 1
   chmod 700 "$WL_RUN"
   chmod 755 "$WL_DIR"
   chown -R "$WL_UID:$WL_UID" "$WL_DIR"
@@ -255,7 +258,7 @@ wl_start_input() {
     cp "$WL_INPUT_BIN" "$WL_DIR/wl_input"
     cmd=("$WL_DIR/wl_input" "$WL_W" "$WL_H")
     ;;
-  mutter) cmd=(/usr/bin/python3 "$WL_TOOLS" mutter) ;;
+  mutter) cmd=(/usr/bin/python3 "$WL_DIR/session_tools.py" mutter) ;;
   weston) return 0 ;; # the pointer and keys of its X server
   esac
   wl_env
@@ -315,7 +318,7 @@ wl_shot() { # FILE: the compositor's picture of the output
   tmp="$WL_DIR/shots/$(basename "$file")"
   case $WL_KIND in
   sway) as_session grim "$tmp" ;;
-  kwin) as_session /usr/bin/python3 "$WL_TOOLS" kwin-shot "$tmp" ;;
+  kwin) as_session /usr/bin/python3 "$WL_DIR/session_tools.py" kwin-shot "$tmp" ;;
   mutter) wl_input shot "$tmp" ;;
   weston)
     # weston-screenshooter writes into the folder it runs in, under a name

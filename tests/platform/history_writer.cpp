@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 using namespace ampelle;
 
@@ -51,6 +52,11 @@ int main(int argc, char **argv)
         if (minute % rewriteEvery == 0)
             allWritten = store.rewrite({}, 0).has_value() && allWritten;
         clock.now += BatteryHistory::kRecordEverySeconds;
+        // A moment between minutes, as between a real program's writes, so
+        // that neither writer holds the other off the lock by taking it
+        // again the instant it let go (slow under the sanitizers).
+        const timespec pause{0, 2 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
     }
     history.flush();
     // A write that failed says so on standard error.

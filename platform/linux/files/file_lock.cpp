@@ -10,8 +10,10 @@ namespace ampelle {
 
 namespace {
 
-// How long a lock another process holds is waited for, in steps of 5 ms.
-constexpr int kWaitSteps = 400;
+// How long a lock another process holds is waited for: 2 s in steps of
+// 1 ms, short enough that a writer which lets go and takes the lock again at
+// once does not shut this one out for the whole wait.
+constexpr int kWaitSteps = 2000;
 
 } // namespace
 
@@ -30,7 +32,7 @@ FileLock::FileLock(const std::filesystem::path &path)
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
             return;
-        const timespec pause{0, 5 * 1000 * 1000};
+        const timespec pause{0, 1000 * 1000};
         ::nanosleep(&pause, nullptr);
     }
 }
