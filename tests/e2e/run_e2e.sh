@@ -397,6 +397,9 @@ scenario_x_server_lost() {
   expect "no sample of this run is in the history file yet" eval '! history_sample_since "$started"' || return 1
   kill -KILL "$E2E_OTHER_XVFB"
   wait "$E2E_OTHER_XVFB" 2>/dev/null
+  # A server killed so leaves its socket and lock behind; a later server
+  # that binds its own sockets (weston's XWayland) would find them taken.
+  rm -f "/tmp/.X11-unix/X${E2E_OTHER_DISPLAY#:}" "/tmp/.X${E2E_OTHER_DISPLAY#:}-lock"
   expect "the X server gone, the program ends" wait_until 5 app_ended || return 1
   wait "$E2E_APP_PID" 2>/dev/null
   status=$?

@@ -198,6 +198,13 @@ wayland_enter() {
       echo "animation=none"
       echo "startup-animation=none"
     } >"$WL_DIR/weston.ini"
+    # weston's XWayland binds its display's sockets itself and gives up on
+    # one a dead server left behind: a socket without its server's lock
+    # file is such a one.
+    local sock
+    for sock in /tmp/.X11-unix/X*; do
+      [[ -S "$sock" && ! -e "/tmp/.X${sock##*/X}-lock" ]] && rm -f "$sock"
+    done
     # --debug offers the screenshot protocol.
     wl_run "$WL_COMPOSITOR_LOG" env DISPLAY="$WL_HOST_X" weston --backend=x11-backend.so --width="$WL_W" \
       --height="$WL_H" --use-pixman --xwayland --debug --socket="$WL_WANTED_SOCKET" --config="$WL_DIR/weston.ini"
