@@ -47,6 +47,16 @@ public:
     // The source is taken into use after another one served: what it learnt
     // from its earlier readings (a smoothed draw) no longer holds.
     virtual void startOver() {}
+
+protected:
+    // What a source last worked out, as the calls above return it.
+    struct Status {
+        std::int16_t ac = kUnknown;
+        std::int16_t percent = kUnknown;
+        std::int32_t seconds = kUnknownTime;
+        double watts = kUnknownDraw;
+        bool held = false;
+    };
 };
 
 // The machine's own power status: the kernel's power-supply class on Linux,

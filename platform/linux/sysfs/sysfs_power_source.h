@@ -104,13 +104,7 @@ public:
     void startOver() override;
 
 private:
-    struct Reading {
-        std::int16_t ac = kUnknown;
-        std::int16_t percent = kUnknown;
-        std::int32_t seconds = kUnknownTime;
-        double watts = kUnknownDraw;
-        bool held = false;
-    };
+    using Reading = Status;
     const Reading &latest();
 
     // The running average of the batteries' draw and what it belongs to.

@@ -123,13 +123,7 @@ private:
     void readingsChanged() { m_valuesStale = true; }
 
     // The values as worked out from the readings.
-    struct Values {
-        std::int16_t ac = kUnknown;
-        std::int16_t percent = kUnknown;
-        std::int32_t seconds = kUnknownTime;
-        double watts = kUnknownDraw;
-        bool held = false;
-    };
+    using Values = Status;
     const Values &values();
 
     QDBusConnection m_bus;
