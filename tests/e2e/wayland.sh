@@ -523,11 +523,11 @@ wl_strip_centred() {
     near $((2 * STRIP_X + STRIP_W)) "$WL_W" 2 && near $((2 * STRIP_Y + STRIP_H)) "$WL_H" 2
 }
 
-# wl_pointer_away_and_back COLOUR X Y W H KIND: with the meter seen at X Y W H,
+# wl_pointer_away_and_back COLOUR X Y W H: with the meter seen at X Y W H,
 # the native pointer onto it hides it until the pointer leaves onto the
 # native window, and it is back within a moment of that.
 wl_pointer_away_and_back() {
-  local colour=$1 spot="$2 $3 $4 $5" kind=$6 t0 back
+  local colour=$1 spot="$2 $3 $4 $5" t0 back
   expect "the pointer moves onto the meter" wl_pointer $(($2 + $4 / 2)) $(($3 + $5 / 2)) || return 1
   expect "the meter gets out of sight" wait_until 2 wl_meter_out_of_sight "$colour" "$spot" || return 1
   check "it stays out of sight while the pointer stays on its spot" holds_for 6 wl_meter_out_of_sight "$colour" "$spot"
@@ -536,26 +536,15 @@ wl_pointer_away_and_back() {
   # Counted to the screenshot that first shows it again, not to the end of
   # reading that picture.
   local patience=12
-  [[ $kind == mutter ]] && patience=3
   back=-1
   wait_until "$patience" wl_meter_in_sight "$colour" "$spot" && back=$((WL_SPOT_SHOT_AT - t0))
   E2E_SEEN="back after $back ms"
   ((back >= 0)) || E2E_SEEN="not back within $patience s"
   E2E_SEEN+="; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null)"
   e2e_note "       ($E2E_SEEN)"
-  if [[ $kind == mutter ]]; then
-    # mutter 43 gives XWayland no word of the pointer leaving an X11 window
-    # for a native one (a plain managed X11 window gets its EnterNotify and
-    # never a LeaveNotify, while the native window gets its enter), so X11
-    # keeps the pointer where it last saw it and no X11 client can tell that
-    # it has gone. The return is not asked for; the note above says whether
-    # it came all the same.
-    e2e_note "       NOT TRIED on mutter: the meter's return (X11 windows hear nothing of the pointer leaving them)"
-  else
-    check "the meter is back within 1.5 s" test "$back" -ge 0 -a "$back" -le 1500
-    check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
-      $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
-  fi
+  check "the meter is back within 1.5 s" test "$back" -ge 0 -a "$back" -le 1500
+  check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
+    $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
 }
 
@@ -595,7 +584,7 @@ wayland_windows() {
   if [[ $kind == weston ]] && xwininfo -id "$(wl_meter_id)" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
     e2e_note "       (the meter is override-redirect, which weston gives no pointer: the pointer is not tried)"
   else
-    wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" "$kind" || return 1
+    wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" || return 1
   fi
 
   plug_in 60

@@ -75,7 +75,15 @@ class Mutter:
         call(self.bus, self.RD, self.session, self.RD + ".Session", method, args)
 
     def move(self, x, y):
-        self.remote("NotifyPointerMotionAbsolute", GLib.Variant("(sdd)", (self.stream, float(x), float(y))))
+        # To a pixel short of the place, then that last pixel as a relative
+        # motion, as a mouse or touchpad moves. An absolute motion alone
+        # comes to XWayland from another of its input devices than a
+        # relative one, and XWayland tells an X11 window that the pointer
+        # has left it for a native window only when the last motion over it
+        # came from the relative one: with absolute moves alone (a tablet,
+        # a remote desktop) X11 never hears that the pointer has gone.
+        self.remote("NotifyPointerMotionAbsolute", GLib.Variant("(sdd)", (self.stream, float(x) - 1.0, float(y))))
+        self.remote("NotifyPointerMotionRelative", GLib.Variant("(dd)", (1.0, 0.0)))
 
     def click(self):
         for state in (True, False):
