@@ -578,11 +578,11 @@ wayland_windows() {
   expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
   check "raised and focused, it stays below the meter" wait_until 3 wl_meter_seen_at "$colour" "$WL_METER_BOX"
   check "and has the keys" wl_keys_reach_native raised
-  # weston 10 hands the pointer to no override-redirect X window (nor does
-  # XWayland learn where it is then), so there a meter of that kind cannot
-  # know that the pointer is on it.
-  if [[ $kind == weston ]] && xwininfo -id "$(wl_meter_id)" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
-    e2e_note "       (the meter is override-redirect, which weston gives no pointer: the pointer is not tried)"
+  # The weston of this suite gives XWayland's pointer no enter over any X11
+  # window, managed or not (its own native windows get theirs), so there no
+  # X11 window can know that the pointer is on it: the pointer is not tried.
+  if [[ $kind == weston ]]; then
+    e2e_note "       (weston gives X11 windows no pointer: the pointer is not tried)"
   else
     wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" || return 1
   fi
