@@ -3,9 +3,9 @@
 //
 //   history_writer FOLDER START MINUTES FLUSH_EVERY REWRITE_EVERY WATTS
 //
-// Waits for a line on standard input, so that two can be started together,
-// then records a sample a minute from START on a clock it moves by hand, each
-// with the draw WATTS, writes what is new every FLUSH_EVERY minutes, has the
+// Loads the history, says "loaded", and waits for a line on standard input,
+// so that two can be started together; then records a sample a minute from
+// START on a clock it moves by hand, each with the draw WATTS, writes what is new every FLUSH_EVERY minutes, has the
 // file rewritten every REWRITE_EVERY minutes (with nothing of its own, so
 // that a sample another writer loses is not written again from memory), and
 // flushes at its end. Exits with 0 when every rewrite succeeded.
@@ -37,12 +37,17 @@ int main(int argc, char **argv)
     const int rewriteEvery = std::atoi(argv[5]);
     const double watts = std::atof(argv[6]);
 
+    // Loaded before the start, as by two programs already running, and said
+    // so: one that loaded the other's first sample, taken on a clock 30 s
+    // ahead of its own, would rightly find its own first minute not yet due.
+    BatteryHistory history(store, clock);
+    history.load();
+    std::fputs("loaded\n", stdout);
+    std::fflush(stdout);
+
     char go[16];
     if (!std::fgets(go, sizeof go, stdin))
         return 3;
-
-    BatteryHistory history(store, clock);
-    history.load();
     bool allWritten = true;
     for (int minute = 1; minute <= minutes; ++minute) {
         if (history.isDue(clock.now, 0))

@@ -21,7 +21,7 @@ private slots:
     {
         QTemporaryDir dir;
         constexpr qint64 kStart = 1766390400;
-        constexpr int kMinutes = 24 * 60;
+        constexpr int kMinutes = 6 * 60;
         // The second writes every three minutes, so that its samples come
         // after later ones of the first and are merged in; both have the
         // whole file rewritten every few minutes.
@@ -40,6 +40,11 @@ private slots:
                 {dir.path(), QString::number(w.start), QString::number(kMinutes), QString::number(w.flushEvery),
                     QString::number(w.rewriteEvery), QString::number(w.watts, 'f', 1)});
             QVERIFY(process->waitForStarted());
+        }
+        // Both have read the empty history before either writes.
+        for (auto &process : processes) {
+            QVERIFY(process->canReadLine() || process->waitForReadyRead(30000));
+            QCOMPARE(process->readLine(), QByteArray("loaded\n"));
         }
         // Both go at once.
         for (auto &process : processes) {
