@@ -128,6 +128,14 @@ void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
         fadeOnPointer();
         return;
     }
+    // A move the window system queued before the last jump arrives after
+    // it, taken where the meter stood: only a pointer seen on the meter
+    // where it stands now sends it across.
+    QPoint pointer;
+    QRect placed = geometry();
+    g.host.windows->GetWindowRect(hWnd(), placed);
+    if (!g.host.windows->GetCursorPos(pointer) || !placed.contains(pointer))
+        return;
     // Jump to the other edge, away from the pointer.
     const TwipsRect screen = screenTwips();
     if (iMeterSide == 0) {

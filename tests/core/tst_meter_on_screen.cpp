@@ -52,6 +52,7 @@ private slots:
         if (side == 2) {
             // Touched with fading off: from the right edge to the left one.
             env.g.iFadeMeter = 0;
+            env.screen.pointer = m->geometry().topLeft() + QPoint(10, 100);
             m->Form_MouseMove(0, 0, 150, 1500);
             QCOMPARE(m->Left(), leftEdgeLeft(before));
         }

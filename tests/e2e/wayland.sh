@@ -221,7 +221,14 @@ wayland_enter() {
     return 1
   fi
   wl_open_xwayland || { tail -n 20 "$WL_COMPOSITOR_LOG" | sed 's/^/         /'; return 1; }
-  wl_start_input && wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
+  wl_start_input || return 1
+  if [[ $kind == weston ]]; then
+    # weston's X11 backend moves its pointer by the steps its X server's
+    # pointer takes, stopped at the edges, so the two drift apart: a sweep
+    # from the far corner to 0,0 brings both to that corner.
+    DISPLAY=$WL_HOST_X move_pointer $((WL_W - 1)) $((WL_H - 1)) && DISPLAY=$WL_HOST_X move_pointer 0 0 || return 1
+  fi
+  wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
   e2e_note "wayland: $kind on $WL_SOCKET, XWayland on $WL_X ($WL_DIR)"
 }
 
@@ -578,14 +585,7 @@ wayland_windows() {
   expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
   check "raised and focused, it stays below the meter" wait_until 3 wl_meter_seen_at "$colour" "$WL_METER_BOX"
   check "and has the keys" wl_keys_reach_native raised
-  # The weston of this suite gives XWayland's pointer no enter over any X11
-  # window, managed or not (its own native windows get theirs), so there no
-  # X11 window can know that the pointer is on it: the pointer is not tried.
-  if [[ $kind == weston ]]; then
-    e2e_note "       (weston gives X11 windows no pointer: the pointer is not tried)"
-  else
-    wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" || return 1
-  fi
+  wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" || return 1
 
   plug_in 60
   expect "a message strip appears" wait_until 4 wl_strip_shown || return 1
@@ -597,7 +597,6 @@ wayland_windows() {
   app_stop_in_session
 
   # With FadeMeter 0 the meter changes sides when the pointer touches it.
-  [[ $kind == weston ]] && return 0 # no pointer for it there, as above
   settings_write FadeMeter=0
   wl_app_launch
   expect "started with FadeMeter=0, the meter appears" wait_until 10 wl_meter_shown || return 1

@@ -18,11 +18,13 @@ using namespace ampelle::test;
 namespace {
 
 // Moves the pointer to a point of the meter (in pixels) the way the window
-// system reports it, so the event reaches whichever control lies there.
-void movePointerOver(frmMeter1 *meter, QPoint point)
+// system reports it, so the event reaches whichever control lies there; the
+// window system then has the pointer there too.
+void movePointerOver(TestEnvironment &env, frmMeter1 *meter, QPoint point)
 {
     QWindow *window = meter->windowHandle();
     QVERIFY(window);
+    env.screen.pointer = meter->geometry().topLeft() + point;
     QTest::mouseMove(window, point);
 }
 
@@ -121,7 +123,7 @@ private slots:
         // Over the percentage label, the bar and the bare background.
         const QPoint points[] = {QPoint(11, 8), QPoint(11, 150), QPoint(1, 100)};
         for (int i = 0; i < lefts.size(); ++i) {
-            movePointerOver(m, points[i]);
+            movePointerOver(env, m, points[i]);
             QCOMPARE(m->Left(), lefts[i]);
             QCOMPARE(int(m->iMeterSide), sides[i]);
             QCOMPARE(m->Top(), top);
@@ -135,6 +137,46 @@ private slots:
         QCOMPARE(int(m->iMeterSide), meterRight);
     }
 
+    // Moves the window system queued while the pointer was on the meter, read
+    // after it has jumped: they are not the pointer on it where it stands
+    // now, and leave it at its new edge. So does a move while the pointer is
+    // over no window the window system can see (XWayland).
+    void queuedMovesAfterAJump_data()
+    {
+        QTest::addColumn<bool>("pointerUnknown");
+        QTest::newRow("pointer still where the meter stood") << false;
+        QTest::newRow("pointer over no window of the X server") << true;
+    }
+
+    void queuedMovesAfterAJump()
+    {
+        QFETCH(bool, pointerUnknown);
+        TestEnvironment env;
+        env.g.iMeterRight = 0;
+        env.g.iFadeMeter = 0;
+        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
+        frmMeter1 *m = meter.get();
+        m->Show();
+        const QPoint touched = m->geometry().topLeft() + QPoint(11, 100);
+        movePointerOver(env, m, QPoint(11, 100));
+        QCOMPARE(m->iMeterSide, qint16(1));
+        QCOMPARE(m->Left(), rightEdgeLeft());
+
+        env.screen.pointer = touched;
+        env.screen.pointerUnknown = pointerUnknown;
+        for (const float x : {165.0f, 180.0f}) {
+            m->Form_MouseMove(0, 0, x, 1500);
+            QCOMPARE(m->iMeterSide, qint16(1));
+            QCOMPARE(m->Left(), rightEdgeLeft());
+        }
+
+        // The pointer followed it there: across again.
+        env.screen.pointerUnknown = false;
+        movePointerOver(env, m, QPoint(11, 100));
+        QCOMPARE(m->iMeterSide, qint16(0));
+        QCOMPARE(m->Left(), leftEdgeLeft());
+    }
+
     void noSideSwitchWhileFading()
     {
         TestEnvironment env;
@@ -143,8 +185,8 @@ private slots:
         FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
         frmMeter1 *m = meter.get();
         m->Show();
-        movePointerOver(m, QPoint(11, 100));
-        movePointerOver(m, QPoint(12, 101));
+        movePointerOver(env, m, QPoint(11, 100));
+        movePointerOver(env, m, QPoint(12, 101));
         QCOMPARE(m->Left(), rightEdgeLeft());
         QCOMPARE(m->iMeterSide, qint16(1));
     }
