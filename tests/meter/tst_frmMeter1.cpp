@@ -28,6 +28,20 @@ void movePointerOver(TestEnvironment &env, frmMeter1 *meter, QPoint point)
     QTest::mouseMove(window, point);
 }
 
+// A meter shown at its configured edge, with pointer fading on or off.
+struct ShownMeter {
+    ShownMeter(qint16 meterRight, qint16 fadeMeter)
+    {
+        env.g.iMeterRight = meterRight;
+        env.g.iFadeMeter = fadeMeter;
+        m = holder.get();
+        m->Show();
+    }
+    TestEnvironment env;
+    FormHolder<frmMeter1> holder{[this] { return new frmMeter1(env.g); }};
+    frmMeter1 *m = nullptr;
+};
+
 } // namespace
 
 class TestMeterWindow : public QObject {
@@ -151,12 +165,9 @@ private slots:
     void queuedMovesAfterAJump()
     {
         QFETCH(bool, pointerUnknown);
-        TestEnvironment env;
-        env.g.iMeterRight = 0;
-        env.g.iFadeMeter = 0;
-        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
-        frmMeter1 *m = meter.get();
-        m->Show();
+        ShownMeter shown(0, 0);
+        TestEnvironment &env = shown.env;
+        frmMeter1 *m = shown.m;
         const QPoint touched = m->geometry().topLeft() + QPoint(11, 100);
         movePointerOver(env, m, QPoint(11, 100));
         QCOMPARE(m->iMeterSide, qint16(1));
@@ -179,14 +190,10 @@ private slots:
 
     void noSideSwitchWhileFading()
     {
-        TestEnvironment env;
-        env.g.iMeterRight = 1;
-        env.g.iFadeMeter = 1;
-        FormHolder<frmMeter1> meter([&] { return new frmMeter1(env.g); });
-        frmMeter1 *m = meter.get();
-        m->Show();
-        movePointerOver(env, m, QPoint(11, 100));
-        movePointerOver(env, m, QPoint(12, 101));
+        ShownMeter shown(1, 1);
+        frmMeter1 *m = shown.m;
+        movePointerOver(shown.env, m, QPoint(11, 100));
+        movePointerOver(shown.env, m, QPoint(12, 101));
         QCOMPARE(m->Left(), rightEdgeLeft());
         QCOMPARE(m->iMeterSide, qint16(1));
     }
