@@ -13,6 +13,11 @@ namespace {
 constexpr float kRightEdgeInset = 800;
 constexpr float kLeftEdgeLeft = 375;
 constexpr float kBottomGap = 1000;
+// How long after a jump moves over the meter are taken for the pointer
+// that caused it, in ms. A compositor that reports the pointer to XWayland
+// in the window's own coordinates can send a move taken before the jump
+// after it; XWayland then puts the pointer on the meter at its new place.
+constexpr int kJumpSettleInterval = 250;
 
 QFont labelFont()
 {
@@ -73,6 +78,7 @@ frmMeter1::frmMeter1(Globals &globals)
     // Both timers stay stopped until the pointer fading starts them; the
     // design interval of tm_faded is replaced each time it is started.
     tm_faded.setInterval(10000);
+    tm_jumped.setInterval(kJumpSettleInterval);
 }
 
 void frmMeter1::setBackColor(OleColour colour)
@@ -128,9 +134,11 @@ void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
         fadeOnPointer();
         return;
     }
-    // A move the window system queued before the last jump arrives after
-    // it, taken where the meter stood: only a pointer seen on the meter
-    // where it stands now sends it across.
+    // Moves that were under way when the meter last jumped arrive after the
+    // jump: for a moment after it none sends it back, and after that only
+    // a pointer seen on the meter where it stands now sends it across.
+    if (tm_jumped.Enabled())
+        return;
     QPoint pointer;
     QRect placed = geometry();
     g.host.windows->GetWindowRect(hWnd(), placed);
@@ -145,6 +153,12 @@ void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
         setLeft(screen.left + kLeftEdgeLeft);
         iMeterSide = 0;
     }
+    tm_jumped.setEnabled(true);
+}
+
+void frmMeter1::tm_jumped_Timer()
+{
+    tm_jumped.setEnabled(false);
 }
 
 } // namespace ampelle

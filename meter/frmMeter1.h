@@ -28,6 +28,9 @@ public:
     Shape *shpPercent = nullptr;
     Timer tm_fade{this, &frmMeter1::tm_fade_Timer};
     Timer tm_faded{this, &frmMeter1::tm_faded_Timer};
+    // Runs for a moment after a jump to the other edge, while moves the
+    // window system had under way still arrive.
+    Timer tm_jumped{this, &frmMeter1::tm_jumped_Timer};
 
     // The edge the window stands at now: 0 left, any other value right.
     qint16 iMeterSide = 0;
@@ -44,6 +47,7 @@ public:
     void followScreen();
     void tm_fade_Timer();
     void tm_faded_Timer();
+    void tm_jumped_Timer();
 
 protected:
     void Form_Activate() override;

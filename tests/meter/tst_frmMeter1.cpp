@@ -137,6 +137,8 @@ private slots:
         // Over the percentage label, the bar and the bare background.
         const QPoint points[] = {QPoint(11, 8), QPoint(11, 150), QPoint(1, 100)};
         for (int i = 0; i < lefts.size(); ++i) {
+            // Each touch after the one before has settled.
+            m->tm_jumped_Timer();
             movePointerOver(env, m, points[i]);
             QCOMPARE(m->Left(), lefts[i]);
             QCOMPARE(int(m->iMeterSide), sides[i]);
@@ -151,37 +153,49 @@ private slots:
         QCOMPARE(int(m->iMeterSide), meterRight);
     }
 
-    // Moves the window system queued while the pointer was on the meter, read
-    // after it has jumped: they are not the pointer on it where it stands
-    // now, and leave it at its new edge. So does a move while the pointer is
-    // over no window the window system can see (XWayland).
+    // Moves that were under way when the meter jumped, read after the jump:
+    // one taken where the meter stood, one while the pointer is over no
+    // window the window system can see (XWayland), and one that XWayland
+    // put on the meter at its new place, having it in the window's own
+    // coordinates. None sends it back while the jump settles; after that
+    // only the pointer seen on the meter where it stands does.
     void queuedMovesAfterAJump_data()
     {
-        QTest::addColumn<bool>("pointerUnknown");
-        QTest::newRow("pointer still where the meter stood") << false;
-        QTest::newRow("pointer over no window of the X server") << true;
+        QTest::addColumn<QString>("pointerAt");
+        QTest::newRow("pointer still where the meter stood") << QStringLiteral("old place");
+        QTest::newRow("pointer over no window of the X server") << QStringLiteral("unknown");
+        QTest::newRow("pointer put on it at its new place") << QStringLiteral("new place");
     }
 
     void queuedMovesAfterAJump()
     {
-        QFETCH(bool, pointerUnknown);
+        QFETCH(QString, pointerAt);
         ShownMeter shown(0, 0);
         TestEnvironment &env = shown.env;
         frmMeter1 *m = shown.m;
-        const QPoint touched = m->geometry().topLeft() + QPoint(11, 100);
+        const QPoint oldPlace = m->geometry().topLeft() + QPoint(11, 100);
         movePointerOver(env, m, QPoint(11, 100));
         QCOMPARE(m->iMeterSide, qint16(1));
         QCOMPARE(m->Left(), rightEdgeLeft());
+        QVERIFY(m->tm_jumped.isRunning());
 
-        env.screen.pointer = touched;
-        env.screen.pointerUnknown = pointerUnknown;
+        env.screen.pointer
+            = pointerAt == QLatin1String("new place") ? m->geometry().topLeft() + QPoint(11, 100) : oldPlace;
+        env.screen.pointerUnknown = pointerAt == QLatin1String("unknown");
         for (const float x : {165.0f, 180.0f}) {
             m->Form_MouseMove(0, 0, x, 1500);
             QCOMPARE(m->iMeterSide, qint16(1));
             QCOMPARE(m->Left(), rightEdgeLeft());
         }
 
-        // The pointer followed it there: across again.
+        // Settled: a move from where the meter no longer stands still does
+        // not count; the pointer on it where it stands sends it across.
+        m->tm_jumped_Timer();
+        QVERIFY(!m->tm_jumped.Enabled());
+        if (pointerAt != QLatin1String("new place")) {
+            m->Form_MouseMove(0, 0, 165, 1500);
+            QCOMPARE(m->iMeterSide, qint16(1));
+        }
         env.screen.pointerUnknown = false;
         movePointerOver(env, m, QPoint(11, 100));
         QCOMPARE(m->iMeterSide, qint16(0));
