@@ -5,10 +5,11 @@
 //
 // Loads the history, says "loaded", and waits for a line on standard input,
 // so that two can be started together; then records a sample a minute from
-// START on a clock it moves by hand, each with the draw WATTS, writes what is new every FLUSH_EVERY minutes, has the
-// file rewritten every REWRITE_EVERY minutes (with nothing of its own, so
-// that a sample another writer loses is not written again from memory), and
-// flushes at its end. Exits with 0 when every rewrite succeeded.
+// START on a clock it moves by hand, each with the draw WATTS, writes what
+// is new every FLUSH_EVERY minutes, has the file rewritten every
+// REWRITE_EVERY minutes (with nothing of its own, so that a sample another
+// writer loses is not written again from memory), and flushes at its end.
+// Exits with 0 when every rewrite succeeded.
 
 #include "platform/history_store.h"
 #include "state/battery_history.h"
