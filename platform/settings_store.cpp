@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include "platform/safe_file.h"
 #include "platform/settings_backing.h"
 #include "platform/settings_text.h"
 
@@ -8,10 +9,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace ampelle {
 
@@ -44,22 +41,8 @@ bool writeFile(const QString &path, const QMap<QString, QString> &values)
         text.insert(it.key(), it.value());
     const QByteArray bytes = settingsTextBytes(text);
 
-    // The new file is made beside the old one and checked to be complete
-    // before it takes the old one's place. (QSaveFile is not used: on a full
-    // disk it can commit a file cut short.)
-    QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
-        || QFileInfo(staging.fileName()).size() != bytes.size())
-        return false;
-    if (target.exists())
-        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
-    staging.close();
-    std::error_code error;
-    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
-    if (error)
-        return false;
-    staging.setAutoRemove(false);
-    return true;
+    return replaceFileContents(target.absoluteFilePath(), bytes,
+        target.exists() ? QFile::permissions(target.absoluteFilePath()) : kUserOnlyFile);
 }
 
 } // namespace
