@@ -245,10 +245,14 @@ bool HistoryFileStore::append(const std::vector<HistorySample> &samples)
         text = kHeader;
     text += linesOf(samples);
     // One write of whole lines in append mode: another program's appends
-    // land before or after it, never inside. On a full disk, what got out
-    // is a last line cut short, closed by the next write.
-    if (file.write(text) != text.size())
-        return failed(file.errorString());
+    // land before or after it, never inside. On a full disk what got out is
+    // taken back (all writers hold the lock); where even that fails, it is a
+    // last line cut short, closed by the next write.
+    if (file.write(text) != text.size()) {
+        const QString why = file.errorString();
+        file.resize(size);
+        return failed(why);
+    }
     return true;
 }
 
