@@ -127,10 +127,9 @@ QByteArray historyLine(const HistorySample &sample)
 {
     QByteArray line = QByteArray::number(sample.time) + ' ' + QByteArray::number(sample.percent) + ' '
         + QByteArray::number(sample.acStatus) + ' ';
-    // QByteArray::number never uses the locale's decimal separator. A draw
-    // beyond what the reader takes is written as unknown.
-    const bool drawReadable = sample.drawKnown() && sample.watts <= kMostWatts;
-    line += drawReadable ? QByteArray::number(sample.watts, 'f', 1) : QByteArray("-");
+    // QByteArray::number never uses the locale's decimal separator.
+    const double watts = asStored(sample).watts;
+    line += watts >= 0 ? QByteArray::number(watts, 'f', 1) : QByteArray("-");
     return line;
 }
 
@@ -155,6 +154,14 @@ std::optional<HistorySample> parseHistoryLine(QByteArrayView line)
     }
     if (!isStorable(s))
         return std::nullopt;
+    return asStored(s);
+}
+
+HistorySample asStored(const HistorySample &sample)
+{
+    HistorySample s = sample;
+    const bool readable = s.drawKnown() && s.watts <= kMostWatts;
+    s.watts = readable ? std::round(s.watts * 10) / 10 : HistorySample::kUnknownDraw;
     return s;
 }
 

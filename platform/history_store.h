@@ -38,6 +38,10 @@ std::optional<HistorySample> parseHistoryLine(QByteArrayView line);
 // unknown): only such a sample is recorded, so that none the reader would
 // refuse is written.
 bool isStorable(const HistorySample &sample);
+// The sample as a line holds it: the draw to a tenth of a watt, and unknown
+// where no line can hold it. What a line reads as is in this form, so that a
+// sample taken, written and read again is the same sample.
+HistorySample asStored(const HistorySample &sample);
 
 // What a read of the history file gave.
 struct LoadedHistory {

@@ -61,10 +61,8 @@ bool BatteryHistory::isDue(qint64 now, int acStatus) const
 
 void BatteryHistory::append(const HistorySample &taken)
 {
-    // A draw no line can hold is an unknown one; the rest of the sample stands.
-    HistorySample sample = taken;
-    if (!sample.drawKnown() || !isStorable(sample))
-        sample.watts = HistorySample::kUnknownDraw;
+    // Kept as the store will give it back, so that the two are one sample.
+    const HistorySample sample = asStored(taken);
     if (!isStorable(sample))
         return;
     m_lastTaken = sample;

@@ -77,7 +77,8 @@ public:
     // Adds a sample, in memory only, in its place by time, and lets go of
     // those older than the kept week when it confirms a later time. A sample
     // the history holds already is not taken twice, nor one whose values no
-    // line of the store can hold (a draw out of range counts as unknown).
+    // line of the store can hold; it is kept as the store holds it (a draw
+    // to a tenth of a watt, unknown out of range).
     void append(const HistorySample &sample);
     // Writes the samples not stored yet: added at the end of the store, or,
     // when the stored history is due to lose its old samples or to be put

@@ -72,6 +72,10 @@ private slots:
             {"on mains, draw unknown", "1766390400 100 1 -", sample(1766390400, 100, 1)},
             {"status unknown, no draw", "1766390400 0 255 0.0", sample(1766390400, 0, 255, 0.0)},
             {"blanks around fields", "  1766390400  80 0 7.0 ", sample(1766390400, 80, 0, 7.0)},
+            // As it is written: to a tenth of a watt.
+            {"a draw past the tenth", "1766390400 80 0 12.57", sample(1766390400, 80, 0, 12.6)},
+            {"a draw of 10 kW", "1766390400 80 0 10000.0", sample(1766390400, 80, 0, 10000.0)},
+            {"a draw past 10 kW", "1766390400 80 0 10000.1", std::nullopt},
             {"a comma is no decimal point", "1766390400 80 0 12,5", std::nullopt},
             {"cut short", "1766390400 80 0", std::nullopt},
             {"a field too many", "1766390400 80 0 1.0 9", std::nullopt},
@@ -307,6 +311,7 @@ private slots:
         QTest::newRow("negative") << -3.0 << HistorySample::kUnknownDraw;
         QTest::newRow("10 kW") << 10000.0 << 10000.0;
         QTest::newRow("12.5 W") << 12.5 << 12.5;
+        QTest::newRow("12.57 W") << 12.57 << 12.6;
     }
 
     void everyLineWrittenReadsBack()

@@ -447,6 +447,26 @@ private slots:
         QVERIFY(expected.size() > int(stored.size()));
     }
 
+    // A draw finer than the file's tenth of a watt is kept as the file holds
+    // it: the sample written and the one in memory stay one through a rewrite.
+    void aDrawIsKeptAsTheFileHoldsIt()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        ManualClock clock;
+        BatteryHistory history(store, clock);
+        history.load();
+        history.append(at(kNow, 50, 0, 12.57));
+        history.flush();
+        // A clock set back puts the next sample before it: a rewrite.
+        history.append(at(kNow - 60, 51, 0, 9.04));
+        history.flush();
+        const LoadedHistory stored = store.load();
+        QCOMPARE(timesOf(stored.samples), (QList<qint64>{kNow - 60, kNow}));
+        QCOMPARE(stored.samples.back().watts, 12.6);
+        QCOMPARE(timesOf(history.samples()), timesOf(stored.samples));
+    }
+
     void due_data()
     {
         QTest::addColumn<qint64>("after");
