@@ -23,6 +23,8 @@ source "$here/desktop.sh"
 source "$here/wayland.sh"
 # shellcheck source=tests/e2e/extras.sh
 source "$here/extras.sh"
+# shellcheck source=tests/e2e/guard.sh
+source "$here/guard.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1017,6 +1019,10 @@ all_scenarios=(
   tray_designed_sni
   critical_suspend_once
   critical_cancelled_by_mains
+  guard_without_runtime_folder
+  guard_others_lock_and_socket
+  history_full_disk
+  history_private_modes
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_xfwm4_menu_in_french
@@ -1037,7 +1043,7 @@ for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 
-trap 'wayland_leave; e2e_cleanup' EXIT
+trap 'wayland_leave; guard_stop; e2e_cleanup' EXIT
 trap 'exit 130' INT TERM
 e2e_init
 e2e_start_display || { echo "0 passed, ${#selected[@]} failed"; exit 1; }

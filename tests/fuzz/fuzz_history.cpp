@@ -62,11 +62,14 @@ void checkMerged(const std::vector<HistorySample> &merged, const std::vector<His
     }
 }
 
+// The file holds these samples, in time order; a sample a writer added once
+// more may stand twice, which every reader takes as one.
 void checkStored(const std::vector<HistorySample> &expected)
 {
     const LoadedHistory stored = files->store.load();
     require(!stored.unreadable);
-    require(stored.samples == expected);
+    require(std::is_sorted(stored.samples.begin(), stored.samples.end(), earlier));
+    require(mergeHistories(stored.samples, {}, std::numeric_limits<qint64>::min()) == expected);
 }
 
 } // namespace
@@ -111,17 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(merged.has_value());
     require(*merged == mergeHistories(a, b, keepFrom));
     checkMerged(*merged, a, b, keepFrom);
-    checkStored(*merged);
+    require(files->store.load().samples == *merged);
     // The lines that are no samples stay, but for those gone with old
     // samples; a torn last line is now closed.
     if (keepFrom == std::numeric_limits<qint64>::min())
         require(files->store.load().skippedLines + 1 >= read.skippedLines);
 
-    // Appending what the file holds already changes nothing; appending
-    // later samples adds them at the end.
+    // Appending loses nothing and keeps the order: samples the file holds
+    // already stay once, those it let go of come back; appending later
+    // samples adds them at the end.
     require(files->store.append(b));
-    checkStored(*merged);
-    std::vector<HistorySample> later = *merged;
+    std::vector<HistorySample> later = mergeHistories(*merged, b, std::numeric_limits<qint64>::min());
+    checkStored(later);
     const qint64 last = later.empty() ? 1 : later.back().time;
     if (last < std::numeric_limits<qint64>::max() - 120) {
         const std::vector<HistorySample> added{

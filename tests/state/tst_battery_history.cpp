@@ -43,6 +43,15 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A week ending at kNow, hourly, and its last two hours minute by minute.
+std::vector<HistorySample> aWeek()
+{
+    std::vector<HistorySample> week;
+    for (qint64 t = kNow - kWeek + 3600; t <= kNow; t += t < kNow - 2 * 3600 ? 3600 : 60)
+        week.push_back(at(t, int(t % 100)));
+    return week;
+}
+
 // A line a minute from `from` to `to`.
 QByteArray minutes(qint64 from, qint64 to)
 {
@@ -170,10 +179,7 @@ private slots:
         QFETCH(qint64, keptFrom);
         QTemporaryDir dir;
         HistoryFileStore store(dir.path());
-        // Hourly for the week, every minute in its last two hours.
-        std::vector<HistorySample> week;
-        for (qint64 t = kNow - kWeek + 3600; t <= kNow; t += t < kNow - 2 * 3600 ? 3600 : 60)
-            week.push_back(at(t, int(t % 100)));
+        const std::vector<HistorySample> week = aWeek();
         QVERIFY(store.rewrite(week, 0));
         QList<qint64> expected;
         for (const HistorySample &s : week) {
@@ -359,10 +365,7 @@ private slots:
         QFETCH(bool, weekKept);
         QTemporaryDir dir;
         HistoryFileStore store(dir.path());
-        // A week, hourly, and its last two hours minute by minute.
-        std::vector<HistorySample> week;
-        for (qint64 t = kNow - kWeek + 3600; t <= kNow; t += t < kNow - 2 * 3600 ? 3600 : 60)
-            week.push_back(at(t, int(t % 100)));
+        const std::vector<HistorySample> week = aWeek();
         QVERIFY(store.rewrite(week, 0));
 
         ManualClock clock;
