@@ -10,8 +10,8 @@
 
 namespace ampelle {
 
-bool replaceFileContents(
-    const QString &path, QByteArrayView bytes, QFileDevice::Permissions permissions, QString *error)
+bool replaceFileContents(const QString &path, QByteArrayView bytes, QFileDevice::Permissions permissions,
+    QString *error, const std::function<void(const QString &newFile)> &beforeReplacing)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -35,6 +35,8 @@ bool replaceFileContents(
     if (!staging.setPermissions(permissions))
         return fail(staging.errorString());
     staging.close();
+    if (beforeReplacing)
+        beforeReplacing(staging.fileName());
     std::error_code renamed;
     std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), renamed);
     if (renamed)

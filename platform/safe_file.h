@@ -4,6 +4,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
+
 namespace ampelle {
 
 // Writing a file whose loss would cost the user something (the settings, the
@@ -18,11 +20,12 @@ inline constexpr QFileDevice::Permissions kUserOnlyFolder = kUserOnlyFile | QFil
 // it takes the old one's place in one step. On a full disk, or any other
 // failure, the file at `path` stays as it was, the new one is removed, and
 // `error` (when given) says why in a few words. The new file has
-// `permissions`. Where `path` is a symbolic link, the link stays and the file
-// it points to is replaced. (QSaveFile is not used: on a full disk it can commit a file
+// `permissions`; `beforeReplacing`, when given, sees it whole at its own path
+// just before it takes the old one's place. Where `path` is a symbolic link,
+// the link stays and the file it points to is replaced. (QSaveFile is not used: on a full disk it can commit a file
 // cut short.)
-bool replaceFileContents(
-    const QString &path, QByteArrayView bytes, QFileDevice::Permissions permissions, QString *error = nullptr);
+bool replaceFileContents(const QString &path, QByteArrayView bytes, QFileDevice::Permissions permissions,
+    QString *error = nullptr, const std::function<void(const QString &newFile)> &beforeReplacing = {});
 
 // Forces what was written to the open file out to the disk; false when the
 // system reports that it could not be (a full disk found only now, a device

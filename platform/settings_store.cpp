@@ -1,8 +1,6 @@
 #include "platform/settings_store.h"
 
 #include "platform/safe_file.h"
-#include "platform/settings_backing.h"
-#include "platform/settings_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,41 +9,6 @@
 #include <QStandardPaths>
 
 namespace ampelle {
-
-namespace {
-
-// What the file holds now; nothing when it is absent or cannot be read.
-SettingsText readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return parseSettingsText(f.readAll());
-}
-
-// The file with the values written over what it holds, replaced in one
-// step: a failed write leaves it as it was.
-bool writeFile(const QString &path, const QMap<QString, QString> &values)
-{
-    QFileInfo target(path);
-    if (target.isSymLink())
-        target.setFile(target.symLinkTarget());
-    if (target.exists() && !target.isFile())
-        return false;
-    QDir dir = target.absoluteDir();
-    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
-        return false;
-
-    SettingsText text = readFile(target.absoluteFilePath());
-    for (auto it = values.begin(); it != values.end(); ++it)
-        text.insert(it.key(), it.value());
-    const QByteArray bytes = settingsTextBytes(text);
-
-    return replaceFileContents(target.absoluteFilePath(), bytes,
-        target.exists() ? QFile::permissions(target.absoluteFilePath()) : kUserOnlyFile);
-}
-
-} // namespace
 
 QSettingsStore::QSettingsStore(QString folder)
     : m_folder(std::move(folder))
@@ -73,6 +36,59 @@ std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) cons
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
 }
 
+SettingsText QSettingsStore::fileText(const QString &path)
+{
+    // The stamp is taken before the file is read: a change made between the
+    // two shows at the next read.
+    const std::optional<FileStamp> stamp = fileStamp(path.toStdU16String());
+    const auto kept = m_files.constFind(path);
+    if (kept != m_files.constEnd() && kept->stamp == stamp)
+        return kept->text;
+    SettingsText text;
+    if (stamp) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            // Tried again at the next read, for a file that is readable
+            // again without being changed.
+            m_files.remove(path);
+            return {};
+        }
+        text = parseSettingsText(f.readAll());
+    }
+    m_files.insert(path, {stamp, text});
+    return text;
+}
+
+bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString> &values)
+{
+    QFileInfo target(path);
+    if (target.isSymLink())
+        target.setFile(target.symLinkTarget());
+    if (target.exists() && !target.isFile())
+        return false;
+    QDir dir = target.absoluteDir();
+    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+        return false;
+
+    SettingsText text = fileText(path);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text.insert(it.key(), it.value());
+    const QByteArray bytes = settingsTextBytes(text);
+
+    // The renamed file keeps the stamp it has before it takes the old one's place.
+    std::optional<FileStamp> written;
+    const bool replaced = replaceFileContents(target.absoluteFilePath(), bytes,
+        target.exists() ? QFile::permissions(target.absoluteFilePath()) : kUserOnlyFile, nullptr,
+        [&written](const QString &staged) { written = fileStamp(staged.toStdU16String()); });
+    if (!replaced)
+        return false;
+    if (written)
+        m_files.insert(path, {written, text});
+    else
+        m_files.remove(path);
+    return true;
+}
+
 QString QSettingsStore::GetSetting(
     const QString &appName, const QString &section, const QString &key, const QString &defaultText)
 {
@@ -85,7 +101,7 @@ QString QSettingsStore::GetSetting(
         const std::unique_ptr<QSettings> s = registry(appName);
         return s->contains(path) ? s->value(path).toString() : defaultText;
     }
-    return readFile(where).value(path, defaultText);
+    return fileText(where).value(path, defaultText);
 }
 
 void QSettingsStore::SaveSetting(
