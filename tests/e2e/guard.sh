@@ -29,11 +29,11 @@ guard_name() { echo "ampelle-tester-_${DISPLAY#:}"; }
 # its environment changed further by env's arguments given (-u NAME,
 # NAME=VALUE); its pid in E2E_APP_PID.
 guard_launch() {
-  local log=$1
+  local log=$1 dir=$E2E_APP_DIR
   shift
   E2E_APP_LOG=$log
-  e2e_start_bg "$log" env "$@" HOME="$E2E_APP_DIR/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" \
-    XDG_STATE_HOME="$E2E_APP_DIR/home/.local/state" USER=tester AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE"
+  e2e_start_bg "$log" env "$@" HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" \
+    XDG_STATE_HOME="$dir/home/.local/state" USER=tester AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$AMPELLE"
   E2E_APP_PID=$E2E_LAST_PID
 }
 
@@ -90,7 +90,8 @@ scenario_guard_without_runtime_folder() {
   unplug 80
   GUARD_SHARED=$(mktemp -d /tmp/ampelle-e2e-shared.XXXXXX)
   chmod 1777 "$GUARD_SHARED"
-  local own="$GUARD_SHARED/ampelle-$(id -u)" name log
+  local own name log
+  own="$GUARD_SHARED/ampelle-$(id -u)"
   name=$(guard_name)
   log="$E2E_APP_DIR/first.log"
   guard_launch "$log" -u XDG_RUNTIME_DIR TMPDIR="$GUARD_SHARED"
@@ -173,6 +174,16 @@ scenario_guard_others_lock_and_socket() {
   guard_stop
 }
 
+# The program started, once its meter shows, ended by SIGTERM, which
+# writes its history.
+run_until_term() {
+  app_launch
+  expect "the meter appears" wait_until 6 meter_shown || return 1
+  kill -TERM "$E2E_APP_PID"
+  expect "SIGTERM ends the program" wait_until 5 app_ended || return 1
+  E2E_APP_PID=""
+}
+
 # A history of some 13 hours (under 16 KiB) whose first sample is past the
 # week and a day, so that the program's flush rewrites it, on a file system
 # with no room left: the file keeps every byte, one line says the history
@@ -180,7 +191,7 @@ scenario_guard_others_lock_and_socket() {
 scenario_history_full_disk() {
   app_prepare history_full
   unplug 80
-  local state="$E2E_APP_DIR/home/.local/state" file now log
+  local state="$E2E_APP_DIR/home/.local/state" file now
   file=$(history_file)
   mkdir -p "$state"
   if ! mount -t tmpfs -o size=64k,mode=0700 tmpfs "$state"; then
@@ -200,13 +211,7 @@ scenario_history_full_disk() {
   check "the history is under 16 KiB" test "$(stat -c %s "$file")" -lt 16384
   # Whatever room is left goes to a file of no use.
   dd if=/dev/zero of="$state/filler" bs=1k count=64 2>/dev/null
-  log="$E2E_APP_DIR/full.log"
-  app_launch
-  expect "the meter appears" wait_until 6 meter_shown || { guard_stop; return 1; }
-  sleep 1
-  kill -TERM "$E2E_APP_PID"
-  expect "SIGTERM ends the program" wait_until 5 app_ended || { guard_stop; return 1; }
-  E2E_APP_PID=""
+  run_until_term || { guard_stop; return 1; }
   expect "the history file keeps every byte" cmp -s "$file" "$E2E_APP_DIR/history.before" || { guard_stop; return 1; }
   E2E_SEEN="$(cat "$E2E_APP_LOG")"
   check "one line says it could not be written" eval \
@@ -217,12 +222,7 @@ scenario_history_full_disk() {
     '[[ "$(ls -A "$(dirname "$file")")" == "$(printf "history\nhistory.lock")" ]]'
 
   rm -f "$state/filler"
-  app_launch
-  expect "with room again, the meter appears" wait_until 6 meter_shown || { guard_stop; return 1; }
-  sleep 1
-  kill -TERM "$E2E_APP_PID"
-  expect "SIGTERM ends the program" wait_until 5 app_ended || { guard_stop; return 1; }
-  E2E_APP_PID=""
+  run_until_term || { guard_stop; return 1; }
   # Every sample of the week is still there; the one past it went.
   tail -n +3 "$E2E_APP_DIR/history.before" >"$E2E_APP_DIR/week.before"
   E2E_SEEN="$(grep -c . "$file") lines now"
