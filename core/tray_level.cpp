@@ -40,7 +40,7 @@ QString TrayLevel::tip(qint16 ac, qint16 percent, const PowerReading &reading, b
 
 void TrayLevel::show(const PowerReading &reading, qint16 percentShown, bool full)
 {
-    TrayShell &tray = *g.host.tray;
+    TrayShell &tray = *g.host.trayShell;
     const NotifyIconData &nid = g.nidTray;
     if (!g.extras.trayLevel) {
         // Turned off: the designed picture and tip come back.
