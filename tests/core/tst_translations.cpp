@@ -7,6 +7,7 @@
 #include "notify/frmMsg.h"
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -226,7 +227,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, said);
         const Translations translations({language}, folders(), nullptr);
-        QCOMPARE(QCoreApplication::translate("ampelle::frmMeter", "%n seconds", nullptr, seconds), said);
+        QCOMPARE(QCoreApplication::translate("ampelle::CriticalCountdown", "%n seconds", nullptr, seconds), said);
     }
 
     // The settings dialog refuses in the user's language, in one sentence
@@ -289,8 +290,7 @@ private slots:
         QCOMPARE(translations.language(), language == QLatin1String("en") ? QString() : language);
         const bool english = translations.language().isEmpty();
 
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        test::MeterFixture fx;
         QList<Overflow> problems;
 
         // The status window and the meter, in each state of the power source.
@@ -298,25 +298,26 @@ private slots:
             std::int16_t ac, percent;
             std::int32_t seconds;
         } states[] = {{0, 80, 14400}, {1, 100, -1}, {255, 255, -1}};
-        main->Show();
-        main->m_frmMeter1.get()->Show();
+        fx.main->Show();
+        fx.main->m_frmMeter1.get()->Show();
         for (const auto &state : states) {
-            env.power.set(state.ac, state.percent, state.seconds);
-            main->UpdatePowerStatus();
-            problems += cutOff(main.get());
-            problems += cutOff(main->m_frmMeter1.get());
+            fx.env.power.set(state.ac, state.percent, state.seconds);
+            fx.main->takePowerReading();
+            fx.main->UpdatePowerStatus();
+            problems += cutOff(fx.main.get());
+            problems += cutOff(fx.main->m_frmMeter1.get());
         }
-        QCOMPARE(main->windowTitle() == QLatin1String("Laptop Power"), english);
-        QCOMPARE(menuTexts(main->mPopupSys).contains(QStringLiteral("&Settings")), english);
+        QCOMPARE(fx.main->windowTitle() == QLatin1String("Laptop Power"), english);
+        QCOMPARE(menuTexts(fx.main->mPopupSys).contains(QStringLiteral("&Settings")), english);
 
         // Each message the strip shows, at its longest.
         for (const QString &message : {meter("Warning: Low Battery (%1% remaining)").arg(100),
                  meter("Switched to Battery Power"), meter("Charging Battery..."), meter("Switched to Mains Power")}) {
-            main->ShowMessage(message, 3);
-            problems += cutOff(main->m_frmMsg.get());
+            fx.main->ShowMessage(message, 3);
+            problems += cutOff(fx.main->m_frmMsg.get());
         }
 
-        frmConfig *settings = main->m_frmConfig.get();
+        frmConfig *settings = fx.main->m_frmConfig.get();
         settings->Show();
         problems += cutOff(settings);
         QCOMPARE(settings->windowTitle() == QLatin1String("Ampelle - Settings"), english);
@@ -324,8 +325,8 @@ private slots:
         // The start-up window and the About window, with the whole of the
         // text they type out.
         for (bool about : {false, true}) {
-            env.g.bAboutMode = about;
-            frmSplash *splash = main->m_frmSplash.get();
+            fx.env.g.bAboutMode = about;
+            frmSplash *splash = fx.main->m_frmSplash.get();
             splash->Show();
             splash->lblSplashWt->setCaption(splash->sSplashText);
             problems += cutOff(splash);
@@ -334,7 +335,7 @@ private slots:
 
         // The graph window lays itself out; at its designed size its top
         // row still has room for every text.
-        frmGraph *graph = main->m_frmGraph.get();
+        frmGraph *graph = fx.main->m_frmGraph.get();
         graph->Show();
         if (graph->minimumSizeHint().width() > 680)
             problems.append({QStringLiteral("frmGraph"), QString(), graph->minimumSizeHint().width(), 680});
