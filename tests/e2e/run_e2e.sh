@@ -23,6 +23,8 @@ source "$here/desktop.sh"
 source "$here/wayland.sh"
 # shellcheck source=tests/e2e/extras.sh
 source "$here/extras.sh"
+# shellcheck source=tests/e2e/graph_place.sh
+source "$here/graph_place.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1021,6 +1023,8 @@ all_scenarios=(
   desktop_xfwm4_tray_menu
   desktop_xfwm4_menu_in_french
   desktop_openbox_picom_windows
+  desktop_xfwm4_graph_place
+  desktop_openbox_graph_place
   desktop_kde_session
   desktop_gnome_session
   wayland_sway_windows
