@@ -41,6 +41,13 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <translation>ampelle: Die Anzeige kann nicht geöffnet werden: %1; Ampelle braucht eine X11-Sitzung
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt hat keine Plattform &quot;%1&quot;; vorhanden sind: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

@@ -41,6 +41,13 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <translation>ampelle : impossible d&apos;ouvrir l&apos;affichage : %1 ; Ampelle a besoin d&apos;une session X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle : Qt n&apos;a pas de plateforme « %1 » ; il a : %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
