@@ -124,6 +124,41 @@ private slots:
         }
     }
 
+    // On battery the fill is red up to 10 %, amber up to 25 % and green
+    // above, the bounds themselves on the warning side; on mains it is blue
+    // at every level.
+    void fillColourAtTheBounds_data()
+    {
+        QTest::addColumn<LevelLook>("look");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QColor>("fill");
+        const QColor red(210, 30, 30), amber(230, 150, 0), green(40, 160, 60), blue(60, 130, 230);
+        QTest::newRow("1 %") << LevelLook::OnBattery << 1 << red;
+        QTest::newRow("9 %") << LevelLook::OnBattery << 9 << red;
+        QTest::newRow("exactly 10 %") << LevelLook::OnBattery << 10 << red;
+        QTest::newRow("11 %") << LevelLook::OnBattery << 11 << amber;
+        QTest::newRow("24 %") << LevelLook::OnBattery << 24 << amber;
+        QTest::newRow("exactly 25 %") << LevelLook::OnBattery << 25 << amber;
+        QTest::newRow("26 %") << LevelLook::OnBattery << 26 << green;
+        QTest::newRow("100 %") << LevelLook::OnBattery << 100 << green;
+        QTest::newRow("10 % on mains") << LevelLook::OnMains << 10 << blue;
+        QTest::newRow("25 % on mains") << LevelLook::OnMains << 25 << blue;
+    }
+
+    void fillColourAtTheBounds()
+    {
+        QFETCH(LevelLook, look);
+        QFETCH(int, percent);
+        QFETCH(QColor, fill);
+        QCOMPARE(levelIconColours(look, percent).fill, fill);
+        // As painted: the bottom row of the inside.
+        for (int device : {16, 24, 48}) {
+            const QImage image = pixels(look, percent, device, 1);
+            const QRect inside = levelIconGeometry(device, look, percent).inside;
+            QCOMPARE(QColor(image.pixel(inside.center().x(), inside.bottom())), fill);
+        }
+    }
+
     void theThreeLooksDiffer()
     {
         for (int logical : {16, 22, 24}) {
