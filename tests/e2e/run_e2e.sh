@@ -25,6 +25,8 @@ source "$here/wayland.sh"
 source "$here/extras.sh"
 # shellcheck source=tests/e2e/graph_place.sh
 source "$here/graph_place.sh"
+# shellcheck source=tests/e2e/tray_sizes.sh
+source "$here/tray_sizes.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1017,6 +1019,8 @@ all_scenarios=(
   tray_level_xembed
   tray_level_sni
   tray_designed_sni
+  tray_level_sni_sizes
+  tray_level_sni_sizes_scaled
   critical_suspend_once
   critical_cancelled_by_mains
   desktop_xfwm4_windows

@@ -1,7 +1,9 @@
 #include "state/level_icon.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -102,6 +104,38 @@ private slots:
         QCOMPARE(rowsOf(image, g.inside, colours.fill), look == LevelLook::Unknown ? height : expected);
         if (look != LevelLook::Unknown)
             QCOMPARE(rowsOf(image, g.inside, colours.empty), height - expected);
+    }
+
+    // The sizes trays draw at, at every screen's scale, are among those the
+    // icon names (a StatusNotifierItem host is sent those and scales none),
+    // each painted to the pixel.
+    void namesTheTraysSizesAtEveryScale_data()
+    {
+        QTest::addColumn<int>("logical");
+        for (int logical : {16, 22, 24, 32, 48})
+            QTest::addRow("%d px", logical) << logical;
+    }
+
+    void namesTheTraysSizesAtEveryScale()
+    {
+        QFETCH(int, logical);
+        const QIcon icon = levelIcon(LevelLook::OnBattery, 50);
+        const QList<QSize> sizes = icon.availableSizes();
+        QList<qreal> ratios{1.0};
+        for (const QScreen *screen : QGuiApplication::screens())
+            ratios.append(screen->devicePixelRatio());
+        for (qreal ratio : ratios) {
+            const int device = int(std::lround(logical * ratio));
+            QVERIFY2(sizes.contains(QSize(device, device)),
+                qPrintable(QStringLiteral("%1 px at %2x is not named").arg(logical).arg(ratio)));
+            const QImage image
+                = icon.pixmap(QSize(device, device), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), QSize(device, device));
+            for (int y = 0; y < device; ++y) {
+                for (int x = 0; x < device; ++x)
+                    QVERIFY(qAlpha(image.pixel(x, y)) == 0 || qAlpha(image.pixel(x, y)) == 255);
+            }
+        }
     }
 
     // Levels a quarter apart differ by at least two rows at every size, so
