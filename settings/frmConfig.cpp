@@ -409,10 +409,11 @@ void frmConfig::cmdDone_Click()
         return;
     }
 
+    // Three shared values from the controls; the opener's reload, right
+    // after the dialog has closed, takes up everything else that was saved.
     g.iMessageTransparency = toInt16(txtDisplayTransparency->Text());
     g.iFlashMessage = chkFlashMessage->Value();
     g.iFadeMeter = chkFade->Value();
-    g.extras = readExtraSettings(store);
     Unload();
 }
 
