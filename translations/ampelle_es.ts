@@ -476,7 +476,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Porcentaje de depuración</translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>1 second</source>

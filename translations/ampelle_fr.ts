@@ -280,7 +280,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Agir à partir de :</translation>
+        <translation>Agir à ce niveau ou moins :</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -312,7 +312,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Run a command</source>
-        <translation>Exécuter une commande</translation>
+        <translation>Lancer une commande</translation>
     </message>
     <message>
         <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
@@ -475,7 +475,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Pourcentage de débogage</translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -574,7 +574,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation>Écrit par les développeurs d&apos;Ampelle</translation>
+        <translation>Par les développeurs d&apos;Ampelle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -583,7 +583,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation>À propos…</translation>
+        <translation>Au sujet d&apos;Ampelle…</translation>
     </message>
     <message>
         <source>Initialising Application....</source>

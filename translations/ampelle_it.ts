@@ -476,7 +476,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Percentuale di debug</translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>1 second</source>

@@ -475,7 +475,7 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Procent (debugowanie)</translation>
+        <translation>Debugowanie</translation>
     </message>
     <message>
         <source>1 second</source>

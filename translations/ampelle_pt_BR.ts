@@ -280,7 +280,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Agir a partir de:</translation>
+        <translation>Agir em ou abaixo de:</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -475,7 +475,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Porcentagem de depuração</translation>
+        <translation>Depuração</translation>
     </message>
     <message>
         <source>1 second</source>

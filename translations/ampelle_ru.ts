@@ -292,7 +292,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Hybrid sleep</source>
-        <translation>Гибридный спящий режим</translation>
+        <translation>Гибридный сон</translation>
     </message>
     <message>
         <source>Hibernate</source>
@@ -475,7 +475,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Отладочный процент</translation>
+        <translation>Отладка</translation>
     </message>
     <message>
         <source>1 second</source>

@@ -475,7 +475,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Відсоток для налагодження</translation>
+        <translation>Налагодження</translation>
     </message>
     <message>
         <source>1 second</source>
