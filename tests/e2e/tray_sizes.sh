@@ -26,19 +26,8 @@ sni_sizes_sent() {
 # bus with the suite's watcher.
 tray_sizes_scenario() {
   local scale=$1 sizes=() n
-  app_prepare "tray_sizes_$scale"
-  unplug 80
-  settings_write
-  settings_write_extras TrayLevel=1
-  expect "a private session bus" private_bus_start "$E2E_APP_DIR/session" || return 1
-  E2E_EXTRA_PIDS+=("$E2E_BUS_PID")
-  local bus=$E2E_BUS_ADDRESS
-  E2E_SNI_STATE="$E2E_APP_DIR/sni.json"
-  e2e_start_bg "$E2E_APP_DIR/watcher.log" "$E2E_PYTHON" "$E2E_HERE/sni_watcher.py" "$bus" "$E2E_SNI_STATE"
-  E2E_EXTRA_PIDS+=("$E2E_LAST_PID")
-  expect "a StatusNotifierItem watcher with a host on it" wait_until 10 watcher_owns_name "$bus" || return 1
-  app_launch DBUS_SESSION_BUS_ADDRESS="$bus" QT_SCALE_FACTOR="$scale"
-  expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_state 's["items"] == 1' || return 1
+  E2E_SNI_ENV=(QT_SCALE_FACTOR="$scale")
+  sni_start TrayLevel=1 || return 1
   expect "its picture becomes the level" wait_until 4 \
     sni_state "s['NewIcon'] >= 1 and ${SNI_FILL//%s/$LEVEL_GREEN} > 0" || return 1
   # At the scale factor too, as far as Qt sends: no picture above 64 px.
@@ -53,6 +42,7 @@ tray_sizes_scenario() {
 tray_sizes_in() {
   tray_sizes_scenario "$1"
   local status=$?
+  E2E_SNI_ENV=()
   app_stop
   extras_stop
   return $status
