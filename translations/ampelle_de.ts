@@ -41,6 +41,13 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <translation>ampelle: Die Anzeige kann nicht geöffnet werden: %1; Ampelle braucht eine X11-Sitzung
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt hat keine Plattform &quot;%1&quot;; vorhanden sind: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -96,23 +103,23 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
     <message>
         <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Bereitschaft in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+        <translation>Bereitschaft beginnt in %1, sofern das Netzteil nicht angeschlossen wird</translation>
     </message>
     <message>
         <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Hybrider Standby in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+        <translation>Hybrider Standby beginnt in %1, sofern das Netzteil nicht angeschlossen wird</translation>
     </message>
     <message>
         <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Ruhezustand in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+        <translation>Ruhezustand beginnt in %1, sofern das Netzteil nicht angeschlossen wird</translation>
     </message>
     <message>
         <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Ausschalten in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+        <translation>Der Rechner schaltet sich in %1 aus, sofern das Netzteil nicht angeschlossen wird</translation>
     </message>
     <message>
         <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Kritischer Befehl in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+        <translation>Der kritische Befehl läuft in %1, sofern das Netzteil nicht angeschlossen wird</translation>
     </message>
     <message>
         <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
@@ -374,7 +381,7 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Auslösen ab:</translation>
+        <translation>Auslösen bei höchstens:</translation>
     </message>
     <message>
         <source>Warn for:</source>

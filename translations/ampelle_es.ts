@@ -42,6 +42,13 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <translation>ampelle: no se puede abrir la pantalla: %1; Ampelle necesita una sesión X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt no tiene la plataforma &quot;%1&quot;; tiene: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -570,7 +577,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Porcentaje de depuración</translation>
+        <translation>Depuración</translation>
     </message>
 </context>
 <context>

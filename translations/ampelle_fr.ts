@@ -41,6 +41,13 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <translation>ampelle : impossible d&apos;ouvrir l&apos;affichage : %1 ; Ampelle a besoin d&apos;une session X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle : Qt n&apos;a pas de plateforme « %1 » ; il a : %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -374,7 +381,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Agir à partir de :</translation>
+        <translation>Agir à ce niveau ou moins :</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -406,7 +413,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Run a command</source>
-        <translation>Exécuter une commande</translation>
+        <translation>Lancer une commande</translation>
     </message>
     <message>
         <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
@@ -569,14 +576,14 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Pourcentage de débogage</translation>
+        <translation>Débogage</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation>Écrit par les développeurs d&apos;Ampelle</translation>
+        <translation>Par les développeurs d&apos;Ampelle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -585,7 +592,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation>À propos…</translation>
+        <translation>Au sujet d&apos;Ampelle…</translation>
     </message>
     <message>
         <source>Initialising Application....</source>

@@ -42,6 +42,13 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <translation>ampelle: impossibile aprire lo schermo: %1; Ampelle richiede una sessione X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt non ha la piattaforma &quot;%1&quot;; ha: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -570,7 +577,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Percentuale di debug</translation>
+        <translation>Debug</translation>
     </message>
 </context>
 <context>

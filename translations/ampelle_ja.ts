@@ -41,6 +41,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle: ディスプレイを開けません: %1。Ampelle には X11 セッションが必要です
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt にプラットフォーム「%1」がありません。あるもの: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

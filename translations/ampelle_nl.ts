@@ -41,6 +41,13 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <translation>ampelle: kan het beeldscherm niet openen: %1; Ampelle heeft een X11-sessie nodig
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt heeft geen platform &quot;%1&quot;; wel: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>

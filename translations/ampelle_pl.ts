@@ -41,6 +41,13 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <translation>ampelle: nie można otworzyć ekranu: %1; Ampelle wymaga sesji X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt nie ma platformy „%1”; dostępne: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -570,7 +577,7 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Procent (debugowanie)</translation>
+        <translation>Debugowanie</translation>
     </message>
 </context>
 <context>

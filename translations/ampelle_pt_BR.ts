@@ -41,6 +41,13 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <translation>ampelle: não foi possível abrir a tela: %1; o Ampelle precisa de uma sessão X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: o Qt não tem a plataforma &quot;%1&quot;; tem: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -374,7 +381,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Agir a partir de:</translation>
+        <translation>Agir em ou abaixo de:</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -569,7 +576,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Porcentagem de depuração</translation>
+        <translation>Depuração</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle: не удаётся открыть дисплей: %1; для Ampelle нужен сеанс X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: в Qt нет платформы «%1»; есть: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -387,7 +394,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Hybrid sleep</source>
-        <translation>Гибридный спящий режим</translation>
+        <translation>Гибридный сон</translation>
     </message>
     <message>
         <source>Hibernate</source>
@@ -570,7 +577,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Отладочный процент</translation>
+        <translation>Отладка</translation>
     </message>
 </context>
 <context>

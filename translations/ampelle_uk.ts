@@ -41,6 +41,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle: не вдається відкрити дисплей: %1; для Ampelle потрібен сеанс X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: у Qt немає платформи «%1»; є: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -570,7 +577,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Відсоток для налагодження</translation>
+        <translation>Налагодження</translation>
     </message>
 </context>
 <context>

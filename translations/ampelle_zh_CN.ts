@@ -40,6 +40,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle：无法打开显示器：%1；Ampelle 需要 X11 会话
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle：Qt 没有平台“%1”；现有：%2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
