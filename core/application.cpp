@@ -22,7 +22,7 @@ Application::Application(Host host)
     , m_globals(m_host)
     , m_main([this] { return new frmMeter(m_globals); })
 {
-    connect(m_host.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
+    connect(m_host.windowLayer.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
     // The program ends once, whoever asks first: Exit, or the last window
     // going. The next start may be the one instance from here on.
     m_host.os.endProgram = [this, end = std::move(m_host.os.endProgram)](int code) {
@@ -40,7 +40,7 @@ Application::Application(Host host)
 Application::~Application()
 {
     // Windows deleted from here on are not the program ending.
-    disconnect(m_host.windows.get(), nullptr, this, nullptr);
+    disconnect(m_host.windowLayer.get(), nullptr, this, nullptr);
 }
 
 void Application::start()
@@ -91,13 +91,13 @@ bool Application::showStatusWindow()
     if (!main || m_ended)
         return false;
     // As a left click on the tray icon does.
-    m_host.tray->deliver(main->hWnd(), WM_LBUTTONUP);
+    m_host.trayShell->deliver(main->hWnd(), WM_LBUTTONUP);
     return main->Visible();
 }
 
 void Application::windowGone()
 {
-    if (m_started && !m_main.exists() && m_host.windows->windowCount() == 0)
+    if (m_started && !m_main.exists() && m_host.windowLayer->windowCount() == 0)
         m_host.os.endProgram(0);
 }
 

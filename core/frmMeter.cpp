@@ -19,7 +19,7 @@
 namespace ampelle {
 
 frmMeter::frmMeter(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmMeter"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmMeter"))
     , m_frmMeter1([this] { return new frmMeter1(g); })
     , m_frmSplash([this] { return new frmSplash(g); })
     , m_frmMsg([this] { return new frmMsg(g); })
@@ -120,7 +120,7 @@ void frmMeter::Form_Load()
     tim_check_system2.setEnabled(true);
 
     // 6.
-    g.oAlphaBlend = std::make_unique<clsAlphaBlend>(*g.host.windows);
+    g.oAlphaBlend = std::make_unique<clsAlphaBlend>(*g.host.windowLayer);
 
     // 7.
     LoadSettings();
@@ -152,7 +152,7 @@ void frmMeter::Form_Unload()
     g.history->flush();
     // Removes the icon added with this record; an all-zero record (no tick
     // has run yet) is refused, which is not noticed.
-    g.host.tray->Shell_NotifyIconA(NIM_DELETE, g.nidTray.toAnsi());
+    g.host.trayShell->Shell_NotifyIconA(NIM_DELETE, g.nidTray.toAnsi());
 }
 
 void frmMeter::mPopExit_Click()

@@ -58,9 +58,9 @@ void frmMeter::tim_check_system2_Timer()
         tip.append('\0');
         tip.append(QByteArray(NotifyIconData::kTipLength - tip.size(), ' '));
         nid.setTip(tip);
-        g.host.tray->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
+        g.host.trayShell->Shell_NotifyIconA(NIM_ADD, nid.toAnsi());
         // Trays that show the icon's menu themselves get the same menu.
-        g.host.tray->offerMenu(nid.hWnd, nid.uID, mPopupSys);
+        g.host.trayShell->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
     showLevelInTray();

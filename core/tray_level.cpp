@@ -39,7 +39,7 @@ QString frmMeter::levelTip(qint16 ac, qint16 percent)
 
 void frmMeter::showLevelInTray()
 {
-    TrayShell &tray = *g.host.tray;
+    TrayShell &tray = *g.host.trayShell;
     const NotifyIconData &nid = g.nidTray;
     if (!g.extras.trayLevel) {
         // Turned off: the designed picture and tip come back.

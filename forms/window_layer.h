@@ -11,6 +11,18 @@
 
 #include <optional>
 
+// <windows.h> defines the constants below as macros of the same values; in
+// a file that included it first, the layer's own take their place.
+#ifdef _WIN32
+#undef GWL_EXSTYLE
+#undef WS_EX_LAYERED
+#undef LWA_ALPHA
+#undef HWND_TOPMOST
+#undef HWND_NOTOPMOST
+#undef SWP_NOSIZE
+#undef SWP_NOMOVE
+#endif
+
 namespace ampelle {
 
 // Window handles are small identifiers that this layer hands out and maps

@@ -46,7 +46,7 @@ QString stateName(int acStatus)
 } // namespace
 
 frmGraph::frmGraph(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmGraph"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmGraph"))
     , g(globals)
 {
     setWindowFlags(Qt::Tool);

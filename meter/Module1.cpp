@@ -10,7 +10,7 @@ namespace ampelle {
 void SetTopmost(Globals &g, Form &frm, bool onTop)
 {
     const HWND insertAfter = onTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    g.host.windows->SetWindowPos(frm.hWnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    g.host.windowLayer->SetWindowPos(frm.hWnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }
 
 void SetFormOpacity(Globals &g, Form &frm, qint16 &iOpacity, bool bFadeStep)

@@ -1,8 +1,5 @@
 #include "platform/settings_store.h"
 
-#include "platform/settings_backing.h"
-#include "platform/settings_text.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,55 +11,6 @@
 #include <system_error>
 
 namespace ampelle {
-
-namespace {
-
-// What the file holds now; nothing when it is absent or cannot be read.
-SettingsText readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return parseSettingsText(f.readAll());
-}
-
-// The file with the values written over what it holds, replaced in one
-// step: a failed write leaves it as it was.
-bool writeFile(const QString &path, const QMap<QString, QString> &values)
-{
-    QFileInfo target(path);
-    if (target.isSymLink())
-        target.setFile(target.symLinkTarget());
-    if (target.exists() && !target.isFile())
-        return false;
-    QDir dir = target.absoluteDir();
-    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
-        return false;
-
-    SettingsText text = readFile(target.absoluteFilePath());
-    for (auto it = values.begin(); it != values.end(); ++it)
-        text.insert(it.key(), it.value());
-    const QByteArray bytes = settingsTextBytes(text);
-
-    // The new file is made beside the old one and checked to be complete
-    // before it takes the old one's place. (QSaveFile is not used: on a full
-    // disk it can commit a file cut short.)
-    QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
-        || QFileInfo(staging.fileName()).size() != bytes.size())
-        return false;
-    if (target.exists())
-        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
-    staging.close();
-    std::error_code error;
-    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
-    if (error)
-        return false;
-    staging.setAutoRemove(false);
-    return true;
-}
-
-} // namespace
 
 QSettingsStore::QSettingsStore(QString folder)
     : m_folder(std::move(folder))
@@ -90,6 +38,69 @@ std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) cons
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
 }
 
+SettingsText QSettingsStore::fileText(const QString &path)
+{
+    // The stamp is taken before the file is read: a change made between the
+    // two shows at the next read.
+    const std::optional<FileStamp> stamp = fileStamp(path.toStdU16String());
+    const auto kept = m_files.constFind(path);
+    if (kept != m_files.constEnd() && kept->stamp == stamp)
+        return kept->text;
+    SettingsText text;
+    if (stamp) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            // Tried again at the next read, for a file that is readable
+            // again without being changed.
+            m_files.remove(path);
+            return {};
+        }
+        text = parseSettingsText(f.readAll());
+    }
+    m_files.insert(path, {stamp, text});
+    return text;
+}
+
+bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString> &values)
+{
+    QFileInfo target(path);
+    if (target.isSymLink())
+        target.setFile(target.symLinkTarget());
+    if (target.exists() && !target.isFile())
+        return false;
+    QDir dir = target.absoluteDir();
+    if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+        return false;
+
+    SettingsText text = fileText(path);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text.insert(it.key(), it.value());
+    const QByteArray bytes = settingsTextBytes(text);
+
+    // The new file is made beside the old one and checked to be complete
+    // before it takes the old one's place. (QSaveFile is not used: on a full
+    // disk it can commit a file cut short.)
+    QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
+        || QFileInfo(staging.fileName()).size() != bytes.size())
+        return false;
+    if (target.exists())
+        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
+    staging.close();
+    // The renamed file keeps the stamp it has here.
+    const std::optional<FileStamp> written = fileStamp(staging.fileName().toStdU16String());
+    std::error_code error;
+    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
+    if (error)
+        return false;
+    staging.setAutoRemove(false);
+    if (written)
+        m_files.insert(path, {written, text});
+    else
+        m_files.remove(path);
+    return true;
+}
+
 QString QSettingsStore::GetSetting(
     const QString &appName, const QString &section, const QString &key, const QString &defaultText)
 {
@@ -102,7 +113,7 @@ QString QSettingsStore::GetSetting(
         const std::unique_ptr<QSettings> s = registry(appName);
         return s->contains(path) ? s->value(path).toString() : defaultText;
     }
-    return readFile(where).value(path, defaultText);
+    return fileText(where).value(path, defaultText);
 }
 
 void QSettingsStore::SaveSetting(

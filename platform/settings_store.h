@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/settings_backing.h"
+#include "platform/settings_text.h"
+
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -41,6 +44,13 @@ public:
 // Saved values wait in the store until flushed; reads see them, and
 // otherwise read what the backing holds now. A file is replaced in one step
 // by a complete new one, or not at all.
+//
+// The text of a file is kept from one read to the next, and from a write to
+// the reads after it: a read looks at the file's stamp (settings_backing.h)
+// and reads the file again only when the stamp has changed, so a change made
+// by another program shows at the next read. A file rewritten in place to
+// the same length within one tick of the file system's clock would look
+// unchanged; a file replaced, as this store replaces it, always shows.
 class QSettingsStore : public SettingsStore {
 public:
     explicit QSettingsStore(QString folder = {});
@@ -59,8 +69,22 @@ private:
     // The file of the application's values; empty for the registry.
     QString file(const QString &appName) const;
     std::unique_ptr<QSettings> registry(const QString &appName) const;
+    // What the file holds now; nothing when it is absent or cannot be read.
+    SettingsText fileText(const QString &path);
+    // The file with the values written over what it holds, replaced in one
+    // step: a failed write leaves it as it was.
+    bool writeFile(const QString &path, const QMap<QString, QString> &values);
+
+    // A file's text as last read or written, with the stamp it had then.
+    struct KeptFile {
+        // Nothing when there was no file.
+        std::optional<FileStamp> stamp;
+        SettingsText text;
+    };
 
     QString m_folder;
+    // By file path.
+    QHash<QString, KeptFile> m_files;
     // Per application: the values saved and not yet flushed, by key path.
     QHash<QString, QMap<QString, QString>> m_pending;
 };

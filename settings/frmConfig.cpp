@@ -50,7 +50,7 @@ qint16 checkState(const QString &stored)
 } // namespace
 
 frmConfig::frmConfig(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmConfig"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmConfig"))
     , g(globals)
 {
     // A fixed tool window with a title bar but no close box.
@@ -409,10 +409,11 @@ void frmConfig::cmdDone_Click()
         return;
     }
 
+    // Three shared values from the controls; the opener's reload, right
+    // after the dialog has closed, takes up everything else that was saved.
     g.iMessageTransparency = toInt16(txtDisplayTransparency->Text());
     g.iFlashMessage = chkFlashMessage->Value();
     g.iFadeMeter = chkFade->Value();
-    g.extras = readExtraSettings(store);
     Unload();
 }
 

@@ -7,12 +7,27 @@ namespace ampelle {
 
 namespace {
 
-qint16 number(SettingsStore &store, Setting id)
+// Sets every option from its text, which textOf(Setting) gives.
+template <typename TextOf> void readOptions(ExtraSettings &extras, TextOf textOf)
 {
-    return loadInt16(storedSetting(id), storedText(store, id));
+    const auto number = [&](Setting id) { return loadInt16(storedSetting(id), textOf(id)); };
+    const StoredSetting &action = storedSetting(Setting::CriticalAction);
+    const QStringList words = optionChoices(action);
+    extras.trayLevel = number(Setting::TrayLevel) == 1;
+    extras.criticalAction
+        = CriticalAction(std::max<qsizetype>(0, words.indexOf(loadChoice(action, textOf(Setting::CriticalAction)))));
+    extras.criticalLevel = number(Setting::CriticalLevel);
+    extras.criticalDelay = number(Setting::CriticalDelay);
+    extras.criticalCommand = textOf(Setting::CriticalCommand);
+    extras.chargedNote = number(Setting::ChargedNote) == 1;
 }
 
 } // namespace
+
+ExtraSettings::ExtraSettings()
+{
+    readOptions(*this, [](Setting id) { return QString::fromLatin1(storedSetting(id).defaultText); });
+}
 
 QString criticalActionName(CriticalAction action)
 {
@@ -21,16 +36,8 @@ QString criticalActionName(CriticalAction action)
 
 ExtraSettings readExtraSettings(SettingsStore &store)
 {
-    const StoredSetting &action = storedSetting(Setting::CriticalAction);
-    const QStringList words = optionChoices(action);
     ExtraSettings extras;
-    extras.trayLevel = number(store, Setting::TrayLevel) == 1;
-    extras.criticalAction
-        = CriticalAction(std::max<qsizetype>(0, words.indexOf(loadChoice(action, storedText(store, action.id)))));
-    extras.criticalLevel = number(store, Setting::CriticalLevel);
-    extras.criticalDelay = number(store, Setting::CriticalDelay);
-    extras.criticalCommand = storedText(store, Setting::CriticalCommand);
-    extras.chargedNote = number(store, Setting::ChargedNote) == 1;
+    readOptions(extras, [&](Setting id) { return storedText(store, id); });
     return extras;
 }
 

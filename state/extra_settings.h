@@ -13,18 +13,21 @@ enum class CriticalAction { None, Suspend, HybridSleep, Hibernate, PowerOff, Com
 // The options beyond the designed ones (the table's section Extras), as the
 // program uses them.
 struct ExtraSettings {
+    // Every option at its default in the table.
+    ExtraSettings();
+
     // The tray icon shows the charge, and its tip the status.
-    bool trayLevel = false;
-    CriticalAction criticalAction = CriticalAction::None;
+    bool trayLevel;
+    CriticalAction criticalAction;
     // At or below this percentage on battery the action counts down.
-    int criticalLevel = 5;
+    int criticalLevel;
     // Seconds of the countdown.
-    int criticalDelay = 60;
+    int criticalDelay;
     // The program and its arguments, split as a shell would split them but
     // run without one.
     QString criticalCommand;
     // One strip when the battery becomes full on mains.
-    bool chargedNote = false;
+    bool chargedNote;
 };
 
 // Reads the options; a missing key takes its default, and a value that is

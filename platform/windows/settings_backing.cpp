@@ -1,10 +1,25 @@
 #include "platform/settings_backing.h"
 
+#include <windows.h>
+
 namespace ampelle {
 
 bool settingsInRegistry()
 {
     return true;
+}
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path &path)
+{
+    // No file number without opening the file: the size and the time of the
+    // last write (in steps of 100 ns) tell a file's states apart.
+    WIN32_FILE_ATTRIBUTE_DATA info{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
+        return std::nullopt;
+    const std::uint64_t size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    const std::uint64_t written
+        = (std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    return FileStamp{0, 0, size, std::int64_t(written) * 100};
 }
 
 } // namespace ampelle

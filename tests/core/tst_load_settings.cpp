@@ -1,12 +1,15 @@
 #include "core/frmMeter.h"
+#include "settings/frmConfig.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
 #include "support/captured_stderr.h"
+#include "support/file_watch.h"
 #include "support/full_disk.h"
 #include "support/test_platform.h"
 
 #include <QAction>
 #include <QTest>
+#include <QTimer>
 
 using namespace ampelle;
 
@@ -242,6 +245,54 @@ private slots:
 
         main->mPopLineGraph_Click();
         QCOMPARE(env.stored("ShowGraph"), QStringLiteral("1"));
+    }
+
+    // One showing of the settings dialog ended with Done: the dialog reads
+    // the file that another program changed when it opens; Done writes it
+    // once, and neither Done nor the reload after it reads it again, while
+    // the reload takes up every option the dialog saved.
+    void oneDoneWritesTheFileOnceAndReadsItNoMore()
+    {
+        test::TestEnvironment env;
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        // Started, with its settings loaded.
+        QVERIFY(main.get());
+        const QString file = env.settings.location(QString::fromLatin1(kSettingsApp));
+        {
+            QSettingsStore other(env.settingsFolder.path());
+            other.SaveSetting(QString::fromLatin1(kSettingsApp), QString::fromLatin1(kSettingsSection),
+                QStringLiteral("DisplayDuration"), QStringLiteral("7"));
+            QVERIFY(other.flush(QString::fromLatin1(kSettingsApp)));
+        }
+        test::FileWatch watch(file);
+        QVERIFY(watch.watching());
+
+        test::FileWatch::Counts opening;
+        QString shown;
+        QTimer::singleShot(0, main.get(), [&] {
+            frmConfig *dialog = main->m_frmConfig.existing();
+            if (!dialog)
+                return;
+            opening = watch.take();
+            shown = dialog->txtDisplayDuration->Text();
+            dialog->txtDisplayDuration->setText(QStringLiteral("8"));
+            dialog->chkTrayLevel->setChecked(true);
+            dialog->txtCriticalActionLevel->setText(QStringLiteral("8"));
+            dialog->cmdDone_Click();
+        });
+        main->mPopSettings_Click();
+        const test::FileWatch::Counts done = watch.take();
+
+        QCOMPARE(shown, QStringLiteral("7"));
+        QCOMPARE(opening.reads, 1);
+        QCOMPARE(done.reads, 0);
+        QCOMPARE(done.replacements, 1);
+        QCOMPARE(done.writesInPlace, 0);
+        // At most the check that the file can be written.
+        QVERIFY2(done.opens <= 1, qPrintable(QString::number(done.opens)));
+        QCOMPARE(main->DisplayDuration, QStringLiteral("8"));
+        QVERIFY(env.g.extras.trayLevel);
+        QCOMPARE(env.g.extras.criticalLevel, 8);
     }
 
     void menuClickTogglesOnce()

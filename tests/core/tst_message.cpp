@@ -215,7 +215,7 @@ private slots:
         p.env.g.iFlashMessage = 1;
         p.show(QStringLiteral("first"), 1);
         QPointer<frmMsg> first = p.msg();
-        const HWND firstHandle = first->hWnd();
+        const ampelle::HWND firstHandle = first->hWnd();
         first->tm_flash_Timer();
         first->setLeft(300);
         first->timDelay_Timer();

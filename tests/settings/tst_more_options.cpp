@@ -85,7 +85,7 @@ private slots:
         QVERIFY(cfg->lblCriticalNote->Caption().startsWith("The system does not allow this action now"));
         cfg->cmdDone_Click();
         QVERIFY(!cfg.exists());
-        QCOMPARE(env.g.extras.criticalAction, CriticalAction::Hibernate);
+        QCOMPARE(readExtraSettings(env.settings).criticalAction, CriticalAction::Hibernate);
     }
 
     void badNumbersAreRefusedAsInTheDesignedBoxes_data()
@@ -149,8 +149,9 @@ private slots:
         QCOMPARE(cfg->lblCriticalNote->Caption(), "");
         cfg->cmdDone_Click();
         QVERIFY(!cfg.exists());
-        QCOMPARE(env.g.extras.criticalAction, CriticalAction::Command);
-        QCOMPARE(env.g.extras.criticalCommand, "systemctl hibernate");
+        const ExtraSettings saved = readExtraSettings(env.settings);
+        QCOMPARE(saved.criticalAction, CriticalAction::Command);
+        QCOMPARE(saved.criticalCommand, "systemctl hibernate");
     }
 
     // UPower's own action at its PercentageAction comes first where the
@@ -214,7 +215,6 @@ private slots:
         QCOMPARE(saved.criticalAction, CriticalAction::PowerOff);
         QCOMPARE(saved.criticalLevel, 8);
         QCOMPARE(saved.criticalDelay, 30);
-        QCOMPARE(env.g.extras.criticalLevel, 8);
         const QString app = QString::fromLatin1(kSettingsApp);
         QCOMPARE(reread.GetSetting(app, QString::fromLatin1(kExtrasSection), "CriticalAction", ""), "power-off");
         QCOMPARE(reread.GetSetting(app, QString::fromLatin1(kSettingsSection), "CriticalAction", "absent"), "absent");

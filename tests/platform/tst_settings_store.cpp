@@ -1,7 +1,10 @@
 #include "platform/settings_store.h"
+#include "support/file_watch.h"
 #include "support/full_disk.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,13 @@ QByteArray contents(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+// The file as another program leaves it, written where it stands.
+bool overwrite(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
 } // namespace
@@ -165,6 +175,94 @@ private slots:
         other.SaveSetting("Ampelle", "Options", "Key", "4");
         QVERIFY(other.flush("Ampelle"));
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", ""), QStringLiteral("4"));
+    }
+
+    // The file is read once for any number of reads while it stays as it
+    // is, and not again after this store's own write, which it knows.
+    void readsParseTheFileOnceWhileItStays()
+    {
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        const QString file = store.location("Ampelle");
+        QVERIFY(overwrite(file, "[Options]\nA=1\nB=2\n\n[Extras]\nC=3\n"));
+        test::FileWatch watch(file);
+        QVERIFY(watch.watching());
+
+        for (int round = 0; round < 10; ++round) {
+            QCOMPARE(store.GetSetting("Ampelle", "Options", "A", ""), QStringLiteral("1"));
+            QCOMPARE(store.GetSetting("Ampelle", "Options", "B", ""), QStringLiteral("2"));
+            QCOMPARE(store.GetSetting("Ampelle", "Extras", "C", ""), QStringLiteral("3"));
+            QCOMPARE(store.GetSetting("Ampelle", "Options", "Absent", "d"), QStringLiteral("d"));
+        }
+        test::FileWatch::Counts seen = watch.take();
+        QCOMPARE(seen.reads, 1);
+        QCOMPARE(seen.opens, 1);
+
+        store.SaveSetting("Ampelle", "Options", "A", "10");
+        QVERIFY(store.flush("Ampelle"));
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "A", ""), QStringLiteral("10"));
+        QCOMPARE(store.GetSetting("Ampelle", "Extras", "C", ""), QStringLiteral("3"));
+        seen = watch.take();
+        QCOMPARE(seen.reads, 0);
+        QCOMPARE(seen.replacements, 1);
+        QCOMPARE(seen.writesInPlace, 0);
+        QCOMPARE(contents(file), QByteArray("[Extras]\nC=3\n\n[Options]\nA=10\nB=2\n"));
+    }
+
+    // A change another program makes is read at the next read, however it
+    // is made; the stat that tells it costs no read of an unchanged file.
+    void aChangeOnDiskIsSeenAtTheNextRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("replaced by another store") << "replaced"
+                                                   << "2";
+        QTest::newRow("rewritten in place, longer") << "longer"
+                                                    << "22";
+        QTest::newRow("rewritten in place, as long, at a later time") << "as long"
+                                                                      << "2";
+        QTest::newRow("removed") << "removed"
+                                 << "default";
+        QTest::newRow("made where there was none") << "made"
+                                                   << "2";
+    }
+
+    void aChangeOnDiskIsSeenAtTheNextRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, read);
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        const QString file = store.location("Ampelle");
+        if (change != QLatin1String("made"))
+            QVERIFY(overwrite(file, "[Options]\nKey=1\n"));
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"),
+            change == QLatin1String("made") ? QStringLiteral("default") : QStringLiteral("1"));
+
+        if (change == QLatin1String("replaced")) {
+            QSettingsStore other(dir.path());
+            other.SaveSetting("Ampelle", "Options", "Key", "2");
+            QVERIFY(other.flush("Ampelle"));
+        } else if (change == QLatin1String("longer")) {
+            QVERIFY(overwrite(file, "[Options]\nKey=22\n"));
+        } else if (change == QLatin1String("as long")) {
+            const QDateTime before = QFileInfo(file).lastModified();
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() - 2));
+            QCOMPARE(f.write("2\n"), 2);
+            // The same length at the same moment would look unchanged.
+            QVERIFY(f.setFileTime(before.addSecs(10), QFileDevice::FileModificationTime));
+        } else if (change == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(file));
+        } else {
+            QVERIFY(overwrite(file, "[Options]\nKey=2\n"));
+        }
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"), read);
+
+        test::FileWatch watch(file);
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"), read);
+        QCOMPARE(watch.take().opens, 0);
     }
 
     // A file as QSettings writes it reads the same here; what it would decode
