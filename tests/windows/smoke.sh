@@ -58,7 +58,8 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.1
 done
 [[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 
 started=$(date +%s.%N)
 # One wineserver for the whole run, started first, so that none started by
