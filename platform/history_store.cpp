@@ -117,7 +117,8 @@ std::vector<HistorySample> mergeHistories(
     for (const HistorySample &s : all) {
         if (merged.empty() || merged.back().time != s.time)
             sameSecond = merged.size();
-        if (std::find(merged.begin() + static_cast<std::ptrdiff_t>(sameSecond), merged.end(), s) == merged.end())
+        if (std::none_of(merged.begin() + static_cast<std::ptrdiff_t>(sameSecond), merged.end(),
+                [&](const HistorySample &kept) { return sameAsStored(kept, s); }))
             merged.push_back(s);
     }
     return merged;
@@ -163,6 +164,11 @@ HistorySample asStored(const HistorySample &sample)
     const bool readable = s.drawKnown() && s.watts <= kMostWatts;
     s.watts = readable ? std::round(s.watts * 10) / 10 : HistorySample::kUnknownDraw;
     return s;
+}
+
+bool sameAsStored(const HistorySample &a, const HistorySample &b)
+{
+    return asStored(a) == asStored(b);
 }
 
 bool isStorable(const HistorySample &s)

@@ -39,9 +39,11 @@ std::optional<HistorySample> parseHistoryLine(QByteArrayView line);
 // refuse is written.
 bool isStorable(const HistorySample &sample);
 // The sample as a line holds it: the draw to a tenth of a watt, and unknown
-// where no line can hold it. What a line reads as is in this form, so that a
-// sample taken, written and read again is the same sample.
+// where no line can hold it. What a line reads as is in this form.
 HistorySample asStored(const HistorySample &sample);
+// Whether the two are one sample once written: a sample taken and the one
+// its line reads back as are.
+bool sameAsStored(const HistorySample &a, const HistorySample &b);
 
 // What a read of the history file gave.
 struct LoadedHistory {
@@ -52,7 +54,8 @@ struct LoadedHistory {
 };
 
 // The samples of both, in time order, each once: a sample in both (the same
-// time and the same values) is kept one time; two different samples of the
+// time and the same values as a line holds them, sameAsStored()) is kept one
+// time, as `a` has it; two different samples of the
 // same second are both kept. Those earlier than `keepFrom` are left out.
 std::vector<HistorySample> mergeHistories(
     const std::vector<HistorySample> &a, const std::vector<HistorySample> &b, qint64 keepFrom);

@@ -61,14 +61,16 @@ bool BatteryHistory::isDue(qint64 now, int acStatus) const
 
 void BatteryHistory::append(const HistorySample &taken)
 {
-    // Kept as the store will give it back, so that the two are one sample.
-    const HistorySample sample = asStored(taken);
+    // A draw no line can hold is an unknown one; the rest of the sample stands.
+    HistorySample sample = taken;
+    if (!asStored(sample).drawKnown())
+        sample.watts = HistorySample::kUnknownDraw;
     if (!isStorable(sample))
         return;
     m_lastTaken = sample;
     const auto place = std::upper_bound(m_samples.begin(), m_samples.end(), sample, earlier);
     for (auto same = place; same != m_samples.begin() && (same - 1)->time == sample.time; --same) {
-        if (*(same - 1) == sample)
+        if (sameAsStored(*(same - 1), sample))
             return;
     }
     const std::size_t index = std::size_t(place - m_samples.begin());

@@ -76,9 +76,9 @@ public:
     bool isDue(qint64 now, int acStatus) const;
     // Adds a sample, in memory only, in its place by time, and lets go of
     // those older than the kept week when it confirms a later time. A sample
-    // the history holds already is not taken twice, nor one whose values no
-    // line of the store can hold; it is kept as the store holds it (a draw
-    // to a tenth of a watt, unknown out of range).
+    // the history holds already (as the store would hold it) is not taken
+    // twice, nor one whose values no line of the store can hold; a draw no
+    // line can hold counts as unknown.
     void append(const HistorySample &sample);
     // Writes the samples not stored yet: added at the end of the store, or,
     // when the stored history is due to lose its old samples or to be put

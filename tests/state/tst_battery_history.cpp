@@ -450,9 +450,9 @@ private slots:
         QVERIFY(expected.size() > int(stored.size()));
     }
 
-    // A draw finer than the file's tenth of a watt is kept as the file holds
-    // it: the sample written and the one in memory stay one through a rewrite.
-    void aDrawIsKeptAsTheFileHoldsIt()
+    // A draw finer than the file's tenth of a watt: the sample written and
+    // the one in memory stay one sample through a rewrite.
+    void aFineDrawAndItsLineAreOneSample()
     {
         QTemporaryDir dir;
         HistoryFileStore store(dir.path());
