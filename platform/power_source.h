@@ -12,6 +12,26 @@ namespace ampelle {
 
 struct PowerReading;
 
+// The batteries' wear: their full capacity beside the one they were designed
+// with, in watt-hours, and their charge cycles. A value the batteries do not
+// tell is 0 (the capacities) or -1 (the cycles).
+struct BatteryHealth {
+    static constexpr int kUnknownCycles = -1;
+    // A full capacity further above the design than this is a misread.
+    static constexpr double kMostPercent = 110;
+
+    double fullWh = 0;
+    double designWh = 0;
+    int cycles = kUnknownCycles;
+
+    // The full capacity in percent of the design, rounded; -1 where either
+    // is unknown or they make no sense together (no design, a full capacity
+    // far above it).
+    int percent() const;
+    bool known() const { return percent() >= 0; }
+    friend bool operator==(const BatteryHealth &, const BatteryHealth &) = default;
+};
+
 // The power status as three values. A source that takes readings answers
 // them from its latest reading, which refresh() renews, so the values asked
 // for together come from one moment; before its first refresh() the first
@@ -49,6 +69,10 @@ public:
     // they do not charge and are as full as they will get. Never raises.
     virtual bool heldAtChargeLimit() { return false; }
 
+    // The batteries' wear as the latest reading found it; a source that
+    // cannot tell gives none. Never raises.
+    virtual BatteryHealth health() { return {}; }
+
     // The values of the latest reading together, as the calls above give
     // them; takes no new reading. Never raises: a value that raised is left
     // empty. A source whose values never raise gives its status without
@@ -67,6 +91,7 @@ protected:
         std::int32_t seconds = kUnknownTime;
         double watts = kUnknownDraw;
         bool held = false;
+        BatteryHealth health;
     };
     // The reading of a source whose values never raise.
     static PowerReading readingOf(const Status &status);
@@ -80,6 +105,7 @@ struct PowerReading {
     std::optional<std::int32_t> seconds;
     double watts = PowerSource::kUnknownDraw;
     bool held = false;
+    BatteryHealth health;
 
     // The charge is known: read, and not the unknown value.
     bool percentKnown() const;

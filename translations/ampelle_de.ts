@@ -209,6 +209,14 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% im Akkubetrieb</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Akkuzustand %1%, %2 Zyklen</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Akkuzustand %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

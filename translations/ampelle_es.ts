@@ -210,6 +210,14 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% con batería</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Salud de la batería %1%, %2 ciclos</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Salud de la batería %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -209,6 +209,14 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle : %1% sur batterie</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Santé de la batterie %1%, %2 cycles</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Santé de la batterie %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -210,6 +210,14 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% a batteria</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Salute batteria %1%, %2 cicli</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Salute batteria %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -208,6 +208,14 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1%、バッテリー駆動</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>バッテリーの健全性 %1%、%2 サイクル</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>バッテリーの健全性 %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -209,6 +209,14 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% op accu</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Accuconditie %1%, %2 cycli</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Accuconditie %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -210,6 +210,14 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% na akumulatorze</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Kondycja baterii %1%, cykle: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Kondycja baterii %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -209,6 +209,14 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% na bateria</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Saúde da bateria %1%, %2 ciclos</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Saúde da bateria %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -210,6 +210,14 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% от батареи</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Состояние батареи %1%, циклов: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Состояние батареи %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

@@ -210,6 +210,14 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% від батареї</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Стан батареї %1%, циклів: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Стан батареї %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

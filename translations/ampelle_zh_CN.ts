@@ -207,6 +207,14 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle：%1%，电池供电</translation>
     </message>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>电池健康度 %1%，%2 次循环</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>电池健康度 %1%</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>

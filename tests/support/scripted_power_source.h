@@ -15,6 +15,7 @@ public:
     std::int32_t lifeTime = kUnknownTime;
     double watts = kUnknownDraw;
     bool heldAtLimit = false;
+    BatteryHealth wear;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -72,6 +73,8 @@ public:
         ++heldReads;
         return heldAtLimit;
     }
+
+    BatteryHealth health() override { return wear; }
 
     std::int32_t BatteryLifeTime() override
     {

@@ -53,6 +53,12 @@ class SupplyTree;
 // at least one says "Not charging" with its capacity within a point of its
 // charge_control_end_threshold (or above it); the others, if any, are Full or
 // held likewise. Without that file nothing counts as held.
+//
+// health: the batteries' full sizes summed over their design sizes (charge
+// converted to energy at the design or else the present voltage), when every
+// battery gives both; the most cycles any battery's cycle_count tells (0
+// counts as unknown: drivers that keep no count report it). The sizes are
+// read once a minute of readings and when a status changes (see SupplyTree).
 // An exponential average of the batteries' draw over about thirty readings
 // (a minute at one reading every two seconds), fed with the median of the
 // last five readings, so that a spike of one or two readings never reaches
@@ -101,6 +107,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    BatteryHealth health() override { return latest().health; }
     PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;
 
