@@ -9,6 +9,7 @@
 #include "state/battery_history.h"
 #include "state/device_icon.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 
 #include <QAction>
 #include <QMenu>
@@ -124,6 +125,7 @@ void frmMeter::Form_Load()
 
     // 8. What earlier runs recorded of the battery.
     g.history->load();
+    g.healthRecord->load();
 
     // 9. A line graph left open in the last run comes back once the splash
     //    has gone, without taking the focus.

@@ -73,14 +73,18 @@ FileText readText(QByteArrayView text)
     return file;
 }
 
-QString stateHome()
+} // namespace
+
+QString stateFolder()
 {
     const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
     // The base directory rules ignore a relative path.
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return xdg;
-    return QDir::homePath() + QStringLiteral("/.local/state");
+    const QString home
+        = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/state");
+    return home + QStringLiteral("/Ampelle");
 }
+
+namespace {
 
 QByteArray linesOf(const std::vector<HistorySample> &samples)
 {
@@ -181,7 +185,7 @@ bool isStorable(const HistorySample &s)
 HistoryFileStore::HistoryFileStore(QString folder)
 {
     if (folder.isEmpty())
-        folder = stateHome() + QStringLiteral("/Ampelle");
+        folder = stateFolder();
     m_path = QDir(folder).filePath(QStringLiteral("history"));
 }
 
