@@ -3,6 +3,7 @@
 #include "forms/convert.h"
 #include "platform/power_source.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 
 #include <cmath>
 
@@ -13,20 +14,11 @@ TrayLevel::TrayLevel(Globals &globals, QIcon designed)
     , m_designed(std::move(designed))
 {}
 
-QString TrayLevel::healthText(const BatteryHealth &health)
-{
-    if (!health.known())
-        return {};
-    if (health.cycles > 0)
-        return tr("Battery health %1%, %2 cycles").arg(health.percent()).arg(health.cycles);
-    return tr("Battery health %1%").arg(health.percent());
-}
-
 QString TrayLevel::tip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const
 {
     const QString status = statusTip(ac, percent, reading, full);
     // The wear after the status, on a line of its own.
-    const QString health = healthText(reading.health);
+    const QString health = batteryHealthText(reading.health);
     return health.isEmpty() ? status : status + u'\n' + health;
 }
 

@@ -12,7 +12,6 @@ namespace ampelle {
 
 struct Globals;
 struct PowerReading;
-struct BatteryHealth;
 
 // The level in the tray icon, where the option asks for it: the icon and its
 // tip replaced when what they show changes, and the designed ones given back
@@ -28,10 +27,6 @@ public:
     // A monitor tick's reading, with the percentage it showed and whether
     // the battery counts as full.
     void show(const PowerReading &reading, qint16 percentShown, bool full);
-
-    // The batteries' wear in a few words ("Battery health 87%, 312 cycles");
-    // empty where it is unknown.
-    static QString healthText(const BatteryHealth &health);
 
 private:
     QString tip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const;

@@ -1,10 +1,12 @@
 #include "graph/frmGraph.h"
 
 #include "graph/battery_graph.h"
+#include "graph/health_graph.h"
 #include "platform/clock.h"
 #include "state/battery_history.h"
 #include "state/device_icon.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 #include "state/settings_table.h"
 
 #include <QComboBox>
@@ -16,7 +18,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,21 +66,36 @@ frmGraph::frmGraph(Globals &globals)
     graph = new BatteryGraph(*g.history, this);
     lblPointer = new QLabel(this);
     lblPointer->setMinimumHeight(lblPointer->fontMetrics().height());
+    cmdHealth = new QPushButton(tr("Battery health"), this);
+    cmdHealth->setCheckable(true);
+    // Its text whole within the frame, in every language.
+    cmdHealth->setMinimumWidth(cmdHealth->fontMetrics().horizontalAdvance(cmdHealth->text())
+        + 2 * cmdHealth->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8);
+    health = new HealthGraph(this);
+    views = new QStackedWidget(this);
+    views->addWidget(graph);
+    views->addWidget(health);
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Show the last"), this));
     top->addWidget(cboSpan);
+    top->addWidget(cmdHealth);
     top->addStretch();
     top->addWidget(lblLatest);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(graph, 1);
+    layout->addWidget(views, 1);
     layout->addWidget(lblPointer);
 
     connect(cboSpan, &QComboBox::currentIndexChanged, this, &frmGraph::cboSpan_Change);
     connect(graph, &BatteryGraph::pointedAt, this, &frmGraph::graph_PointedAt);
     connect(graph, &BatteryGraph::pointerLeft, lblPointer, &QLabel::clear);
     connect(g.history.get(), &BatteryHistory::changed, this, &frmGraph::refresh);
+    connect(cmdHealth, &QPushButton::toggled, this, &frmGraph::cmdHealth_Toggled);
+    // A span chosen, the one shown too, brings the charge back.
+    connect(cboSpan, &QComboBox::activated, this, [this] { cmdHealth->setChecked(false); });
+    connect(g.healthRecord.get(), &HealthRecord::changed, this, &frmGraph::healthChanged);
+    healthChanged();
 }
 
 QString frmGraph::describe(const HistorySample &sample)
@@ -180,9 +200,26 @@ void frmGraph::refresh()
 {
     graph->setEnd(g.host.os.clock->secondsSinceEpoch());
     const std::optional<HistorySample> latest = g.history->latest();
-    lblLatest->setText(
-        //: %1 is the newest recorded sample.
-        latest ? tr("Latest: %1").arg(describe(*latest)) : tr("Nothing recorded yet"));
+    // With the health shown, the health now; otherwise the latest sample.
+    const QString wear = batteryHealthText(g.healthRecord->latest());
+    if (cmdHealth->isChecked() && !wear.isEmpty())
+        lblLatest->setText(wear);
+    else
+        lblLatest->setText(
+            //: %1 is the newest recorded sample.
+            latest ? tr("Latest: %1").arg(describe(*latest)) : tr("Nothing recorded yet"));
+}
+
+void frmGraph::healthChanged()
+{
+    health->setDays(g.healthRecord->days());
+}
+
+void frmGraph::cmdHealth_Toggled(bool shown)
+{
+    views->setCurrentWidget(shown ? static_cast<QWidget *>(health) : graph);
+    lblPointer->clear();
+    refresh();
 }
 
 void frmGraph::cboSpan_Change()

@@ -2,11 +2,23 @@
 
 #include "platform/power_source.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
 
 namespace ampelle {
+
+QString batteryHealthText(const BatteryHealth &health)
+{
+    if (!health.known())
+        return {};
+    if (health.cycles > 0)
+        return QCoreApplication::translate("ampelle::HealthRecord", "Battery health %1%, %2 cycles")
+            .arg(health.percent())
+            .arg(health.cycles);
+    return QCoreApplication::translate("ampelle::HealthRecord", "Battery health %1%").arg(health.percent());
+}
 
 HealthRecord::HealthRecord(HealthRecordStore &store)
     : m_store(store)
@@ -20,7 +32,10 @@ void HealthRecord::load()
 
 void HealthRecord::note(const BatteryHealth &health, qint64 now, bool clockConfirmed)
 {
-    if (!health.known() || !clockConfirmed)
+    if (!health.known())
+        return;
+    m_latest = health;
+    if (!clockConfirmed)
         return;
     const QDate date = QDateTime::fromSecsSinceEpoch(now).date();
     const bool held = std::binary_search(m_days.begin(), m_days.end(), HealthDay{date},

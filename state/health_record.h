@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/health_record.h"
+#include "platform/power_source.h"
 
 #include <QObject>
 
@@ -8,7 +9,9 @@
 
 namespace ampelle {
 
-struct BatteryHealth;
+// The batteries' wear in a few words ("Battery health 87%, 312 cycles");
+// empty where it is unknown.
+QString batteryHealthText(const BatteryHealth &health);
 
 // The long record of the batteries' wear: a day a line, kept for years. The
 // days live in memory as the store last gave them; a day is added once, the
@@ -32,6 +35,9 @@ public:
     // note.
     void note(const BatteryHealth &health, qint64 now, bool clockConfirmed);
 
+    // The latest known health noted; none before one was.
+    const BatteryHealth &latest() const { return m_latest; }
+
     // In date order.
     const std::vector<HealthDay> &days() const { return m_days; }
 
@@ -41,6 +47,7 @@ signals:
 private:
     HealthRecordStore &m_store;
     std::vector<HealthDay> m_days;
+    BatteryHealth m_latest;
 };
 
 } // namespace ampelle

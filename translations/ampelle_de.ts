@@ -147,6 +147,41 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Noch kein Akkuzustand aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % der Nennkapazität voraussichtlich im %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Unter 80 % der Nennkapazität</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Zu wenige Wochen für eine Prognose</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Kein Verschleiß in Richtung 80 %</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Akkuzustand %1%, %2 Zyklen</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Akkuzustand %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -208,14 +243,6 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% im Akkubetrieb</translation>
-    </message>
-    <message>
-        <source>Battery health %1%, %2 cycles</source>
-        <translation>Akkuzustand %1%, %2 Zyklen</translation>
-    </message>
-    <message>
-        <source>Battery health %1%</source>
-        <translation>Akkuzustand %1%</translation>
     </message>
 </context>
 <context>
@@ -508,6 +535,10 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Akkuzustand</translation>
     </message>
 </context>
 <context>

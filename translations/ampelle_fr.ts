@@ -147,6 +147,41 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Aucune santé de batterie enregistrée</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % de la capacité nominale prévu en %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Sous 80 % de la capacité nominale</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Trop peu de semaines pour une prévision</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Pas d&apos;usure vers 80 %</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Santé de la batterie %1%, %2 cycles</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Santé de la batterie %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -208,14 +243,6 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle : %1% sur batterie</translation>
-    </message>
-    <message>
-        <source>Battery health %1%, %2 cycles</source>
-        <translation>Santé de la batterie %1%, %2 cycles</translation>
-    </message>
-    <message>
-        <source>Battery health %1%</source>
-        <translation>Santé de la batterie %1%</translation>
     </message>
 </context>
 <context>
@@ -508,6 +535,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1 : non enregistré</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Santé de la batterie</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,41 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>バッテリーの健全性の記録はまだありません</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>設計容量の 80% に達する見込み: %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>設計容量の 80% 未満</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>予測には記録期間が足りません</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>80% に向かう劣化はありません</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>バッテリーの健全性 %1%、%2 サイクル</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>バッテリーの健全性 %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -207,14 +242,6 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1%、バッテリー駆動</translation>
-    </message>
-    <message>
-        <source>Battery health %1%, %2 cycles</source>
-        <translation>バッテリーの健全性 %1%、%2 サイクル</translation>
-    </message>
-    <message>
-        <source>Battery health %1%</source>
-        <translation>バッテリーの健全性 %1%</translation>
     </message>
 </context>
 <context>
@@ -507,6 +534,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: 記録なし</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>バッテリーの健全性</translation>
     </message>
 </context>
 <context>

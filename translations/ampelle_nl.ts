@@ -147,6 +147,41 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Nog geen accuconditie vastgelegd</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80% van ontwerp verwacht in %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Onder 80% van ontwerp</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Te weinig weken voor een prognose</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Geen slijtage richting 80%</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Accuconditie %1%, %2 cycli</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Accuconditie %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -208,14 +243,6 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% op accu</translation>
-    </message>
-    <message>
-        <source>Battery health %1%, %2 cycles</source>
-        <translation>Accuconditie %1%, %2 cycli</translation>
-    </message>
-    <message>
-        <source>Battery health %1%</source>
-        <translation>Accuconditie %1%</translation>
     </message>
 </context>
 <context>
@@ -508,6 +535,10 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: niet vastgelegd</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Accuconditie</translation>
     </message>
 </context>
 <context>

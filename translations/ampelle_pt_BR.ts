@@ -147,6 +147,41 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Nenhuma saúde da bateria registrada ainda</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80% da capacidade prevista em %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Abaixo de 80% da capacidade</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Poucas semanas para uma previsão</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Sem desgaste rumo a 80%</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Saúde da bateria %1%, %2 ciclos</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Saúde da bateria %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -208,14 +243,6 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% na bateria</translation>
-    </message>
-    <message>
-        <source>Battery health %1%, %2 cycles</source>
-        <translation>Saúde da bateria %1%, %2 ciclos</translation>
-    </message>
-    <message>
-        <source>Battery health %1%</source>
-        <translation>Saúde da bateria %1%</translation>
     </message>
 </context>
 <context>
@@ -508,6 +535,10 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: sem registro</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Saúde da bateria</translation>
     </message>
 </context>
 <context>

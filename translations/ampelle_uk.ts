@@ -148,6 +148,41 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Стан батареї ще не записано</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % від номіналу очікується: %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Нижче 80 % від номіналу</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Замало тижнів для прогнозу</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Зносу до 80 % не видно</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Стан батареї %1%, циклів: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Стан батареї %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -209,14 +244,6 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% від батареї</translation>
-    </message>
-    <message>
-        <source>Battery health %1%, %2 cycles</source>
-        <translation>Стан батареї %1%, циклів: %2</translation>
-    </message>
-    <message>
-        <source>Battery health %1%</source>
-        <translation>Стан батареї %1%</translation>
     </message>
 </context>
 <context>
@@ -509,6 +536,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: немає запису</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Стан батареї</translation>
     </message>
 </context>
 <context>
