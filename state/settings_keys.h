@@ -168,7 +168,8 @@ inline constexpr std::array<StoredSetting, 30> kSettings{{
         "Seconds the critical action counts down, warning in a strip, before it acts."},
     {Setting::CriticalCommand, kExtrasSection, "CriticalCommand", "", OptionKind::Text, kNoRange,
         "The command the critical action command runs: a program and its arguments, split at blanks "
-        "(quotes keep words together), run without a shell."},
+        "(quotes keep words together, as in CriticalCommand=\"/home/me/my scripts/rec.sh\" now), run without a "
+        "shell."},
     {Setting::ChargedNote, kExtrasSection, "ChargedNote", "0", OptionKind::Flag, kAny16,
         "Show one strip when the battery, charging on mains power, reaches BatteryFull."},
 }};
