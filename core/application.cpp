@@ -9,6 +9,7 @@
 #include "state/version.h"
 
 #include "platform/display_check.h"
+#include "platform/platform_plugins.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ Application::Application(Host host)
     , m_globals(m_host)
     , m_main([this] { return new frmMeter(m_globals); })
 {
-    connect(m_host.windows.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
+    connect(m_host.windowLayer.get(), &WindowLayer::windowUnregistered, this, &Application::windowGone);
     // The program ends once, whoever asks first: Exit, or the last window
     // going. The next start may be the one instance from here on.
     m_host.os.endProgram = [this, end = std::move(m_host.os.endProgram)](int code) {
@@ -40,7 +41,7 @@ Application::Application(Host host)
 Application::~Application()
 {
     // Windows deleted from here on are not the program ending.
-    disconnect(m_host.windows.get(), nullptr, this, nullptr);
+    disconnect(m_host.windowLayer.get(), nullptr, this, nullptr);
 }
 
 void Application::start()
@@ -91,13 +92,13 @@ bool Application::showStatusWindow()
     if (!main || m_ended)
         return false;
     // As a left click on the tray icon does.
-    m_host.tray->deliver(main->hWnd(), WM_LBUTTONUP);
+    m_host.trayShell->deliver(main->hWnd(), WM_LBUTTONUP);
     return main->Visible();
 }
 
 void Application::windowGone()
 {
-    if (m_started && !m_main.exists() && m_host.windows->windowCount() == 0)
+    if (m_started && !m_main.exists() && m_host.windowLayer->windowCount() == 0)
         m_host.os.endProgram(0);
 }
 
@@ -118,7 +119,16 @@ int runApplication(int argc, char **argv)
             return *commandLine.exitStatus;
         preferX11();
         qt.emplace(commandLine.qtArguments);
-        // Qt would abort without its display; a plain word and status 1 instead.
+        // Qt would abort without its platform plugin or its display; a plain
+        // word and status 1 instead.
+        if (const std::optional<MissingPlatform> missing = missingPlatform(qt->argc, qt->argv())) {
+            //: %1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.
+            const QString text
+                = QCoreApplication::translate("Console", "ampelle: Qt has no platform \"%1\"; it has: %2\n")
+                      .arg(missing->asked, missing->available.join(QLatin1String(", ")));
+            std::fputs(text.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
         if (const std::optional<std::string> problem = displayProblem(qt->argc, qt->argv())) {
             //: %1 is the reason the display could not be opened, as the system gives it.
             const QString text = QCoreApplication::translate(

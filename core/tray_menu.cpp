@@ -36,11 +36,11 @@ void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
         setWindowState(Qt::WindowNoState);
-        g.host.windows->SetForegroundWindow(hWnd());
+        g.host.windowLayer->SetForegroundWindow(hWnd());
         Show();
         break;
     case WM_RBUTTONUP:
-        g.host.windows->SetForegroundWindow(hWnd());
+        g.host.windowLayer->SetForegroundWindow(hWnd());
         g.host.os.tray->popUpMenu(mPopupSys);
         break;
     default:

@@ -14,14 +14,14 @@ namespace ampelle {
 struct Host {
     explicit Host(Services services)
         : os(std::move(services))
-        , windows(std::make_unique<WindowLayer>(*os.windows))
-        , tray(std::make_unique<TrayShell>(*os.tray, *windows))
+        , windowLayer(std::make_unique<WindowLayer>(*os.windows))
+        , trayShell(std::make_unique<TrayShell>(*os.tray, *windowLayer))
         , urls(std::make_unique<UrlShell>(*os.urls))
     {}
 
     Services os;
-    std::unique_ptr<WindowLayer> windows;
-    std::unique_ptr<TrayShell> tray;
+    std::unique_ptr<WindowLayer> windowLayer;
+    std::unique_ptr<TrayShell> trayShell;
     std::unique_ptr<UrlShell> urls;
 };
 

@@ -12,6 +12,24 @@
 #include <map>
 #include <memory>
 
+// <windows.h> defines the constants below as macros of the same values; in
+// a file that included it first, the shell's own take their place.
+#ifdef _WIN32
+#undef NIM_ADD
+#undef NIM_DELETE
+#undef NIF_MESSAGE
+#undef NIF_ICON
+#undef NIF_TIP
+#undef WM_MOUSEMOVE
+#undef WM_LBUTTONDOWN
+#undef WM_LBUTTONUP
+#undef WM_LBUTTONDBLCLK
+#undef WM_RBUTTONDOWN
+#undef WM_RBUTTONUP
+#undef WM_RBUTTONDBLCLK
+#undef WM_MBUTTONUP
+#endif
+
 namespace ampelle {
 
 inline constexpr quint32 NIM_ADD = 0;

@@ -11,6 +11,18 @@
 
 #include <optional>
 
+// <windows.h> defines the constants below as macros of the same values; in
+// a file that included it first, the layer's own take their place.
+#ifdef _WIN32
+#undef GWL_EXSTYLE
+#undef WS_EX_LAYERED
+#undef LWA_ALPHA
+#undef HWND_TOPMOST
+#undef HWND_NOTOPMOST
+#undef SWP_NOSIZE
+#undef SWP_NOMOVE
+#endif
+
 namespace ampelle {
 
 // Window handles are small identifiers that this layer hands out and maps
@@ -64,6 +76,9 @@ public:
     // Where the window stands on screen, in pixels, frame left out: where
     // the window manager put it, which need not be where it was asked to be.
     bool GetWindowRect(HWND hWnd, QRect &rect) const;
+    // Puts the window's inside, frame left out, at a place of that kind:
+    // a window put back where GetWindowRect read it stands where it stood.
+    bool placeWindow(HWND hWnd, const QRect &inside);
     bool SetForegroundWindow(HWND hWnd);
 
     // Before each showing of a window: its taskbar entry and whether it

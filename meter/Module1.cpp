@@ -10,7 +10,7 @@ namespace ampelle {
 void SetTopmost(Globals &g, Form &frm, bool onTop)
 {
     const HWND insertAfter = onTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    g.host.windows->SetWindowPos(frm.hWnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    g.host.windowLayer->SetWindowPos(frm.hWnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }
 
 void SetFormOpacity(Globals &g, Form &frm, qint16 &iOpacity, bool bFadeStep)
@@ -35,7 +35,7 @@ void SetFormOpacity(Globals &g, Form &frm, qint16 &iOpacity, bool bFadeStep)
     // windows under it. A fade step keeps them: the meter stepping aside on
     // its spot learns from them that the pointer stays, and a fade-in goes
     // on from 0 at once.
-    WindowLayer &windows = *g.host.windows;
+    WindowLayer &windows = *g.host.windowLayer;
     const qint32 style = windows.GetWindowLongA(frm.hWnd(), GWL_EXSTYLE);
     const bool unseen = iOpacity == 0 && !bFadeStep;
     windows.SetWindowLongA(frm.hWnd(), GWL_EXSTYLE, unseen ? style | WS_EX_TRANSPARENT : style & ~WS_EX_TRANSPARENT);

@@ -45,7 +45,7 @@ Label *makeLabel(QWidget *parent, const QString &name, const TwipsRect &twips, c
 } // namespace
 
 frmMeter1::frmMeter1(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmMeter1"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmMeter1"))
     , g(globals)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -96,7 +96,7 @@ void frmMeter1::setBackColor(OleColour colour)
 void frmMeter1::Form_Activate()
 {
     // Every activation puts the meter back at the configured edge.
-    m_screen = g.host.windows->primaryScreen();
+    m_screen = g.host.windowLayer->primaryScreen();
     const TwipsRect screen = screenTwips();
     if (g.iMeterRight == 1)
         setLeft(rightEdgeLeft(screen));
@@ -113,7 +113,7 @@ float frmMeter1::rightEdgeLeft(const TwipsRect &screen)
 
 void frmMeter1::followScreen()
 {
-    const QRect now = g.host.windows->primaryScreen();
+    const QRect now = g.host.windowLayer->primaryScreen();
     if (now == m_screen || !Visible())
         return;
     // The same edge, and the same height above the bottom, of the screen as
@@ -141,8 +141,8 @@ void frmMeter1::Form_MouseMove(int button, int shift, float x, float y)
         return;
     QPoint pointer;
     QRect placed = geometry();
-    g.host.windows->GetWindowRect(hWnd(), placed);
-    if (!g.host.windows->GetCursorPos(pointer) || !placed.contains(pointer))
+    g.host.windowLayer->GetWindowRect(hWnd(), placed);
+    if (!g.host.windowLayer->GetCursorPos(pointer) || !placed.contains(pointer))
         return;
     // Jump to the other edge, away from the pointer.
     const TwipsRect screen = screenTwips();

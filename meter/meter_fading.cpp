@@ -23,7 +23,7 @@ void frmMeter1::fadeOnPointer()
     // Where the window system sees the pointer leave only the window it
     // leaves, the meter steps aside on its spot, fully transparent; moves
     // over it then are the pointer staying, which the check looks after.
-    const bool inPlace = g.host.windows->StepsAsideInPlace();
+    const bool inPlace = g.host.windowLayer->StepsAsideInPlace();
     if (inPlace && g.bMeterFaded && tm_faded.isRunning())
         return;
     if (Visible()) {
@@ -54,12 +54,12 @@ void frmMeter1::tm_faded_Timer()
     // windows, so not over the meter, which stays on its spot where the
     // window system sees only the pointer over its own windows.
     QPoint pointer;
-    const bool seen = g.host.windows->GetCursorPos(pointer);
+    const bool seen = g.host.windowLayer->GetCursorPos(pointer);
     // The area the meter asked for, moved and resized to where the window
     // system really put it.
     const QRect asked = toPixels({Left(), Top(), Width(), Height()});
     QRect placed = asked;
-    g.host.windows->GetWindowRect(hWnd(), placed);
+    g.host.windowLayer->GetWindowRect(hWnd(), placed);
     const double left = static_cast<double>(Left()) / kTwipsPerPixelX + (placed.x() - asked.x());
     const double top = static_cast<double>(Top()) / kTwipsPerPixelY + (placed.y() - asked.y());
     const double width = static_cast<double>(Width()) / kTwipsPerPixelX + (placed.width() - asked.width());

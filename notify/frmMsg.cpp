@@ -9,7 +9,7 @@
 namespace ampelle {
 
 frmMsg::frmMsg(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmMsg"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmMsg"))
     , g(globals)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);

@@ -50,7 +50,7 @@ qint16 checkState(const QString &stored)
 } // namespace
 
 frmConfig::frmConfig(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmConfig"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmConfig"))
     , g(globals)
 {
     // A fixed tool window with a title bar but no close box.

@@ -30,7 +30,7 @@ Label *makeLabel(QWidget *parent, const QString &name, const TwipsRect &twips, c
 } // namespace
 
 frmSplash::frmSplash(Globals &globals)
-    : Form(*globals.host.windows, QStringLiteral("frmSplash"))
+    : Form(*globals.host.windowLayer, QStringLiteral("frmSplash"))
     , g(globals)
 {
     // No title bar, a fixed size and no taskbar button.

@@ -2,6 +2,7 @@
 #include "forms/clsAlphaBlend.h"
 #include "notify/frmMsg.h"
 #include "state/globals.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QGuiApplication>
@@ -18,9 +19,7 @@ using namespace ampelle;
 namespace {
 
 // The program after start-up, with the translucency helper in place.
-struct Program {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Program : test::MeterFixture {
 
     Program()
     {
@@ -231,7 +230,7 @@ private slots:
         p.env.g.iFlashMessage = 1;
         p.show(QStringLiteral("first"), 1);
         QPointer<frmMsg> first = p.msg();
-        const HWND firstHandle = first->hWnd();
+        const ampelle::HWND firstHandle = first->hWnd();
         first->tm_flash_Timer();
         first->setLeft(300);
         first->timDelay_Timer();

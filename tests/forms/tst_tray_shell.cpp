@@ -18,7 +18,7 @@ public:
     void Form_MouseMove(int, int, float x, float) override { xs.append(x); }
 };
 
-NotifyIconData recordFor(HWND hWnd)
+NotifyIconData recordFor(ampelle::HWND hWnd)
 {
     NotifyIconData nid;
     nid.cbSize = NotifyIconData::kByteSize;

@@ -7,6 +7,7 @@
 #include "state/globals.h"
 #include "state/settings_keys.h"
 #include "state/settings_table.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -21,9 +22,7 @@ using namespace ampelle;
 
 namespace {
 
-struct Loader {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Loader : test::MeterFixture {
     QString file = env.settings.location(QStringLiteral("Ampelle"));
     QDateTime stamp = QDateTime::currentDateTimeUtc();
     // What the loader says about texts it cannot use goes nowhere: a

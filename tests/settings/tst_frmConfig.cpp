@@ -139,7 +139,7 @@ public:
         , m_inner(inner)
     {}
 
-    bool ShellExecuteA(HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
+    bool ShellExecuteA(ampelle::HWND hWnd, const QString &operation, const QString &file, const QString &parameters,
         const QString &directory, int showCommand) override
     {
         const QCursor *cursor = QGuiApplication::overrideCursor();

@@ -14,7 +14,7 @@ namespace {
 Host makeHost(const QString &settingsFolder)
 {
     Host h(fakeServices(settingsFolder));
-    h.tray = std::make_unique<RecordingTrayShell>(*h.os.tray, *h.windows);
+    h.trayShell = std::make_unique<RecordingTrayShell>(*h.os.tray, *h.windowLayer);
     return h;
 }
 
@@ -26,7 +26,7 @@ TestHost::TestHost()
     , power(static_cast<ScriptedPowerSource &>(*host.os.power))
     , settings(static_cast<QSettingsStore &>(*host.os.settings))
     , trayArea(static_cast<FakeTrayService &>(*host.os.tray))
-    , tray(static_cast<RecordingTrayShell &>(*host.tray))
+    , tray(static_cast<RecordingTrayShell &>(*host.trayShell))
     , urls(static_cast<FakeUrlOpener &>(*host.os.urls))
     , dialogs(static_cast<ScriptedDialogs &>(*host.os.dialogs))
     , clock(static_cast<ManualClock &>(*host.os.clock))
@@ -34,7 +34,7 @@ TestHost::TestHost()
     , termination(static_cast<FakeTerminationRequests &>(*host.os.termination))
     , powerActions(static_cast<FakePowerActions &>(*host.os.powerActions))
     , commands(static_cast<FakeCommandLauncher &>(*host.os.commands))
-    , windows(*host.windows)
+    , windows(*host.windowLayer)
 {
     host.os.endProgram = [this](int code) { endProgramCalls.append(code); };
 }
