@@ -219,21 +219,25 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("checked");
+        // The always-display switch, whose range is 0 to 1, shows what the
+        // program makes of the text: a number beyond 1 counts as 1.
+        QTest::addColumn<bool>("alwaysDisplay");
 
-        QTest::newRow("1") << "1" << true;
-        QTest::newRow("0") << "0" << false;
-        QTest::newRow("fraction rounding to 1") << "1.4" << true;
-        QTest::newRow("2") << "2" << false;
-        QTest::newRow("-1") << "-1" << false;
-        QTest::newRow("not a number") << "yes" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("out of range") << "70000" << false;
+        QTest::newRow("1") << "1" << true << true;
+        QTest::newRow("0") << "0" << false << false;
+        QTest::newRow("fraction rounding to 1") << "1.4" << true << true;
+        QTest::newRow("2") << "2" << false << true;
+        QTest::newRow("-1") << "-1" << false << false;
+        QTest::newRow("not a number") << "yes" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("out of range") << "70000" << false << true;
     }
 
     void storedCheckState()
     {
         QFETCH(QString, stored);
         QFETCH(bool, checked);
+        QFETCH(bool, alwaysDisplay);
         TestEnvironment env;
         for (Setting id : dialogSettings()) {
             if (storedSetting(id).kind == OptionKind::Flag || storedSetting(id).kind == OptionKind::Int16)
@@ -242,7 +246,7 @@ private slots:
         FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
         for (Setting id : dialogSettings()) {
             if (CheckBox *box = controlFor(cfg.get(), id).check)
-                QCOMPARE(box->isChecked(), checked);
+                QCOMPARE(box->isChecked(), id == Setting::DisableTransparency ? alwaysDisplay : checked);
         }
     }
 
