@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # Real desktops for the end-to-end suite: a second X server with a window
 # manager and a compositor, a private session bus, and (with xfwm4) the
-# xfce4-panel status tray, a StatusNotifierItem host. Sourced by run_e2e.sh
+# xfce4-panel status tray, a StatusNotifierItem host. Sourced by run_scenario.sh
 # after lib.sh; the processes are ended by e2e_cleanup like every other.
 #
 #   desktop_enter xfwm4     xfwm4 with its compositor and the panel, on two

@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand, and read these variables, when they run
 # Scenarios of the options beyond the design: the level in the tray icon, on
 # the X tray and as a StatusNotifierItem, and the critical action with a
-# mocked logind. Sourced by run_e2e.sh after lib.sh, upower.sh and its own
-# helpers; the buses and services started here end with the scenario.
+# mocked logind. Sourced by run_scenario.sh after lib.sh and upower.sh; the
+# buses and services started here end with the scenario.
 
 E2E_EXTRA_PIDS=()
 
