@@ -56,7 +56,7 @@ AMPELLE=$(cd "$(dirname "$AMPELLE")" && pwd)/$(basename "$AMPELLE")
 if [[ $# -gt 1 ]]; then
   passed=0 failed=0
   for name in "$@"; do
-    if "$0" "$AMPELLE" "$name"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+    if bash "$here/run_scenario.sh" "$AMPELLE" "$name"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
   done
   echo "$passed passed, $failed failed"
   ((failed == 0))
