@@ -92,7 +92,7 @@ desktop_enter() {
   out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { e2e_note "desktop: no session bus"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
   E2E_DESKTOP_BUS_PID=$(sed -n 2p <<<"$out")
-  E2E_PIDS+=("$E2E_DESKTOP_BUS_PID")
+  e2e_track "$E2E_DESKTOP_BUS_PID"
   E2E_DESKTOP_PIDS+=("$E2E_DESKTOP_BUS_PID")
 
   case $kind in
@@ -130,7 +130,7 @@ desktop_enter() {
     sed "s|@DIR@|$dir/system-bus|" "$here/../support/private_system_bus.conf" >"$dir/system-bus.conf"
     out=$(dbus-daemon --config-file="$dir/system-bus.conf" --fork --print-address=1 --print-pid=1) ||
       { e2e_note "desktop: no private system bus"; return 1; }
-    E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+    e2e_track "$(sed -n 2p <<<"$out")"
     E2E_DESKTOP_PIDS+=("$(sed -n 2p <<<"$out")")
     desktop_start_bg "$dir/wm.log" env GSETTINGS_BACKEND=keyfile DBUS_SYSTEM_BUS_ADDRESS="$(sed -n 1p <<<"$out")" \
       HOME="$dir/home" gnome-shell --x11 --replace
@@ -154,7 +154,7 @@ desktop_adopt_bus_services() {
   local pid
   for pid in $(pgrep -P "$E2E_DESKTOP_BUS_PID" 2>/dev/null); do
     [[ " ${E2E_DESKTOP_PIDS[*]} " == *" $pid "* ]] && continue
-    E2E_PIDS+=("$pid")
+    e2e_track "$pid"
     E2E_DESKTOP_PIDS+=("$pid")
   done
 }

@@ -54,24 +54,55 @@ holds_for() {
 
 # ---------------------------------------------------------------- processes
 
+# A pid names a process only until it has ended and been reaped: then the
+# system may give it to any new process, of this run or not. So each process
+# recorded keeps its start time beside its pid, and is signalled or waited
+# for only while the pid still has that time.
+declare -gA E2E_STARTED=()
+
+# proc_stat PID: "STATE START_TIME" of the process with that pid (the third
+# and the 22nd field of its stat; state Z for one that has ended and is not
+# reaped yet); fails when there is none.
+proc_stat() {
+  local stat fields
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  read -r -a fields <<<"${stat##*) }"
+  echo "${fields[0]} ${fields[19]}"
+}
+
+e2e_track() { # PID: a process to end with the run, started by us or not
+  local state started
+  E2E_PIDS+=("$1")
+  read -r state started < <(proc_stat "$1")
+  E2E_STARTED[$1]=${started:-ended}
+}
+
 e2e_start_bg() { # LOG COMMAND...: starts COMMAND in the background; pid in E2E_LAST_PID
   local log=$1
   shift
   "$@" >"$log" 2>&1 &
   E2E_LAST_PID=$!
-  E2E_PIDS+=("$E2E_LAST_PID")
+  e2e_track "$E2E_LAST_PID"
 }
 
-e2e_stop_pid() { # PID: TERM, then KILL after a second
-  local pid=$1 i
+# e2e_stop_pid PID: TERM, then KILL after a second, to the process recorded
+# with that pid (or that has it now, for one never recorded) while it runs;
+# reaped once it has ended, when it is a child of ours.
+e2e_stop_pid() {
+  local pid=$1 started state now i
   [[ -n "$pid" ]] || return 0
-  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-  kill -TERM "$pid" 2>/dev/null
-  for ((i = 0; i < 20; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  read -r state now < <(proc_stat "$pid")
+  started=${E2E_STARTED[$pid]:-$now}
+  [[ -n "$now" && "$now" == "$started" ]] || return 0
+  if [[ $state != Z ]]; then
+    kill -TERM "$pid" 2>/dev/null
+    for ((i = 0; i < 20; i++)); do
+      read -r state now < <(proc_stat "$pid")
+      [[ "$now" == "$started" && $state != Z ]] || break
+      sleep 0.05
+    done
+    [[ "$now" == "$started" && $state != Z ]] && kill -KILL "$pid" 2>/dev/null
+  fi
   wait "$pid" 2>/dev/null
   return 0
 }
@@ -276,13 +307,7 @@ guard_gone() {
   [[ -z "$left" ]]
 }
 
-app_running() {
-  [[ -n "$E2E_APP_PID" ]] || return 1
-  # An ended child stays a zombie until it is reaped; that is not running.
-  local state
-  { read -r _ _ state _ <"/proc/$E2E_APP_PID/stat"; } 2>/dev/null || return 1
-  [[ -n "$state" && "$state" != Z* ]]
-}
+app_running() { [[ -n "$E2E_APP_PID" ]] && pid_running "$E2E_APP_PID"; }
 app_ended() { ! app_running; }
 
 # The exit status of the program once it has ended.
@@ -610,11 +635,12 @@ history_sample_since() {
 }
 
 # A process started here that has not ended (an ended one that is not yet
-# reaped is a zombie, which does not count).
+# reaped is a zombie, which does not count, and its pid given to another
+# process since does not either).
 pid_running() {
-  local state
-  { read -r _ _ state _ <"/proc/$1/stat"; } 2>/dev/null || return 1
-  [[ -n "$state" && "$state" != Z* ]]
+  local state started
+  read -r state started < <(proc_stat "$1") || return 1
+  [[ -n "$state" && "$state" != Z* && "$started" == "${E2E_STARTED[$1]:-$started}" ]]
 }
 
 # On the X tray protocol Qt opens the offered menu itself on a right press

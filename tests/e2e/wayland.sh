@@ -152,7 +152,7 @@ wayland_enter() {
     { e2e_note "wayland: no session bus"; return 1; }
   WL_BUS=$(sed -n 1p <<<"$out")
   WL_PIDS+=("$(sed -n 2p <<<"$out")")
-  E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+  e2e_track "$(sed -n 2p <<<"$out")"
 
   case $kind in
   sway)
@@ -278,7 +278,7 @@ wl_start_input() {
   wl_env
   coproc WL_INPUT { exec "${WL_AS[@]}" "${cmd[@]}" 2>"$E2E_TMP/wayland-input.log"; }
   WL_PIDS+=("$WL_INPUT_PID")
-  E2E_PIDS+=("$WL_INPUT_PID")
+  e2e_track "$WL_INPUT_PID"
   local reply=""
   read -r -t 15 reply <&"${WL_INPUT[0]}"
   if [[ "$reply" != ready* ]]; then
