@@ -36,6 +36,11 @@ sni_host_registered() {
     -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered 2>/dev/null |
     grep -q true
 }
+# shell_overview_is true|false: GNOME Shell's overview is open or not.
+shell_overview_is() {
+  gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.freedesktop.DBus.Properties.Get \
+    org.gnome.Shell OverviewActive 2>/dev/null | grep -q "<$1>"
+}
 monitor_count_is() { [[ "$(xrandr --listmonitors 2>/dev/null | awk 'NR == 1 { print $2 }')" == "$1" ]]; }
 
 desktop_start_bg() { # like e2e_start_bg, and ended with the desktop
@@ -136,9 +141,13 @@ desktop_enter() {
       HOME="$dir/home" gnome-shell --x11 --replace
     wait_until 30 window_manager_running || { e2e_note "desktop: gnome-shell did not come up"; return 1; }
     wait_until 30 sni_host_registered || { e2e_note "desktop: the AppIndicator extension did not come up"; return 1; }
-    # Out of the overview the shell starts in.
-    sleep 1
-    xdotool key Escape
+    # Out of the overview the shell starts in, once it has opened (a moment
+    # after the extension is up). The shell's own property closes it: an
+    # Escape key while it is still opening goes unheard.
+    wait_until 20 shell_overview_is true || { e2e_note "desktop: the shell's overview did not open"; return 1; }
+    gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.freedesktop.DBus.Properties.Set \
+      org.gnome.Shell OverviewActive "<false>" >/dev/null
+    wait_until 5 shell_overview_is false || { e2e_note "desktop: the shell's overview did not close"; return 1; }
     ;;
   esac
   # Started by the bus, not by us (xfconfd, kded5 and the like): ended by
