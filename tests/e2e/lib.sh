@@ -16,6 +16,7 @@ E2E_TRAY_PID=""
 E2E_SEEN=""          # what the last failing check observed, for the report
 E2E_POWER=""         # power-supply folder the program reads
 E2E_CONFIG=""        # settings file of the program
+E2E_APP_DIR=""       # the folder app_prepare made for the program
 E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd) # the source tree
 
 SCREEN_W=1280
@@ -611,6 +612,7 @@ expect_message_for() {
   expect "a message strip ${MSG_W}x$MSG_H appears within a monitor tick" wait_until 3 message_shown || return 1
   t0=$(now_ms)
   if [[ -n "$opacity" ]]; then
+    # shellcheck disable=SC2016  # expanded when the step runs
     expect "the strip is translucent, opacity $opacity" eval 'window_opacity "$(message_id)" "$opacity"' || return 1
   fi
   expect "the strip is centred on the screen and shows a line of text" message_centred_with_text || return 1
