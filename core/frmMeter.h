@@ -141,6 +141,8 @@ signals:
 protected:
     // The status window opens where it was designed, not centred.
     void placeBeforeFirstShow() override;
+    // Escape puts the status window away.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The status window's designed place, in twips from the screen's corner.
@@ -164,6 +166,9 @@ private:
     bool countsAsFull() const;
 
     Globals &g;
+    // The last left-button message from the tray icon: a release that
+    // follows a double click belongs to it.
+    long m_lastLeftMessage = 0;
     QIcon m_icon;
     HICON m_iconHandle = 0;
     std::array<ConvertedColour, 8> m_colours;
