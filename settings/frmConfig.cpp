@@ -3,6 +3,7 @@
 #include "forms/colour.h"
 #include "forms/convert.h"
 #include "forms/fonts.h"
+#include "forms/reading_order.h"
 #include "forms/shell.h"
 #include "platform/error.h"
 #include "state/extra_settings.h"
@@ -318,15 +319,12 @@ void frmConfig::criticalChoice_Change()
 
 void frmConfig::setFocusOrder()
 {
-    QWidget *const order[] = {chkDisplaySwitch, chkDisplayCritical, txtDisplayDuration, txtCriticalLevel, txtFullLevel,
-        cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt, txtColChargeFill,
-        txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency, chkFlashMessage,
-        chkMeterRight, chkTrayLevel, chkChargedNote, cboCriticalAction, txtCriticalCommand, txtCriticalActionLevel,
-        txtCriticalDelay};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // Tab follows the controls as they stand, so a control added anywhere
+    // takes its place by where it is.
+    const QList<QWidget *> order = setReadingTabOrder(this);
     // The first in the order has the focus when the dialog opens.
-    chkDisplaySwitch->setFocus();
+    if (!order.isEmpty())
+        order.first()->setFocus();
 }
 
 void frmConfig::Form_Load()

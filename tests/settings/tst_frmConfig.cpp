@@ -624,13 +624,14 @@ private slots:
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
 
-        const QStringList expected{"chkDisplaySwitch", "chkDisplayCritical", "txtDisplayDuration", "txtCriticalLevel",
-            "txtFullLevel", "cmdDone", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
-            "txtColChargeTxt", "txtColChargeFill", "txtColChargeOut", "txtColChargeBg", "chkDisableTrans", "chkFade",
-            "txtDisplayTransparency", "chkFlashMessage", "chkMeterRight",
-            // then the group below the designed controls
-            "chkTrayLevel", "chkChargedNote", "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel",
-            "txtCriticalDelay"};
+        // Top to bottom, left to right: each group read whole where it
+        // stands, the three groups of the first line, then the line of the
+        // thresholds, the bar graph and Done, then the group below.
+        const QStringList expected{"chkDisplaySwitch", "chkDisplayCritical", "chkFlashMessage", "txtDisplayDuration",
+            "txtDisplayTransparency", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
+            "txtColChargeBg", "txtColChargeOut", "txtColChargeFill", "txtColChargeTxt", "txtCriticalLevel",
+            "txtFullLevel", "chkDisableTrans", "chkFade", "chkMeterRight", "cmdDone", "chkTrayLevel", "chkChargedNote",
+            "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel", "txtCriticalDelay"};
         QStringList visited;
         for (int i = 0; i <= expected.size(); ++i) {
             QWidget *focus = QApplication::focusWidget();
@@ -640,6 +641,27 @@ private slots:
         }
         // Round the whole order and back to its start.
         QCOMPARE(visited, expected + QStringList{expected.first()});
+
+        // Every control that takes Tab is in the order, and within a group
+        // each next control stands lower, or on the same line further right.
+        QStringList tabbed;
+        for (const QWidget *w : dialog->findChildren<QWidget *>())
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                tabbed.append(w->objectName());
+        tabbed.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(tabbed, sorted);
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            const QWidget *a = dialog->findChild<QWidget *>(expected[i - 1]);
+            const QWidget *b = dialog->findChild<QWidget *>(expected[i]);
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect ra = a->geometry(), rb = b->geometry();
+            const bool sameLine = std::abs(ra.center().y() - rb.center().y()) < std::min(ra.height(), rb.height()) / 2;
+            QVERIFY2(sameLine ? rb.left() > ra.right() : rb.top() > ra.top(),
+                qPrintable(expected[i - 1] + QStringLiteral(" before ") + expected[i]));
+        }
     }
 
     void openingPages_data()
