@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 
 namespace ampelle {
 
@@ -48,6 +49,13 @@ qint16 checkState(const QString &stored)
     }
 }
 
+// A caption as a screen reader speaks it: "&" marks no letter, "&&" is one "&".
+QString withoutMnemonic(const QString &caption)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return QString(caption).replace(mark, QStringLiteral("\\1"));
+}
+
 } // namespace
 
 frmConfig::frmConfig(Globals &globals)
@@ -64,6 +72,7 @@ frmConfig::frmConfig(Globals &globals)
     setFont(defaultFormFont());
     buildControls();
     setFocusOrder();
+    nameForScreenReaders();
 }
 
 void frmConfig::buildControls()
@@ -315,6 +324,29 @@ void frmConfig::criticalChoice_Change()
                    .arg(m_systemActionPercent);
     }
     lblCriticalNote->setCaption(note);
+}
+
+void frmConfig::nameForScreenReaders()
+{
+    // A screen reader names a field after its label rather than its group:
+    // each label is its field's buddy and lends it its text.
+    const auto name = [](Label *label, QWidget *field) {
+        label->setBuddy(field);
+        field->setAccessibleName(withoutMnemonic(label->Caption()));
+    };
+    for (const Field &f : m_fields) {
+        if (f.text && f.label)
+            name(f.label, f.text);
+    }
+    name(lblCriticalAction, cboCriticalAction);
+    // The unit after a field describes it.
+    const std::pair<TextBox *, Label *> units[] = {{txtDisplayDuration, Label6}, {txtDisplayTransparency, Label20},
+        {txtCriticalLevel, Label3}, {txtFullLevel, Label4}, {txtCriticalActionLevel, lblCriticalPercent},
+        {txtCriticalDelay, lblCriticalSeconds}};
+    for (const auto &[field, unit] : units)
+        field->setAccessibleDescription(unit->Caption());
+    // The picture reads "Donate"; its tip says what a click on it does.
+    Image1->setAccessibleName(tr("Donate"));
 }
 
 void frmConfig::setFocusOrder()
