@@ -166,9 +166,6 @@ private:
     bool countsAsFull() const;
 
     Globals &g;
-    // The last left-button message from the tray icon: a release that
-    // follows a double click belongs to it.
-    long m_lastLeftMessage = 0;
     QIcon m_icon;
     HICON m_iconHandle = 0;
     std::array<ConvertedColour, 8> m_colours;

@@ -33,16 +33,12 @@ void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
 
     // The tray icon's messages arrive as pointer movement whose horizontal
     // position carries the message number; this window measures in twips.
-    const long n = TrayMessageNumber(x, false);
-    // A left click puts the status window away when it is on screen, and
-    // brings it up otherwise. A double click brings it up, and so does the
-    // release that ends it: the window a double click leaves is always shown.
-    const bool endsDoubleClick = m_lastLeftMessage == WM_LBUTTONDBLCLK;
-    if (n == WM_LBUTTONUP || n == WM_LBUTTONDBLCLK)
-        m_lastLeftMessage = n;
-    switch (n) {
+    switch (TrayMessageNumber(x, false)) {
     case WM_LBUTTONUP:
-        if (Visible() && !isMinimized() && !endsDoubleClick) {
+        // A left click puts the status window away when it is on screen and
+        // brings it up otherwise. A double click, reported after the click
+        // of its first press, brings it up: the window it leaves is shown.
+        if (Visible() && !isMinimized()) {
             Hide();
             break;
         }

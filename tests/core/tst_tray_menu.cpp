@@ -115,13 +115,15 @@ private slots:
         QCOMPARE(fx.env.trayArea.popups, pops ? QList<QMenu *>{fx.main->mPopupSys} : QList<QMenu *>{});
     }
 
+    // A double click as the tray delivers it: the click of its first press,
+    // then the double click; each brings the window up.
     void doubleClickShowsTheWindowEachTime()
     {
         test::MeterFixture fx;
-        for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK})
             fx.main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
         QVERIFY(fx.main->Visible());
-        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), 3);
+        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), 2);
     }
 
     // A left click on the icon brings the status window up, the next puts
@@ -141,11 +143,10 @@ private slots:
         QTest::newRow("a double click on the hidden window") << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK} << true << 2;
         QTest::newRow("a double click on the shown window")
             << QList<int>{WM_LBUTTONUP, WM_LBUTTONUP, WM_LBUTTONDBLCLK} << true << 2;
-        // As a shell reports it: the second release after the double click.
-        QTest::newRow("the release that ends a double click")
-            << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP} << true << 3;
         QTest::newRow("a click after a double click hides it")
-            << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONUP} << false << 3;
+            << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP} << false << 2;
+        QTest::newRow("two double clicks")
+            << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDBLCLK} << true << 3;
         QTest::newRow("the menu between two clicks")
             << QList<int>{WM_LBUTTONUP, WM_RBUTTONUP, WM_LBUTTONUP} << false << 2;
     }

@@ -27,6 +27,8 @@ source "$here/extras.sh"
 source "$here/graph_place.sh"
 # shellcheck source=tests/e2e/tray_sizes.sh
 source "$here/tray_sizes.sh"
+# shellcheck source=tests/e2e/status_window.sh
+source "$here/status_window.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1006,6 +1008,7 @@ all_scenarios=(
   pointer_fading
   pointer_side_switch
   tray_menu
+  status_window
   languages
   signals
   x_server_lost
