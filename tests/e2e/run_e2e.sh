@@ -29,6 +29,8 @@ source "$here/graph_place.sh"
 source "$here/tray_sizes.sh"
 # shellcheck source=tests/e2e/status_window.sh
 source "$here/status_window.sh"
+# shellcheck source=tests/e2e/accessibility.sh
+source "$here/accessibility.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1016,6 +1018,7 @@ all_scenarios=(
   session_logout
   close_box
   settings_dialog
+  accessibility
   upower_source
   line_graph
   second_start

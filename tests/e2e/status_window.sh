@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2016  # steps run through eval expand when they run
+# shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand when they run, and read E2E_SEEN
 # The status window put away without ending the program: a second click on
 # the tray icon, and Escape. Sourced by run_e2e.sh after lib.sh.
 
