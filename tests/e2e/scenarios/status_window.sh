@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand when they run, and read E2E_SEEN
 # The status window put away without ending the program: a second click on
-# the tray icon, and Escape. Sourced by run_e2e.sh after lib.sh.
+# the tray icon, and Escape. Sourced by run_scenario.sh after lib.sh.
 
 status_window_gone() { ! window_named_shown "Laptop Power"; }
 

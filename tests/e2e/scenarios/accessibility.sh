@@ -2,8 +2,8 @@
 # The settings dialog as a screen reader reads it: the program on a session
 # bus with the accessibility bus (at-spi-bus-launcher, at-spi2-registryd),
 # read through AT-SPI with pyatspi, in English and in German. Sourced by
-# run_e2e.sh after lib.sh, upower.sh and extras.sh; the buses end with the
-# scenario.
+# run_scenario.sh after lib.sh and upower.sh; the buses are stopped with
+# extras.sh's, at the scenario's end.
 
 E2E_A11Y_PYTHON=${E2E_A11Y_PYTHON:-/usr/bin/python3}
 
