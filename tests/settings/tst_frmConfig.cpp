@@ -733,7 +733,11 @@ private slots:
         QVERIFY(read);
         // A drop-down is read as its choice on Linux, its label through
         // the relation below; every other control by its own name.
+#ifdef Q_OS_UNIX
         const bool dropDown = qobject_cast<QComboBox *>(w);
+#else
+        const bool dropDown = false;
+#endif
         QCOMPARE(read->text(QAccessible::Name), dropDown ? QStringLiteral("None") : name);
         QCOMPARE(read->text(QAccessible::Description), description);
         // Its label, then its group, are related to it as what labels it.
