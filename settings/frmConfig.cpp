@@ -49,7 +49,8 @@ qint16 checkState(const QString &stored)
     }
 }
 
-// A caption as a screen reader speaks it: "&" marks no letter, "&&" is one "&".
+// A caption as a screen reader speaks it: without the "&" that marks an
+// access key, and "&&" as the one "&" it stands for.
 QString withoutMnemonic(const QString &caption)
 {
     static const QRegularExpression mark(QStringLiteral("&(.)"));
