@@ -1,10 +1,12 @@
 #include "graph/frmGraph.h"
 
+#include "forms/convert.h"
 #include "graph/battery_graph.h"
 #include "graph/health_graph.h"
 #include "platform/clock.h"
 #include "state/battery_history.h"
 #include "state/device_icon.h"
+#include "state/discharges.h"
 #include "state/globals.h"
 #include "state/health_record.h"
 #include "state/settings_table.h"
@@ -14,6 +16,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,6 +79,20 @@ frmGraph::frmGraph(Globals &globals)
     views = new QStackedWidget(this);
     views->addWidget(graph);
     views->addWidget(health);
+    tblDischarges = new QTableWidget(0, 6, this);
+    //: The headings of the discharges' table: when unplugged, the time on battery, the energy used, the average
+    //: and the highest draw, and how long a full charge would last at that average.
+    tblDischarges->setHorizontalHeaderLabels(
+        {tr("Unplugged"), tr("On battery"), tr("Used"), tr("Average"), tr("Peak"), tr("Full charge")});
+    tblDischarges->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblDischarges->horizontalHeader()->setStretchLastSection(true);
+    tblDischarges->verticalHeader()->hide();
+    tblDischarges->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblDischarges->setSelectionMode(QAbstractItemView::NoSelection);
+    tblDischarges->setFocusPolicy(Qt::NoFocus);
+    // The header and three rows; more scroll.
+    tblDischarges->setFixedHeight(tblDischarges->horizontalHeader()->sizeHint().height()
+        + 3 * tblDischarges->verticalHeader()->defaultSectionSize() + 2 * tblDischarges->frameWidth());
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Show the last"), this));
@@ -85,6 +103,7 @@ frmGraph::frmGraph(Globals &globals)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(views, 1);
+    layout->addWidget(tblDischarges);
     layout->addWidget(lblPointer);
 
     connect(cboSpan, &QComboBox::currentIndexChanged, this, &frmGraph::cboSpan_Change);
@@ -199,6 +218,7 @@ void frmGraph::Form_Unload()
 void frmGraph::refresh()
 {
     graph->setEnd(g.host.os.clock->secondsSinceEpoch());
+    listDischarges();
     const std::optional<HistorySample> latest = g.history->latest();
     // With the health shown, the health now; otherwise the latest sample.
     const QString wear = batteryHealthText(g.healthRecord->latest());
@@ -208,6 +228,39 @@ void frmGraph::refresh()
         lblLatest->setText(
             //: %1 is the newest recorded sample.
             latest ? tr("Latest: %1").arg(describe(*latest)) : tr("Nothing recorded yet"));
+}
+
+void frmGraph::listDischarges()
+{
+    const qint64 end = graph->end();
+    const std::vector<Discharge> found
+        = findDischarges(g.history->samples(), end - graph->span(), end, g.healthRecord->latest().fullWh);
+    const QLocale locale;
+    const auto watts = [&](double w) {
+        return w >= 0 ? QStringLiteral("%1 W").arg(locale.toString(w, 'f', 1)) : QStringLiteral("-");
+    };
+    tblDischarges->setRowCount(int(found.size()));
+    // The latest first.
+    for (int row = 0; row < int(found.size()); ++row) {
+        const Discharge &d = found[found.size() - 1 - std::size_t(row)];
+        const QString time = hoursMinutes(d.seconds);
+        const QStringList cells{locale.toString(QDateTime::fromSecsSinceEpoch(d.from), QLocale::ShortFormat),
+            //: The time on battery of a discharge still under way.
+            d.running ? tr("%1 so far").arg(time) : time,
+            d.wattHours >= 0 ? QStringLiteral("%1 Wh").arg(locale.toString(d.wattHours, 'f', 1)) : QStringLiteral("-"),
+            watts(d.averageWatts), watts(d.peakWatts),
+            d.fullChargeSeconds >= 0 ? hoursMinutes(d.fullChargeSeconds) : QStringLiteral("-")};
+        for (int column = 0; column < cells.size(); ++column) {
+            QTableWidgetItem *item = tblDischarges->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                tblDischarges->setItem(row, column, item);
+            }
+            item->setText(cells[column]);
+            item->setTextAlignment(Qt::Alignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        }
+    }
+    tblDischarges->setVisible(!cmdHealth->isChecked() && !found.empty());
 }
 
 void frmGraph::healthChanged()

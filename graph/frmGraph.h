@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTableWidget;
 
 namespace ampelle {
 
@@ -38,6 +39,8 @@ public:
     QPushButton *cmdHealth = nullptr;
     QStackedWidget *views = nullptr;
     HealthGraph *health = nullptr;
+    // Under the graph: the discharges of the span shown, a row each.
+    QTableWidget *tblDischarges = nullptr;
 
     // The value at a time as the window tells it: time, charge, power
     // source and draw.
@@ -55,6 +58,7 @@ private:
     void cboSpan_Change();
     void cmdHealth_Toggled(bool shown);
     void healthChanged();
+    void listDischarges();
     void graph_PointedAt(qint64 time);
 
     Globals &g;

@@ -544,6 +544,36 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>Battery health</source>
         <translation>Akkuzustand</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Abgesteckt</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Mit Akku</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verbraucht</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Volle Ladung</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>bisher %1</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

@@ -545,6 +545,36 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>Battery health</source>
         <translation>Salute batteria</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Scollegato</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>A batteria</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Consumato</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Carica piena</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 finora</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

@@ -543,6 +543,36 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery health</source>
         <translation>バッテリーの健全性</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>電源を外した時刻</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>使用量</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>満充電で</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 (継続中)</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

@@ -544,6 +544,36 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Battery health</source>
         <translation>Accuconditie</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Losgekoppeld</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Op accu</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verbruikt</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Volle lading</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 tot nu toe</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

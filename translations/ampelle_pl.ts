@@ -545,6 +545,36 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Battery health</source>
         <translation>Kondycja baterii</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Odłączono</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Na baterii</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Zużyto</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Pełne ładowanie</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 do teraz</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

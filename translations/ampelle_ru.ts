@@ -545,6 +545,36 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery health</source>
         <translation>Состояние батареи</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>От батареи</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Израсходовано</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Полный заряд</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 пока</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

@@ -545,6 +545,36 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery health</source>
         <translation>Стан батареї</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Відключено</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Від батареї</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Витрачено</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Середнє</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пік</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Повний заряд</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 поки що</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

@@ -542,6 +542,36 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery health</source>
         <translation>电池健康度</translation>
     </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>拔下电源</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>电池供电</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>用电</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>满电可用</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>已 %1</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmMeter</name>

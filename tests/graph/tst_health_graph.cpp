@@ -1,8 +1,10 @@
 #include "graph/battery_graph.h"
 #include "graph/frmGraph.h"
 #include "graph/health_graph.h"
+#include "state/battery_history.h"
 #include "state/globals.h"
 #include "state/health_record.h"
+#include "support/fake_history.h"
 #include "support/test_platform.h"
 
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -176,6 +179,45 @@ private slots:
         emit window.cboSpan->activated(window.cboSpan->currentIndex());
         QCOMPARE(window.views->currentWidget(), window.graph);
         QVERIFY(!window.cmdHealth->isChecked());
+    }
+
+    // Under the graph a row for each discharge of the span, the latest
+    // first, with its figures; the health view puts the table away.
+    void theWindowListsTheDischarges()
+    {
+        test::TestEnvironment env;
+        auto &clock = static_cast<test::ManualClock &>(*env.host.os.clock);
+        const qint64 start = clock.now - 5 * 3600;
+        qint64 t = start;
+        const auto run = [&](int ac, int minutes, double watts) {
+            for (int i = 0; i < minutes; ++i, t += 60)
+                env.g.history->append({t, 50, ac, watts});
+        };
+        run(1, 30, -1);
+        run(0, 120, 12);
+        run(1, 60, -1);
+        run(0, 31, 9);
+        clock.now = t - 60;
+        frmGraph window(env.g);
+        window.Show();
+        QTableWidget *table = window.tblDischarges;
+        QVERIFY(table->isVisibleTo(&window));
+        QCOMPARE(table->rowCount(), 2);
+        const auto cell = [&](int row, int column) { return table->item(row, column)->text(); };
+        QCOMPARE(cell(0, 1), "0:30 so far");
+        QCOMPARE(cell(0, 2), "4.5 Wh");
+        QCOMPARE(cell(0, 3), "9.0 W");
+        QCOMPARE(cell(1, 0), QLocale().toString(QDateTime::fromSecsSinceEpoch(start + 30 * 60), QLocale::ShortFormat));
+        QCOMPARE(cell(1, 1), "2:00");
+        QCOMPARE(cell(1, 2), "24.0 Wh");
+        QCOMPARE(cell(1, 4), "12.0 W");
+        // The charge stood still: no full charge's time without the capacity.
+        QCOMPARE(cell(1, 5), "-");
+
+        window.cmdHealth->click();
+        QVERIFY(!table->isVisibleTo(&window));
+        window.cmdHealth->click();
+        QVERIFY(table->isVisibleTo(&window));
     }
 };
 
