@@ -221,11 +221,15 @@ void HealthGraph::paintEvent(QPaintEvent *)
     p.setPen(QPen(mix(base, text, 0.5), 1, Qt::DashLine));
     p.drawLine(QPointF(plot.left(), yOf(kMark)), QPointF(plot.right(), yOf(kMark)));
 
-    // A dot a day, drawn as one batch of points.
+    // A dot a day, drawn as one batch of points; the scales worked out once.
+    const QDate first = axisFirst();
+    const double perDay = plot.width() / double(std::max<qint64>(first.daysTo(axisLast()), 1));
+    const double perPoint = plot.height() / (high - low);
     std::vector<QPointF> points;
     points.reserve(m_days.size());
     for (const HealthDay &d : m_days)
-        points.emplace_back(xOf(d.date), yOf(d.percent()));
+        points.emplace_back(
+            plot.left() + perDay * double(first.daysTo(d.date)), plot.bottom() - perPoint * (d.percent() - low));
     p.setPen(QPen(dots, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawPoints(points.data(), int(points.size()));
 
