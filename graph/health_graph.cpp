@@ -78,7 +78,8 @@ double HealthGraph::scaleLow() const
 
 double HealthGraph::scaleHigh() const
 {
-    return std::min(std::ceil((m_highest + 1) / 10) * 10, 120.0);
+    // 100 % at the top unless a day stands above it.
+    return std::min(std::ceil(std::max(m_highest, 100.0) / 10) * 10, 120.0);
 }
 
 QRectF HealthGraph::plotArea() const
