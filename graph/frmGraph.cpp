@@ -2,6 +2,7 @@
 
 #include "forms/convert.h"
 #include "graph/battery_graph.h"
+#include "graph/discharge_table.h"
 #include "graph/health_graph.h"
 #include "platform/clock.h"
 #include "state/battery_history.h"
@@ -16,7 +17,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,21 +78,10 @@ frmGraph::frmGraph(Globals &globals)
     views = new QStackedWidget(this);
     views->addWidget(graph);
     views->addWidget(health);
-    tblDischarges = new QTableWidget(0, 6, this);
     //: The headings of the discharges' table: when unplugged, the time on battery, the energy used, the average
     //: and the highest draw, and how long a full charge would last at that average.
-    tblDischarges->setHorizontalHeaderLabels(
-        {tr("Unplugged"), tr("On battery"), tr("Used"), tr("Average"), tr("Peak"), tr("Full charge")});
-    tblDischarges->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblDischarges->horizontalHeader()->setStretchLastSection(true);
-    tblDischarges->verticalHeader()->hide();
-    tblDischarges->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblDischarges->setSelectionMode(QAbstractItemView::NoSelection);
-    tblDischarges->setFocusPolicy(Qt::NoFocus);
-    // The header and three rows; more scroll.
-    tblDischarges->setFixedHeight(tblDischarges->horizontalHeader()->sizeHint().height()
-        + 3 * tblDischarges->verticalHeader()->defaultSectionSize() + 2 * tblDischarges->frameWidth());
-
+    tblDischarges = new DischargeTable(
+        {tr("Unplugged"), tr("On battery"), tr("Used"), tr("Average"), tr("Peak"), tr("Full charge")}, this);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Show the last"), this));
     top->addWidget(cboSpan);
@@ -239,27 +227,20 @@ void frmGraph::listDischarges()
     const auto watts = [&](double w) {
         return w >= 0 ? QStringLiteral("%1 W").arg(locale.toString(w, 'f', 1)) : QStringLiteral("-");
     };
-    tblDischarges->setRowCount(int(found.size()));
+    std::vector<QStringList> rows;
+    rows.reserve(found.size());
     // The latest first.
-    for (int row = 0; row < int(found.size()); ++row) {
-        const Discharge &d = found[found.size() - 1 - std::size_t(row)];
-        const QString time = hoursMinutes(d.seconds);
-        const QStringList cells{locale.toString(QDateTime::fromSecsSinceEpoch(d.from), QLocale::ShortFormat),
+    for (auto d = found.rbegin(); d != found.rend(); ++d) {
+        const QString time = hoursMinutes(d->seconds);
+        rows.push_back({locale.toString(QDateTime::fromSecsSinceEpoch(d->from), QLocale::ShortFormat),
             //: The time on battery of a discharge still under way.
-            d.running ? tr("%1 so far").arg(time) : time,
-            d.wattHours >= 0 ? QStringLiteral("%1 Wh").arg(locale.toString(d.wattHours, 'f', 1)) : QStringLiteral("-"),
-            watts(d.averageWatts), watts(d.peakWatts),
-            d.fullChargeSeconds >= 0 ? hoursMinutes(d.fullChargeSeconds) : QStringLiteral("-")};
-        for (int column = 0; column < cells.size(); ++column) {
-            QTableWidgetItem *item = tblDischarges->item(row, column);
-            if (!item) {
-                item = new QTableWidgetItem;
-                tblDischarges->setItem(row, column, item);
-            }
-            item->setText(cells[column]);
-            item->setTextAlignment(Qt::Alignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        }
+            d->running ? tr("%1 so far").arg(time) : time,
+            d->wattHours >= 0 ? QStringLiteral("%1 Wh").arg(locale.toString(d->wattHours, 'f', 1))
+                              : QStringLiteral("-"),
+            watts(d->averageWatts), watts(d->peakWatts),
+            d->fullChargeSeconds >= 0 ? hoursMinutes(d->fullChargeSeconds) : QStringLiteral("-")});
     }
+    tblDischarges->setRows(std::move(rows));
     tblDischarges->setVisible(!cmdHealth->isChecked() && !found.empty());
 }
 

@@ -7,13 +7,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
 
 namespace ampelle {
 
 struct Globals;
 class BatteryGraph;
 class HealthGraph;
+class DischargeTable;
 
 // The battery's history as a line graph, in an ordinary resizable tool
 // window: a choice of how far back it looks, the latest value, the graph,
@@ -40,7 +40,7 @@ public:
     QStackedWidget *views = nullptr;
     HealthGraph *health = nullptr;
     // Under the graph: the discharges of the span shown, a row each.
-    QTableWidget *tblDischarges = nullptr;
+    DischargeTable *tblDischarges = nullptr;
 
     // The value at a time as the window tells it: time, charge, power
     // source and draw.

@@ -1,4 +1,5 @@
 #include "graph/battery_graph.h"
+#include "graph/discharge_table.h"
 #include "graph/frmGraph.h"
 #include "graph/health_graph.h"
 #include "state/battery_history.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -200,10 +200,10 @@ private slots:
         clock.now = t - 60;
         frmGraph window(env.g);
         window.Show();
-        QTableWidget *table = window.tblDischarges;
+        DischargeTable *table = window.tblDischarges;
         QVERIFY(table->isVisibleTo(&window));
         QCOMPARE(table->rowCount(), 2);
-        const auto cell = [&](int row, int column) { return table->item(row, column)->text(); };
+        const auto cell = [&](int row, int column) { return table->text(row, column); };
         QCOMPARE(cell(0, 1), "0:30 so far");
         QCOMPARE(cell(0, 2), "4.5 Wh");
         QCOMPARE(cell(0, 3), "9.0 W");
