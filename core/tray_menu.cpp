@@ -74,4 +74,9 @@ void frmMeter::mPopDebugPct_Click()
     } catch (const Error &) {}
 }
 
+void frmMeter::mPopCancelCritical_Click()
+{
+    m_criticalCountdown.stopByUser();
+}
+
 } // namespace ampelle
