@@ -281,8 +281,8 @@ void CriticalCountdown::take()
         const QStringList command = QProcess::splitCommand(g.extras.criticalCommand);
         const QString failure = g.host.os.commands->start(command);
         if (failure.isEmpty())
-            std::fprintf(stderr, "ampelle: the critical command started: %s\n",
-                command.join(u' ').toLocal8Bit().constData());
+            std::fprintf(
+                stderr, "ampelle: the critical command started: %s\n", command.join(u' ').toLocal8Bit().constData());
         else
             reportFailure(action, failure);
         emit actionDone(action, failure);

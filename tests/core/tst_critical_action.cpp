@@ -290,10 +290,10 @@ private slots:
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("reason");
         QTest::addRow("not allowed") << Answer::No << "the system does not allow it (logind answers \"no\")";
-        QTest::addRow("needs authorisation") << Answer::Challenge
-                                             << "the system does not allow it (logind answers \"challenge\")";
-        QTest::addRow("not on this machine") << Answer::NotAvailable
-                                             << "the system does not allow it (logind answers \"na\")";
+        QTest::addRow("needs authorisation")
+            << Answer::Challenge << "the system does not allow it (logind answers \"challenge\")";
+        QTest::addRow("not on this machine")
+            << Answer::NotAvailable << "the system does not allow it (logind answers \"na\")";
         QTest::addRow("no system bus") << Answer::Unknown << "no system bus";
     }
 
@@ -308,7 +308,8 @@ private slots:
         test::CapturedStderr captured;
         const QStringList shown = rig.tick(kBattery, 5);
         QCOMPARE(shown, QStringList{"Could not suspend: " + reason});
-        QCOMPARE(QString::fromLocal8Bit(captured.text()), "ampelle: the critical action suspend failed: " + reason + "\n");
+        QCOMPARE(
+            QString::fromLocal8Bit(captured.text()), "ampelle: the critical action suspend failed: " + reason + "\n");
         QVERIFY(!rig.main->criticalCountdown().countingDown());
         QVERIFY(!rig.cancelItem());
         QCOMPARE(done.size(), 1);
@@ -450,61 +451,75 @@ private slots:
         const QString backAbove = "Critical action cancelled: the battery is at %1% again";
         const QString cancelled = "Critical action cancelled for this discharge";
         QTest::newRow("one glitch of 0 % for one tick at 60 %")
-            << "suspend" << "b60 b60 b0 b60 b60 s s s b60" << 0 << 0 << false << none;
-        QTest::newRow("a glitch on two ticks apart") << "suspend" << "b60 b0 b60 b0 b60 s s s" << 0 << 0 << false << none;
-        QTest::newRow("two ticks at the level act once") << "suspend" << "b60 b5 b5 s s s b4 b3" << 1 << 2 << true
-                                                         << countdown(1);
+            << "suspend"
+            << "b60 b60 b0 b60 b60 s s s b60" << 0 << 0 << false << none;
+        QTest::newRow("a glitch on two ticks apart") << "suspend"
+                                                     << "b60 b0 b60 b0 b60 s s s" << 0 << 0 << false << none;
+        QTest::newRow("two ticks at the level act once") << "suspend"
+                                                         << "b60 b5 b5 s s s b4 b3" << 1 << 2 << true << countdown(1);
         QTest::newRow("recovery to 50 % during the countdown")
-            << "suspend" << "b60 b5 b5 s b50 s s s b50" << 0 << 1 << true << backAbove.arg(50);
-        QTest::newRow("recovery, then the level for real") << "suspend" << "b5 b5 s b50 b5 b5 s s s" << 1 << 3 << true
-                                                           << countdown(1);
-        QTest::newRow("back above at the last reading") << "suspend" << "b5 b5 s s =60 s" << 0 << 1 << true
-                                                        << backAbove.arg(60);
+            << "suspend"
+            << "b60 b5 b5 s b50 s s s b50" << 0 << 1 << true << backAbove.arg(50);
+        QTest::newRow("recovery, then the level for real")
+            << "suspend"
+            << "b5 b5 s b50 b5 b5 s s s" << 1 << 3 << true << countdown(1);
+        QTest::newRow("back above at the last reading") << "suspend"
+                                                        << "b5 b5 s s =60 s" << 0 << 1 << true << backAbove.arg(60);
         QTest::newRow("the source gone during the countdown")
-            << "suspend" << "b5 b5 s gone s =gone s" << 0 << 1 << true
+            << "suspend"
+            << "b5 b5 s gone s =gone s" << 0 << 1 << true
             << "Critical action dropped: the battery level cannot be read";
         QTest::newRow("the source gone at its last reading")
-            << "suspend" << "b5 b5 s s =gone s" << 0 << 1 << true
-            << "Critical action dropped: the battery level cannot be read";
-        QTest::newRow("the source gone for a tick and back") << "suspend" << "b5 b5 s gone b5 s s" << 1 << 2 << true
-                                                             << countdown(1);
-        QTest::newRow("the source gone between two low ticks") << "suspend" << "b5 gone b5 gone b5 s s s" << 0 << 0
-                                                               << false << none;
+            << "suspend"
+            << "b5 b5 s s =gone s" << 0 << 1 << true << "Critical action dropped: the battery level cannot be read";
+        QTest::newRow("the source gone for a tick and back") << "suspend"
+                                                             << "b5 b5 s gone b5 s s" << 1 << 2 << true << countdown(1);
+        QTest::newRow("the source gone between two low ticks") << "suspend"
+                                                               << "b5 gone b5 gone b5 s s s" << 0 << 0 << false << none;
         QTest::newRow("the power source unknown at the last reading")
-            << "suspend" << "b5 b5 s s =ac? s" << 0 << 1 << true
-            << "Critical action dropped: the power source cannot be read";
-        QTest::newRow("the power source unknown between two low ticks")
-            << "suspend" << "b5 ac? b5 s s s" << 0 << 0 << false << none;
-        QTest::newRow("capacity -5") << "suspend" << "b-5 b-5 b-5 s s s" << 0 << 0 << false << none;
-        QTest::newRow("capacity 255") << "suspend" << "b255 b255 b255 s s s" << 0 << 0 << false << none;
+            << "suspend"
+            << "b5 b5 s s =ac? s" << 0 << 1 << true << "Critical action dropped: the power source cannot be read";
+        QTest::newRow("the power source unknown between two low ticks") << "suspend"
+                                                                        << "b5 ac? b5 s s s" << 0 << 0 << false << none;
+        QTest::newRow("capacity -5") << "suspend"
+                                     << "b-5 b-5 b-5 s s s" << 0 << 0 << false << none;
+        QTest::newRow("capacity 255") << "suspend"
+                                      << "b255 b255 b255 s s s" << 0 << 0 << false << none;
         QTest::newRow("an impossible level during the countdown, then the last reading")
-            << "suspend" << "b5 b5 s b-5 s =255 s" << 0 << 1 << true
-            << "Critical action dropped: the battery level cannot be read";
+            << "suspend"
+            << "b5 b5 s b-5 s =255 s" << 0 << 1 << true << "Critical action dropped: the battery level cannot be read";
         QTest::newRow("the Debug percentage 3 on a 60 % battery")
-            << "suspend" << "b60 debug3 b60 s s s b60 b60" << 0 << 0 << true
-            << "Test over: the critical action would run now";
+            << "suspend"
+            << "b60 debug3 b60 s s s b60 b60" << 0 << 0 << true << "Test over: the critical action would run now";
         QTest::newRow("the Debug percentage with the command")
-            << "command" << "b60 debug3 b60 s s s b60" << 0 << 0 << true
-            << "Test over: the critical action would run now";
+            << "command"
+            << "b60 debug3 b60 s s s b60" << 0 << 0 << true << "Test over: the critical action would run now";
         QTest::newRow("the Debug percentage with power-off")
-            << "power-off" << "b60 debug0 b60 b60 s s s" << 0 << 0 << true
-            << "Test over: the critical action would run now";
-        QTest::newRow("the Debug percentage cleared during its test") << "suspend" << "b60 debug3 b60 s debug-1 b60 s s"
-                                                                      << 0 << 0 << true
+            << "power-off"
+            << "b60 debug0 b60 b60 s s s" << 0 << 0 << true << "Test over: the critical action would run now";
+        QTest::newRow("the Debug percentage cleared during its test")
+            << "suspend"
+            << "b60 debug3 b60 s debug-1 b60 s s" << 0 << 0 << true
             << countdownStrip("Test: Suspending in 2 seconds unless the charger is plugged in");
-        QTest::newRow("the Debug percentage on mains") << "suspend" << "m60 debug3 m60 m60" << 0 << 0 << false << none;
+        QTest::newRow("the Debug percentage on mains") << "suspend"
+                                                       << "m60 debug3 m60 m60" << 0 << 0 << false << none;
         QTest::newRow("the battery at the level while the Debug test runs")
-            << "suspend" << "b60 debug3 b60 s b5 b5 s s s" << 1 << 2 << true << countdown(1);
+            << "suspend"
+            << "b60 debug3 b60 s b5 b5 s s s" << 1 << 2 << true << countdown(1);
         QTest::newRow("a cancel by a click on the strip")
-            << "suspend" << "b5 b5 s click s s s b4 b3 b3" << 0 << 1 << true << cancelled;
-        QTest::newRow("a cancel by the menu") << "suspend" << "b5 b5 s menu s s s b4 b3 b3" << 0 << 1 << true
-                                              << cancelled;
+            << "suspend"
+            << "b5 b5 s click s s s b4 b3 b3" << 0 << 1 << true << cancelled;
+        QTest::newRow("a cancel by the menu") << "suspend"
+                                              << "b5 b5 s menu s s s b4 b3 b3" << 0 << 1 << true << cancelled;
         QTest::newRow("a cancel, then mains and the level again")
-            << "suspend" << "b5 b5 menu m5 b5 b5 s s s" << 1 << 3 << true << countdown(1);
+            << "suspend"
+            << "b5 b5 menu m5 b5 b5 s s s" << 1 << 3 << true << countdown(1);
         QTest::newRow("a refusal known before the countdown")
-            << "suspend" << "refuse b5 b5 s s s b4 b3" << 0 << 1 << false
+            << "suspend"
+            << "refuse b5 b5 s s s b4 b3" << 0 << 1 << false
             << "Could not suspend: the system does not allow it (logind answers \"challenge\")";
-        QTest::newRow("the command at the level") << "command" << "b5 b5 s s s b4" << 1 << 0 << true
+        QTest::newRow("the command at the level") << "command"
+                                                  << "b5 b5 s s s b4" << 1 << 0 << true
                                                   << countdownStrip("Running the critical command in 1 second unless "
                                                                     "the charger is plugged in");
     }
@@ -554,9 +569,8 @@ private slots:
             texts << rig.messages->at(i).at(0).toString();
         QCOMPARE(rig.requests().size() + rig.env.commands.started.size(), calls);
         QCOMPARE(rig.env.powerActions.questions, questions);
-        const bool shown = std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
-            return text.endsWith(QLatin1String("\nClick here to cancel"));
-        });
+        const bool shown = std::any_of(texts.cbegin(), texts.cend(),
+            [](const QString &text) { return text.endsWith(QLatin1String("\nClick here to cancel")); });
         QCOMPARE(shown, countdownShown);
         QCOMPARE(texts.value(texts.size() - 1), last);
         // A test says so on every strip of its countdown.
@@ -572,11 +586,16 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("suspend") << "suspend" << "Cancel Suspend";
-        QTest::addRow("hybrid sleep") << "hybrid-sleep" << "Cancel Hybrid Sleep";
-        QTest::addRow("hibernate") << "hibernate" << "Cancel Hibernate";
-        QTest::addRow("power off") << "power-off" << "Cancel Power Off";
-        QTest::addRow("command") << "command" << "Cancel Critical Command";
+        QTest::addRow("suspend") << "suspend"
+                                 << "Cancel Suspend";
+        QTest::addRow("hybrid sleep") << "hybrid-sleep"
+                                      << "Cancel Hybrid Sleep";
+        QTest::addRow("hibernate") << "hibernate"
+                                   << "Cancel Hibernate";
+        QTest::addRow("power off") << "power-off"
+                                   << "Cancel Power Off";
+        QTest::addRow("command") << "command"
+                                 << "Cancel Critical Command";
     }
 
     void theMenuOffersCancelOnlyWhileCounting()
@@ -623,8 +642,8 @@ private slots:
         QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
         QVERIFY(label->wordWrap());
         const QRect needed
-            = QFontMetrics(label->font()).boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
-                label->Caption());
+            = QFontMetrics(label->font())
+                  .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, label->Caption());
         QVERIFY(needed.width() <= label->width() && needed.height() <= label->height());
         // Larger than the same text fitted on one line of the designed strip.
         frmMsg fitted(rig.env.g);
