@@ -376,3 +376,43 @@ scenario_critical_refusal_told_at_once() {
   extras_stop
   return $status
 }
+
+# Levels no battery has, on battery for several ticks: no countdown, nothing
+# asked of logind.
+critical_impossible_scenario() {
+  critical_start 3 || return 1
+  local level
+  for level in -5 255; do
+    unplug "$level"
+    expect "a capacity of $level: no countdown, nothing asked of logind" holds_for 6 \
+      eval 'countdown_gone && logind_untouched' || return 1
+  done
+}
+
+scenario_critical_impossible_levels() {
+  critical_impossible_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# The battery's folder vanishes during the countdown: the level is unknown
+# at its end, and the action is dropped with a strip that says so.
+critical_gone_scenario() {
+  critical_start 4 || return 1
+  unplug 5
+  expect "at 5 % a strip counts down" wait_until 5 countdown_shown || return 1
+  rm -rf "$E2E_POWER/BAT0"
+  expect "the battery gone: the countdown ends in a message strip" wait_until 6 eval 'countdown_gone && message_shown' ||
+    return 1
+  check "standard error says why" eval 'app_said "ended: the battery level cannot be read" ||
+    app_said "ended: the power source cannot be read"'
+  expect "and logind never gets a Suspend" holds_for 6 logind_called_times Suspend 0
+}
+
+scenario_critical_dropped_when_the_battery_goes() {
+  critical_gone_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
