@@ -416,3 +416,25 @@ scenario_critical_dropped_when_the_battery_goes() {
   extras_stop
   return $status
 }
+
+# The tray menu's first item while the countdown runs stops it for this
+# discharge; the item leaves the menu with it.
+critical_menu_scenario() {
+  critical_start 6 || return 1
+  unplug 5
+  expect "at 5 % a strip counts down" wait_until 5 countdown_shown || return 1
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  xdotool key --delay 80 Down Return
+  expect "its first item takes the strip down, and a message strip says it is cancelled" \
+    wait_until 3 eval 'countdown_gone && message_shown' || return 1
+  check "standard error says so" app_said "cancelled by the user for this discharge"
+  expect "logind never gets a Suspend" holds_for 9 eval 'logind_called_times Suspend 0 && countdown_gone'
+}
+
+scenario_critical_cancelled_by_menu() {
+  critical_menu_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
