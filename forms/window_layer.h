@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #undef GWL_EXSTYLE
 #undef WS_EX_LAYERED
+#undef WS_EX_TRANSPARENT
 #undef LWA_ALPHA
 #undef HWND_TOPMOST
 #undef HWND_NOTOPMOST
@@ -34,6 +35,8 @@ using HICON = qint32;
 // translucency and stacking code passes them.
 inline constexpr qint32 GWL_EXSTYLE = -20;
 inline constexpr qint32 WS_EX_LAYERED = 0x80000;
+// The pointer's clicks go through the window to the windows under it.
+inline constexpr qint32 WS_EX_TRANSPARENT = 0x20;
 inline constexpr quint32 LWA_ALPHA = 2;
 inline constexpr HWND HWND_TOPMOST = -1;
 inline constexpr HWND HWND_NOTOPMOST = -2;
