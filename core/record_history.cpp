@@ -22,6 +22,7 @@ void frmMeter::recordHistory()
         if (percent < 0 || percent > 100)
             return;
         history.append({now, percent, iLastACStatus, power.drawWatts()});
+        power.setTypicalDraw(history.typicalDrawOnBattery());
     } catch (const Error &) {}
 }
 

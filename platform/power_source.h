@@ -48,6 +48,11 @@ public:
     // from its earlier readings (a smoothed draw) no longer holds.
     virtual void startOver() {}
 
+    // The draw this machine usually has on battery, in watts, from the
+    // recorded history (0 for none): a source that works the time left out
+    // itself starts from it until its own readings of the draw weigh more.
+    virtual void setTypicalDraw(double watts) { static_cast<void>(watts); }
+
 protected:
     // What a source last worked out, as the calls above return it.
     struct Status {

@@ -3,6 +3,7 @@
 // Kept free of Qt so every system's power source can use it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace ampelle {
@@ -32,6 +33,9 @@ namespace ampelle {
 // spans kSlopeSeconds.
 class TimeLeftEstimator {
 public:
+    // The time a reading is taken at, in seconds.
+    using Clock = std::function<double()>;
+
     struct Reading {
         // Seconds on the caller's clock.
         double time = 0;

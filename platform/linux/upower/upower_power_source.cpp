@@ -1,5 +1,7 @@
 #include "platform/linux/upower/upower_power_source.h"
 
+#include "platform/linux/boot_clock.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -162,14 +164,18 @@ std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings)
     return std::int16_t(std::lround(std::clamp(*percentage, 0.0, 100.0)));
 }
 
-std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings)
+TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time)
 {
-    if (!draining(readings))
-        return PowerSource::kUnknownTime;
-    const std::optional<double> seconds = number(readings.display, "TimeToEmpty");
-    if (!seconds || *seconds <= 0 || *seconds > std::numeric_limits<std::int32_t>::max())
-        return PowerSource::kUnknownTime;
-    return std::int32_t(std::lround(*seconds));
+    TimeLeftEstimator::Reading reading;
+    reading.time = time;
+    reading.draining = draining(readings);
+    if (!reading.draining)
+        return reading;
+    const std::optional<double> energy = number(readings.display, "Energy");
+    if (energy && *energy >= 0)
+        reading.content = *energy;
+    reading.draw = upowerDrawWatts(readings);
+    return reading;
 }
 
 double upowerDrawWatts(const UPowerReadings &readings)
@@ -207,8 +213,13 @@ bool upowerHeldAtChargeLimit(const UPowerReadings &readings)
 }
 
 UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
+    : UPowerPowerSource(std::move(bus), timeoutMs, bootClockSeconds)
+{}
+
+UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs, TimeLeftEstimator::Clock clock)
     : m_bus(std::move(bus))
     , m_timeoutMs(timeoutMs)
+    , m_clock(std::move(clock))
 {
     if (!m_bus.isConnected())
         return;
@@ -246,18 +257,43 @@ UPowerPowerSource::~UPowerPowerSource() = default;
 
 const UPowerPowerSource::Values &UPowerPowerSource::values()
 {
-    if (m_valuesStale) {
+    if (m_valuesStale || !m_estimated) {
+        estimate();
         m_values = Values();
         if (m_loaded) {
             m_values.ac = upowerACStatus(m_readings);
             m_values.percent = upowerBatteryLifePercent(m_readings);
-            m_values.seconds = upowerBatteryLifeTime(m_readings);
-            m_values.watts = upowerDrawWatts(m_readings);
+            m_values.seconds = m_estimator.seconds();
+            m_values.watts = m_estimator.smoothedDraw();
             m_values.held = upowerHeldAtChargeLimit(m_readings);
         }
         m_valuesStale = false;
     }
     return m_values;
+}
+
+void UPowerPowerSource::estimate()
+{
+    // A service that is gone tells nothing of the discharge; when it is
+    // back, its first reading is no change of the power source.
+    if (m_loaded)
+        m_estimator.add(upowerReading(m_readings, m_clock()));
+    else
+        m_estimator.startOver();
+    m_estimated = true;
+}
+
+void UPowerPowerSource::refresh()
+{
+    // The service tells a change when it has one; the estimate moves on
+    // with every tick, each reading weighing the time it stood.
+    m_estimated = false;
+}
+
+void UPowerPowerSource::startOver()
+{
+    m_estimator.startOver();
+    m_estimated = false;
 }
 
 std::int16_t UPowerPowerSource::ACStatus()
