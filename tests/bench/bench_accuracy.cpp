@@ -279,7 +279,7 @@ int main(int argc, char **argv)
 
     const char *ways[3] = {"Ampelle", "instant", "EMA 200 s"};
     std::printf("Absolute error of the time left, minutes, at 1 / 5 / 15 / 30 min after unplugging\n");
-    std::printf("%-28s %7s  %-23s %-23s %-23s\n", "trace", "true", ways[0], ways[1], ways[2]);
+    std::printf("%-28s %7s   %-27s%-27s%-27s\n", "trace", "true", ways[0], ways[1], ways[2]);
     std::vector<double> perPoint[3][kPointCount];
     double largestJump = 0;
     for (const Trace &trace : traces(history)) {
@@ -288,7 +288,7 @@ int main(int argc, char **argv)
         for (int way = 0; way < 3; ++way) {
             std::printf(" ");
             for (int p = 0; p < kPointCount; ++p) {
-                std::printf("%5.1f", r.error[way][p]);
+                std::printf("%6.1f", r.error[way][p]);
                 perPoint[way][p].push_back(r.error[way][p]);
             }
             std::printf("   ");
@@ -306,7 +306,7 @@ int main(int argc, char **argv)
         std::printf(" ");
         for (int p = 0; p < kPointCount; ++p) {
             medians[way][p] = median(perPoint[way][p]);
-            std::printf("%5.1f", medians[way][p]);
+            std::printf("%6.1f", medians[way][p]);
         }
         std::printf("   ");
     }
