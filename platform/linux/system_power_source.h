@@ -43,6 +43,7 @@ public:
     double drawWatts() override { return inUse().drawWatts(); }
     bool heldAtChargeLimit() override { return inUse().heldAtChargeLimit(); }
     void setTypicalDraw(double watts) override;
+    PowerReading reading() override { return inUse().reading(); }
 
     // What the next read comes from, as told on stderr.
     QString nameInUse();

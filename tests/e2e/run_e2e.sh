@@ -23,6 +23,10 @@ source "$here/desktop.sh"
 source "$here/wayland.sh"
 # shellcheck source=tests/e2e/extras.sh
 source "$here/extras.sh"
+# shellcheck source=tests/e2e/graph_place.sh
+source "$here/graph_place.sh"
+# shellcheck source=tests/e2e/tray_sizes.sh
+source "$here/tray_sizes.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1015,12 +1019,16 @@ all_scenarios=(
   tray_level_xembed
   tray_level_sni
   tray_designed_sni
+  tray_level_sni_sizes
+  tray_level_sni_sizes_scaled
   critical_suspend_once
   critical_cancelled_by_mains
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_xfwm4_menu_in_french
   desktop_openbox_picom_windows
+  desktop_xfwm4_graph_place
+  desktop_openbox_graph_place
   desktop_kde_session
   desktop_gnome_session
   wayland_sway_windows

@@ -1,6 +1,7 @@
 #include "platform/linux/sysfs/supply_tree.h"
 #include "platform/linux/sysfs/sysfs_power_source.h"
 #include "support/fake_supply_files.h"
+#include "support/power_reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,6 +232,8 @@ private slots:
         QCOMPARE(int(source.ACStatus()), ac);
         QCOMPARE(int(source.BatteryLifePercent()), percent);
         QCOMPARE(int(source.BatteryLifeTime()), seconds);
+        // Taken together, the same values.
+        QCOMPARE(test::readingDiffers(source), QString());
     }
 
     void readsAfreshOnEveryRefresh()
@@ -583,6 +586,7 @@ private slots:
         writeTree(dir.path(), tree);
         SysfsPowerSource source(dir.path());
         QTEST(source.heldAtChargeLimit(), "held");
+        QCOMPARE(test::readingDiffers(source), QString());
         // Otherwise the battery reads as it did: on mains, no time left.
         QCOMPARE(int(source.BatteryLifeTime()), -1);
     }
@@ -672,6 +676,7 @@ private slots:
         CountedSource c(tree);
         c.tick();
         QCOMPARE(c.source->drawWatts(), watts);
+        QCOMPARE(test::readingDiffers(*c.source), QString());
     }
 
     void missingFolderGivesUnknowns()

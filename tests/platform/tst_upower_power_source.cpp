@@ -1,6 +1,7 @@
 #include "platform/linux/sysfs/sysfs_power_source.h"
 #include "platform/linux/system_power_source.h"
 #include "platform/linux/upower/upower_power_source.h"
+#include "support/power_reading.h"
 #include "support/upower_mock.h"
 
 #include <QDBusConnection>
@@ -405,6 +406,8 @@ private slots:
         QTEST(int(source.BatteryLifePercent()), "percent");
         QTEST(int(source.BatteryLifeTime()), "seconds");
         QTEST(source.drawWatts(), "watts");
+        // Taken together, the same values.
+        QCOMPARE(test::readingDiffers(source), QString());
     }
 
     // The service's TimeToEmpty says 100 hours of a battery holding 40 Wh
@@ -558,6 +561,7 @@ private slots:
             PowerSourceChoice::Automatic, std::make_unique<UPowerPowerSource>(m_client), files(), "the files");
         QVERIFY(chosen.heldAtChargeLimit());
         QCOMPARE(chosen.ACStatus(), 1);
+        QCOMPARE(test::readingDiffers(chosen), QString());
 
         QString error;
         QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}}, &error), qPrintable(error));
@@ -671,6 +675,7 @@ private slots:
         chosen.refresh();
         QCOMPARE(chosen.BatteryLifeTime(), 18000);
         QCOMPARE(chosen.drawWatts(), 10.0);
+        QCOMPARE(test::readingDiffers(chosen), QString());
     }
 
     // A service that does not answer: a source made then gives up after its

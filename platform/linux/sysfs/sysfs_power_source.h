@@ -64,6 +64,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;
     void setTypicalDraw(double watts) override { m_smoothing.estimator.setTypicalDraw(watts); }
 

@@ -99,6 +99,7 @@ public:
     void refresh() override;
     void startOver() override;
     void setTypicalDraw(double watts) override { m_estimator.setTypicalDraw(watts); }
+    PowerReading reading() override { return readingOf(values()); }
 
 signals:
     void availabilityChanged(bool available);
