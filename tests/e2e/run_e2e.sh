@@ -27,6 +27,8 @@ source "$here/extras.sh"
 source "$here/graph_place.sh"
 # shellcheck source=tests/e2e/tray_sizes.sh
 source "$here/tray_sizes.sh"
+# shellcheck source=tests/e2e/time_left.sh
+source "$here/time_left.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1021,6 +1023,8 @@ all_scenarios=(
   tray_designed_sni
   tray_level_sni_sizes
   tray_level_sni_sizes_scaled
+  time_left_after_unplugging
+  time_left_from_upower
   critical_suspend_once
   critical_cancelled_by_mains
   desktop_xfwm4_windows
