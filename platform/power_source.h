@@ -47,6 +47,12 @@ public:
     // they do not charge and are as full as they will get. Never raises.
     virtual bool heldAtChargeLimit() { return false; }
 
+    // While the batteries charge, the seconds until they are as full as they
+    // will get: to the end threshold their charging stops at where one is
+    // set, else to full; kUnknownTime where the source cannot tell. Never
+    // raises.
+    virtual std::int32_t secondsToFull() { return kUnknownTime; }
+
     // The values of the latest reading together, as the calls above give
     // them; takes no new reading. Never raises: a value that raised is left
     // empty. A source whose values never raise gives its status without
@@ -70,6 +76,7 @@ protected:
         std::int32_t seconds = kUnknownTime;
         double watts = kUnknownDraw;
         bool held = false;
+        std::int32_t toFull = kUnknownTime;
     };
     // The reading of a source whose values never raise.
     static PowerReading readingOf(const Status &status);
@@ -83,6 +90,7 @@ struct PowerReading {
     std::optional<std::int32_t> seconds;
     double watts = PowerSource::kUnknownDraw;
     bool held = false;
+    std::int32_t secondsToFull = PowerSource::kUnknownTime;
 
     // The charge is known: read, and not the unknown value.
     bool percentKnown() const;

@@ -1025,6 +1025,7 @@ all_scenarios=(
   tray_level_sni_sizes_scaled
   time_left_after_unplugging
   time_left_from_upower
+  time_left_at_the_charge_limit
   critical_suspend_once
   critical_cancelled_by_mains
   desktop_xfwm4_windows

@@ -63,3 +63,20 @@ scenario_time_left_from_upower() {
   upower_stop
   return $status
 }
+
+# On mains at the charge limit the tip says the battery is held there; with
+# the limit raised it charges on, the time counted to the new limit.
+scenario_time_left_at_the_charge_limit() {
+  sni_start TrayLevel=1 || return 1
+  power_write "$E2E_POWER/BAT0/charge_control_end_threshold" 80
+  power_write "$E2E_POWER/BAT0/power_now" 0
+  power_set 1 80 "Not charging"
+  expect "held at its 80 % limit: the tip says so" wait_until 4 \
+    sni_state 's["tooltip"].rstrip("|") == "Ampelle: 80%, held at its charge limit"' || return 1
+  # 40 of 50 Wh, to 90 % (45 Wh) at 10 W: half an hour.
+  power_write "$E2E_POWER/BAT0/charge_control_end_threshold" 90
+  power_write "$E2E_POWER/BAT0/power_now" 10000000
+  power_set 1 80 Charging
+  expect "the limit raised: charging, half an hour to the new limit" wait_until 4 \
+    sni_state 's["tooltip"].rstrip("|") == "Ampelle: 80%, charging, 0:30 until charged"'
+}

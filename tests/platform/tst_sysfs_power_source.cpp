@@ -591,24 +591,32 @@ private slots:
         QCOMPARE(int(source.BatteryLifeTime()), -1);
     }
 
-    // The threshold is only looked at while the battery stands without
-    // charging, and then as one of its sizes.
+    // The threshold is only looked at while the battery charges (up to it)
+    // or stands without charging, and then as one of its sizes; the
+    // capacity only while it stands.
     void chargeThresholdIsReadWhileNotCharging()
     {
-        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Charging",
+        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Discharging",
             "BAT0/energy_now=47000000", "BAT0/energy_full=60000000", "BAT0/power_now=10000000", "BAT0/capacity=79",
             "BAT0/charge_control_end_threshold=80"});
         for (int i = 0; i < 3; ++i)
             c.tick();
         QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 0);
+        c.files->write({"BAT0/status=Charging"});
+        for (int i = 0; i < 3; ++i)
+            c.tick();
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+        QCOMPARE(c.files->reads["BAT0/capacity"], 0);
         QVERIFY(!c.source->heldAtChargeLimit());
+        // 1 Wh short of the threshold's 48 Wh at 10 W.
+        QCOMPARE(int(c.source->secondsToFull()), 360);
 
         c.files->write(
             {"BAT0/status=Not charging", "BAT0/energy_now=48000000", "BAT0/capacity=80", "BAT0/power_now=0"});
         for (int i = 0; i < 5; ++i)
             c.tick();
         QVERIFY(c.source->heldAtChargeLimit());
-        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 2);
 
         // Unplugged: drains from the limit.
         c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=8000000"});
@@ -616,6 +624,45 @@ private slots:
             c.tick();
         QVERIFY(!c.source->heldAtChargeLimit());
         QCOMPARE(int(c.source->BatteryLifeTime()), 21600);
+    }
+
+    // While charging: to the lowest end threshold where one is set, else to
+    // full, at the draw of the moment.
+    void secondsToFull_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<int>("seconds");
+
+        const QStringList mains{"AC/type=Mains", "AC/online=1"};
+        // 30 of 60 Wh, taking 15 W.
+        const QStringList charging{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/energy_now=30000000",
+            "BAT0/energy_full=60000000", "BAT0/power_now=15000000"};
+        QTest::newRow("to full") << mains + charging << 7200;
+        QTest::newRow("to a threshold of 80 %")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=80"} << 4320;
+        QTest::newRow("past the threshold")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=40"} << -1;
+        QTest::newRow("threshold 0 is none")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=0"} << 7200;
+        QTest::newRow("no draw") << mains + charging + QStringList{"BAT0/power_now=0"} << -1;
+        QTest::newRow("draining") << mains + charging + QStringList{"BAT0/status=Discharging"} << -1;
+        QTest::newRow("full") << mains + charging + QStringList{"BAT0/status=Full"} << -1;
+        // 2 of 4 Ah at 1 A and a design voltage of 10 V: 20 of 40 Wh at 10 W.
+        QTest::newRow("charge files") << mains
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/charge_now=2000000",
+                    "BAT0/charge_full=4000000", "BAT0/current_now=1000000", "BAT0/voltage_min_design=10000000"}
+                                      << 7200;
+    }
+
+    void secondsToFull()
+    {
+        QFETCH(QStringList, tree);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(), tree);
+        SysfsPowerSource source(dir.path());
+        QTEST(int(source.secondsToFull()), "seconds");
+        QCOMPARE(source.reading().secondsToFull, source.secondsToFull());
     }
 
     void smoothingStartsAgain_data()

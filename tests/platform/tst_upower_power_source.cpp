@@ -339,6 +339,45 @@ private slots:
         QTEST(upowerHeldAtChargeLimit(readings), "held");
     }
 
+    // While charging: to the lowest threshold enabled, else to full, at the
+    // rate of the moment; the service's TimeToFull is not looked at.
+    void secondsToFullMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<DeviceList>("devices");
+        QTest::addColumn<int>("seconds");
+
+        // 30 of 60 Wh, taking 15 W.
+        const QVariantMap charging{{"Type", u32(kBattery)}, {"State", u32(kCharging)}, {"IsPresent", true},
+            {"Percentage", 50.0}, {"Energy", 30.0}, {"EnergyFull", 60.0}, {"EnergyRate", 15.0},
+            {"TimeToFull", i64(100)}};
+        const QVariantMap threshold80{{"ChargeThresholdEnabled", true}, {"ChargeEndThreshold", u32(80)}};
+        QVariantMap battery80 = threshold80;
+        battery80.insert("Type", u32(kBattery));
+        QVariantMap displayAt80 = charging;
+        displayAt80.insert(threshold80);
+
+        QTest::newRow("to full") << charging << DeviceList{} << 7200;
+        QTest::newRow("to the display device's threshold") << displayAt80 << DeviceList{} << 4320;
+        QTest::newRow("a threshold not enabled")
+            << with(displayAt80, "ChargeThresholdEnabled", false) << DeviceList{} << 7200;
+        QTest::newRow("to a battery's threshold") << charging << DeviceList{battery80} << 4320;
+        QTest::newRow("past the threshold") << with(displayAt80, "Energy", 50.0) << DeviceList{} << -1;
+        QTest::newRow("no rate") << with(charging, "EnergyRate", 0.0) << DeviceList{} << -1;
+        QTest::newRow("no size") << with(charging, "EnergyFull", "60") << DeviceList{} << -1;
+        QTest::newRow("draining") << with(charging, "State", u32(kDischarging)) << DeviceList{} << -1;
+    }
+
+    void secondsToFullMapping()
+    {
+        QFETCH(QVariantMap, displayDevice);
+        QFETCH(DeviceList, devices);
+        UPowerReadings readings{onBattery(false), displayDevice, {}};
+        for (int i = 0; i < devices.size(); ++i)
+            readings.devices.insert(UPowerMock::devicePath(QStringLiteral("device%1").arg(i)), devices[i]);
+        QTEST(int(upowerSecondsToFull(readings)), "seconds");
+    }
+
     void choice_data()
     {
         QTest::addColumn<QString>("forced");
@@ -564,8 +603,13 @@ private slots:
         QCOMPARE(test::readingDiffers(chosen), QString());
 
         QString error;
-        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}, {"Energy", 35.0},
+                                        {"EnergyFull", 50.0}, {"EnergyRate", 10.0}},
+                     &error),
+            qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+        // No threshold: 15 Wh short of full at 10 W.
+        QCOMPARE(chosen.reading().secondsToFull, 5400);
 
         // The battery, which tells its threshold, is full at it.
         QVERIFY2(m_mock->addDevice("battery_BAT0",
@@ -580,6 +624,9 @@ private slots:
                      UPowerMock::devicePath("battery_BAT0"), kDeviceInterface, "ChargeEndThreshold", u32(90), &error),
             qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+        // Charging on, to the battery's 90 %: 5 Wh short of 45 Wh at 10 W.
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Energy", 40.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.reading().secondsToFull, 1800, 3000);
     }
 
     // The service's properties are read when it appears and then only

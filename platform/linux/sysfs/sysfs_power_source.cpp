@@ -199,6 +199,29 @@ bool heldAtLimit(const std::vector<Supply> &supplies, const Batteries &batteries
     return held;
 }
 
+// The time to the end threshold while charging, or to full without one.
+std::int32_t toFullOf(const Batteries &batteries, const std::vector<Amounts> &all)
+{
+    if (!anyStatus(batteries, "Charging") || anyStatus(batteries, "Discharging"))
+        return PowerSource::kUnknownTime;
+    const std::optional<Sum> now = sumOf(all, &Amounts::now);
+    const std::optional<Sum> full = sumOf(all, &Amounts::full);
+    const std::optional<Sum> rate = sumOf(all, &Amounts::draw);
+    if (!now || !full || !rate || now->inCharge != full->inCharge || rate->inCharge != now->inCharge)
+        return PowerSource::kUnknownTime;
+    double limit = 100;
+    for (const Supply *b : batteries) {
+        if (b->chargeEndThreshold && *b->chargeEndThreshold >= 1 && *b->chargeEndThreshold <= 100)
+            limit = std::min(limit, *b->chargeEndThreshold);
+    }
+    const double lacking = full->value * limit / 100 - now->value;
+    const double least = (now->inCharge ? TimeLeftEstimator::kLeastAmperes : TimeLeftEstimator::kLeastWatts) * 1e6;
+    if (lacking <= 0 || rate->value < least)
+        return PowerSource::kUnknownTime;
+    const double seconds = std::round(lacking / rate->value * 3600);
+    return seconds <= kMaxSaneSeconds ? std::int32_t(seconds) : PowerSource::kUnknownTime;
+}
+
 std::vector<std::uint64_t> idsOf(const Batteries &batteries)
 {
     std::vector<std::uint64_t> ids;
@@ -237,6 +260,7 @@ void SysfsPowerSource::refresh()
     r.ac = acStatusOf(supplies, batteries);
     r.percent = percentOf(batteries, all);
     r.held = heldAtLimit(supplies, batteries, all);
+    r.toFull = toFullOf(batteries, all);
 
     // The estimate belongs to one set of batteries and one unit; a draw of 0
     // while they drain is a battery that has not measured it yet, not a

@@ -45,6 +45,11 @@ class SupplyTree;
 // drawWatts() is its smoothed draw, in watts, while the batteries drain and
 // their draw is known in watts or can be converted to them.
 //
+// secondsToFull: while a battery is Charging and none drains, what the
+// batteries lack to their summed size over their summed draw, the size taken
+// at the lowest charge_control_end_threshold any of them has (from 1 to 100);
+// -1 at or past it, or with a draw under the least the time left takes.
+//
 // heldAtChargeLimit: an adapter is online, no battery charges or drains, and
 // at least one says "Not charging" with its capacity within a point of its
 // charge_control_end_threshold (or above it); the others, if any, are Full or
@@ -64,6 +69,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    std::int32_t secondsToFull() override { return latest().toFull; }
     PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;
     void setTypicalDraw(double watts) override { m_smoothing.estimator.setTypicalDraw(watts); }

@@ -212,6 +212,32 @@ bool upowerHeldAtChargeLimit(const UPowerReadings &readings)
     });
 }
 
+std::int32_t upowerSecondsToFull(const UPowerReadings &readings)
+{
+    if (!hasBattery(readings) || stateOf(readings.display) != kStateCharging)
+        return PowerSource::kUnknownTime;
+    const std::optional<double> energy = number(readings.display, "Energy");
+    const std::optional<double> full = number(readings.display, "EnergyFull");
+    const std::optional<double> rate = number(readings.display, "EnergyRate");
+    if (!energy || !full || !rate || *rate < TimeLeftEstimator::kLeastWatts)
+        return PowerSource::kUnknownTime;
+    double limit = 100;
+    const auto lower = [&limit](const QVariantMap &device) {
+        const std::optional<double> threshold = number(device, "ChargeEndThreshold");
+        if (flag(device, "ChargeThresholdEnabled") == true && threshold && *threshold >= 1 && *threshold <= 100)
+            limit = std::min(limit, *threshold);
+    };
+    lower(readings.display);
+    for (const QVariantMap &device : readings.devices) {
+        if (enumeration(device, "Type", std::numeric_limits<quint32>::max()) == kTypeBattery)
+            lower(device);
+    }
+    const double seconds = std::round((*full * limit / 100 - *energy) / *rate * 3600);
+    if (seconds <= 0 || seconds > std::numeric_limits<std::int32_t>::max())
+        return PowerSource::kUnknownTime;
+    return std::int32_t(seconds);
+}
+
 UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
     : UPowerPowerSource(std::move(bus), timeoutMs, bootClockSeconds)
 {}
@@ -266,6 +292,7 @@ const UPowerPowerSource::Values &UPowerPowerSource::values()
             m_values.seconds = m_estimator.seconds();
             m_values.watts = m_estimator.smoothedDraw();
             m_values.held = upowerHeldAtChargeLimit(m_readings);
+            m_values.toFull = upowerSecondsToFull(m_readings);
         }
         m_valuesStale = false;
     }

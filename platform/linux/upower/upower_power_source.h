@@ -59,6 +59,12 @@ std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings);
 TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time);
 double upowerDrawWatts(const UPowerReadings &readings);
 bool upowerHeldAtChargeLimit(const UPowerReadings &readings);
+// upowerSecondsToFull: while the display device is Charging, what its
+// EnergyFull lacks over its EnergyRate, the size taken at the lowest
+// ChargeEndThreshold enabled on it or on a battery; -1 at or past it, or
+// without the values. The service's TimeToFull counts to full whatever the
+// threshold.
+std::int32_t upowerSecondsToFull(const UPowerReadings &readings);
 
 // The power service org.freedesktop.UPower on a D-Bus connection (the system
 // bus). When the service appears, every property the values need is read
@@ -96,6 +102,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    std::int32_t secondsToFull() override { return values().toFull; }
     void refresh() override;
     void startOver() override;
     void setTypicalDraw(double watts) override { m_estimator.setTypicalDraw(watts); }
