@@ -153,8 +153,12 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
     const bool standing = s.status == "Not charging";
     if (standing || s.status == "Charging")
         s.chargeEndThreshold = size(t, ChargeEndThreshold);
-    if (!hasOwnShare(s) || (standing && s.chargeEndThreshold))
+    if (!hasOwnShare(s) || (standing && s.chargeEndThreshold)) {
         s.capacity = number(t, Capacity);
+        // The kernel's percentage runs from 0 to 100; anything else is unknown.
+        if (s.capacity && (*s.capacity < 0 || *s.capacity > 100))
+            s.capacity.reset();
+    }
 }
 
 const std::vector<Supply> &SupplyTree::read()

@@ -162,6 +162,10 @@ std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &a
     return std::int16_t(std::lround(std::clamp(*fraction, 0.0, 100.0)));
 }
 
+// Beyond these the reading is a misread: no laptop draws more than
+// PowerSource::kMostDrawWatts, nor, as current, 500 W at a 5 V pack.
+constexpr double kMaxDrawMicrowatts = PowerSource::kMostDrawWatts * 1e6;
+constexpr double kMaxDrawMicroamps = 1e8;
 // A driver's own estimate past this is taken as garbage.
 constexpr double kMaxSaneSeconds = 7 * 24 * 3600;
 
@@ -216,7 +220,8 @@ std::int32_t toFullOf(const Batteries &batteries, const std::vector<Amounts> &al
     }
     const double lacking = full->value * limit / 100 - now->value;
     const double least = (now->inCharge ? TimeLeftEstimator::kLeastAmperes : TimeLeftEstimator::kLeastWatts) * 1e6;
-    if (lacking <= 0 || rate->value < least)
+    const double most = now->inCharge ? kMaxDrawMicroamps : kMaxDrawMicrowatts;
+    if (lacking <= 0 || rate->value < least || rate->value > most)
         return PowerSource::kUnknownTime;
     const double seconds = std::round(lacking / rate->value * 3600);
     return seconds <= kMaxSaneSeconds ? std::int32_t(seconds) : PowerSource::kUnknownTime;
@@ -279,7 +284,8 @@ void SysfsPowerSource::refresh()
     TimeLeftEstimator::Reading reading{m_clock(), drains, -1, -1, !inCharge};
     if (left)
         reading.content = left->value / 1e6;
-    if (draw && draw->inCharge == inCharge)
+    // A draw past what any laptop takes is no reading, like a draw of 0.
+    if (draw && draw->inCharge == inCharge && draw->value <= (inCharge ? kMaxDrawMicroamps : kMaxDrawMicrowatts))
         reading.draw = draw->value / 1e6;
     sm.estimator.add(reading);
 

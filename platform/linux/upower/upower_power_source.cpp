@@ -159,9 +159,10 @@ std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings)
     if (!hasBattery(readings))
         return PowerSource::kUnknown;
     const std::optional<double> percentage = number(readings.display, "Percentage");
-    if (!percentage)
+    // A percentage outside 0 to 100 is a misread, not a full or empty battery.
+    if (!percentage || *percentage < 0 || *percentage > 100)
         return PowerSource::kUnknown;
-    return std::int16_t(std::lround(std::clamp(*percentage, 0.0, 100.0)));
+    return std::int16_t(std::lround(*percentage));
 }
 
 TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time)
@@ -183,7 +184,7 @@ double upowerDrawWatts(const UPowerReadings &readings)
     if (!draining(readings))
         return PowerSource::kUnknownDraw;
     const std::optional<double> watts = number(readings.display, "EnergyRate");
-    return watts && *watts > 0 ? *watts : PowerSource::kUnknownDraw;
+    return watts && *watts > 0 && *watts <= PowerSource::kMostDrawWatts ? *watts : PowerSource::kUnknownDraw;
 }
 
 // The device has its charging stop at a threshold and stands at most a
@@ -219,7 +220,7 @@ std::int32_t upowerSecondsToFull(const UPowerReadings &readings)
     const std::optional<double> energy = number(readings.display, "Energy");
     const std::optional<double> full = number(readings.display, "EnergyFull");
     const std::optional<double> rate = number(readings.display, "EnergyRate");
-    if (!energy || !full || !rate || *rate < TimeLeftEstimator::kLeastWatts)
+    if (!energy || !full || !rate || *rate < TimeLeftEstimator::kLeastWatts || *rate > PowerSource::kMostDrawWatts)
         return PowerSource::kUnknownTime;
     double limit = 100;
     const auto lower = [&limit](const QVariantMap &device) {
