@@ -446,6 +446,10 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Bitte geben Sie für „%1“ einen Befehl ein.</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -597,6 +601,10 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Akku an der Ladegrenze gehalten, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Der Testprozentsatz muss eine Zahl von 0 bis 100 sein; lassen Sie das Feld leer, um wieder den gemessenen anzuzeigen.</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,10 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Introduzca una orden para «%1».</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -598,6 +602,10 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Batería retenida en su límite, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>El porcentaje de prueba debe ser un número de 0 a 100; déjelo vacío para volver a mostrar el medido.</translation>
     </message>
 </context>
 <context>

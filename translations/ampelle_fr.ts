@@ -446,6 +446,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Veuillez saisir une commande pour « %1 ».</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Faire un don</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -597,6 +601,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Batterie maintenue à sa limite, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Le pourcentage de test doit être un nombre de 0 à 100 ; laissez le champ vide pour afficher de nouveau le pourcentage mesuré.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>「%1」にコマンドを入力してください。</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>寄付</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -596,6 +600,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>充電上限で保持中、%1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>テスト用の割合は 0 から 100 までの数値で入力してください。空欄にすると測定値の表示に戻ります。</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,10 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Voer een opdracht in voor &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doneren</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -597,6 +601,10 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Accu vastgehouden op laadgrens, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Het testpercentage moet een getal van 0 tot 100 zijn; laat het leeg om weer het gemeten percentage te tonen.</translation>
     </message>
 </context>
 <context>

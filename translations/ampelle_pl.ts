@@ -447,6 +447,10 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Wprowadź polecenie w polu „%1”.</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Przekaż darowiznę</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -598,6 +602,10 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Bateria na limicie ładowania, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Procent testowy musi być liczbą od 0 do 100; pozostaw pole puste, aby znów pokazać zmierzony.</translation>
     </message>
 </context>
 <context>

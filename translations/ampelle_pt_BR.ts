@@ -446,6 +446,10 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Digite um comando para &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doar</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -597,6 +601,10 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Bateria mantida no limite, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>A porcentagem de teste deve ser um número de 0 a 100; deixe em branco para voltar a mostrar a medida.</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Введіть команду в поле «%1».</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Пожертвувати</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -598,6 +602,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>Батарея на межі заряду, %1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Тестовий відсоток має бути числом від 0 до 100; залиште поле порожнім, щоб знову показувати виміряний.</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>请为“%1”输入命令。</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>捐赠</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -595,6 +599,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Battery held at its charge limit, %1%</source>
         <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
         <translation>电池保持在充电上限，%1%</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>测试百分比必须是 0 到 100 之间的数字；留空则重新显示实测值。</translation>
     </message>
 </context>
 <context>
