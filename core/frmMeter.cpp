@@ -139,8 +139,10 @@ void frmMeter::Form_Load()
     // 7.
     LoadSettings();
 
-    // 8. What earlier runs recorded of the battery.
+    // 8. What earlier runs recorded of the battery, and from it the draw
+    //    the time left starts from at the beginning of a discharge.
     g.history->load();
+    g.host.os.power->setTypicalDraw(g.history->typicalDrawOnBattery());
 
     // 9. A line graph left open in the last run comes back once the splash
     //    has gone, without taking the focus.

@@ -264,6 +264,16 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% con batería</translation>
     </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, retenida en su límite de carga</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, cargando, %2 para completar</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
@@ -641,6 +651,11 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Debug Percentage</source>
         <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Batería retenida en su límite, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

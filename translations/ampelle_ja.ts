@@ -262,6 +262,16 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1%、バッテリー駆動</translation>
     </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%、充電上限で保持</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%、充電中、完了まで %2</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmConfig</name>
@@ -639,6 +649,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>デバッグ用の残量</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>充電上限で保持中、%1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -146,7 +146,7 @@ sni_level_scenario() {
 
   plug_in 50
   expect "on mains one more of each, the fill blue" wait_until 4 \
-    sni_state "s['NewIcon'] == $icons + 2 and s['NewToolTip'] == $tips + 2 and s['tooltip'] == 'Ampelle: 50%, charging|'
+    sni_state "s['NewIcon'] == $icons + 2 and s['NewToolTip'] == $tips + 2 and s['tooltip'] == 'Ampelle: 50%, charging, 2:30 until charged|'
       and ${SNI_FILL//%s/$LEVEL_MAINS} > 0"
 }
 
