@@ -80,20 +80,27 @@ bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString>
     // The new file is made beside the old one and checked to be complete
     // before it takes the old one's place. (QSaveFile is not used: on a full
     // disk it can commit a file cut short.)
-    QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
-        || QFileInfo(staging.fileName()).size() != bytes.size())
-        return false;
-    if (target.exists())
-        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
-    staging.close();
+    QString staged;
+    {
+        QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+        if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
+            || QFileInfo(staging.fileName()).size() != bytes.size())
+            return false;
+        if (target.exists())
+            staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
+        staged = staging.fileName();
+        // Its close() keeps the file open, and Windows renames no file that
+        // is open: the object goes first, leaving the file behind.
+        staging.setAutoRemove(false);
+    }
     // The renamed file keeps the stamp it has here.
-    const std::optional<FileStamp> written = fileStamp(staging.fileName().toStdU16String());
+    const std::optional<FileStamp> written = fileStamp(staged.toStdU16String());
     std::error_code error;
-    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
-    if (error)
+    std::filesystem::rename(staged.toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
+    if (error) {
+        QFile::remove(staged);
         return false;
-    staging.setAutoRemove(false);
+    }
     if (written)
         m_files.insert(path, {written, text});
     else

@@ -1,6 +1,8 @@
 #include "platform/settings_store.h"
+#ifndef _WIN32
 #include "support/file_watch.h"
 #include "support/full_disk.h"
+#endif
 
 #include <QDateTime>
 #include <QDir>
@@ -116,7 +118,9 @@ private slots:
     void failedFlushThenWorkingOne_data()
     {
         QTest::addColumn<QString>("failure");
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
         QTest::newRow("disk full") << "full";
+#endif
         QTest::newRow("folder in place of the file") << "folder";
     }
 
@@ -133,10 +137,12 @@ private slots:
         const QByteArray before = contents(file);
 
         {
+#ifndef _WIN32
             std::unique_ptr<test::FullDisk> full;
             if (failure == QLatin1String("full"))
                 full = std::make_unique<test::FullDisk>();
             else
+#endif
                 QVERIFY(QDir(dir.path()).mkdir("Ampelle.conf"));
             store.SaveSetting("Ampelle", "Options", "Lost", "2");
             QVERIFY(!store.flush("Ampelle"));
@@ -177,6 +183,7 @@ private slots:
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", ""), QStringLiteral("4"));
     }
 
+#ifndef _WIN32 // Windows tells no one of a file's opens
     // The file is read once for any number of reads while it stays as it
     // is, and not again after this store's own write, which it knows.
     void readsParseTheFileOnceWhileItStays()
@@ -208,6 +215,7 @@ private slots:
         QCOMPARE(seen.writesInPlace, 0);
         QCOMPARE(contents(file), QByteArray("[Extras]\nC=3\n\n[Options]\nA=10\nB=2\n"));
     }
+#endif
 
     // A change another program makes is read at the next read, however it
     // is made; the stat that tells it costs no read of an unchanged file.
@@ -260,9 +268,11 @@ private slots:
         }
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"), read);
 
+#ifndef _WIN32 // Windows tells no one of a file's opens
         test::FileWatch watch(file);
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"), read);
         QCOMPARE(watch.take().opens, 0);
+#endif
     }
 
     // A file as QSettings writes it reads the same here; what it would decode

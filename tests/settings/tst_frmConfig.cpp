@@ -3,7 +3,9 @@
 #include "state/links.h"
 #include "state/settings_keys.h"
 #include "state/version.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -494,6 +496,7 @@ private slots:
         env.host.os.settings = std::move(original);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A save the disk has no room for is reported once and keeps the dialog
     // open; with room again the next Done saves and closes.
     void doneAfterFailedSave()
@@ -516,7 +519,9 @@ private slots:
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
+#endif
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // Escape after a failed save: the edits are gone for good. A later write
     // of another key carries none of them, the dialog opened again shows
     // what is stored, and its Done saves and closes.
@@ -553,6 +558,7 @@ private slots:
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("97"));
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
+#endif
 
     void versionLabel()
     {
