@@ -70,8 +70,8 @@ public:
 };
 
 // The file <state home>/Ampelle/history, where the state home is
-// $XDG_STATE_HOME or, by default, ~/.local/state (on Windows the local
-// application data folder). With a folder given, the file lives there.
+// $XDG_STATE_HOME or, by default, ~/.local/state (on Windows the user's local
+// application data folder, %LOCALAPPDATA%). With a folder given, the file lives there.
 //
 // Every read and write takes an advisory lock on the file history.lock
 // beside it first. An append adds whole lines at the end, in append mode with

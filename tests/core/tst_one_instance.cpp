@@ -125,7 +125,6 @@ private slots:
         QVERIFY(running(*next));
     }
 
-#ifndef _WIN32 // signals are Linux's
     // A first instance that holds the lock but does not answer (stopped
     // here, as a hung one would be) is neither taken over nor said to have
     // shown anything: the later start says so in one line and ends with 1.
@@ -157,9 +156,7 @@ private slots:
         expectToldAndEnded(*next);
         QVERIFY(running(*first));
     }
-#endif
 
-#ifndef _WIN32 // signals are Linux's
     // Asked by a signal to end, the instance lets go of its lock and its
     // socket, and the next start is the one instance.
     void aSignalEndsTheInstanceAndFreesTheGuard_data()
@@ -191,7 +188,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lockHolder(m), next->process.processId(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(listening(m), 30000);
     }
-#endif
 
     void twoStartsAtOnceLeaveOne()
     {

@@ -285,6 +285,19 @@ private slots:
         QVERIFY(!store.rewrite({sample(1766390400, 80, 0)}, 0));
     }
 
+#ifdef _WIN32
+    // In the user's local application data folder, whatever the variables of
+    // Linux say.
+    void theFolderIsTheLocalApplicationData()
+    {
+        qputenv("XDG_STATE_HOME", QDir::tempPath().toLocal8Bit());
+        const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+        QVERIFY(!local.isEmpty());
+        QCOMPARE(HistoryFileStore().path(), local + QStringLiteral("/Ampelle/history"));
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(HistoryFileStore().path(), local + QStringLiteral("/Ampelle/history"));
+    }
+#else
     void stateHomeChoosesTheFolder()
     {
         QTemporaryDir dir;
@@ -296,6 +309,7 @@ private slots:
         qunsetenv("XDG_STATE_HOME");
         QCOMPARE(HistoryFileStore().path(), QDir::homePath() + QStringLiteral("/.local/state/Ampelle/history"));
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestHistoryFile)

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace ampelle;
 
 namespace {
@@ -313,6 +317,7 @@ private slots:
         QCOMPARE(read("List"), QStringLiteral("a, b"));
     }
 
+#ifndef _WIN32
     void defaultLocationFollowsConfigHome()
     {
         QTemporaryDir dir;
@@ -322,6 +327,45 @@ private slots:
         QVERIFY(store.flush("Ampelle"));
         QCOMPARE(store.location("Ampelle"), QDir(dir.path()).filePath("Ampelle/Ampelle.conf"));
     }
+#else
+    // Without a folder, the values are those of the user's registry key that
+    // earlier installs kept them in, a key for each section, as text; the
+    // folder's other keys lend it nothing.
+    void defaultLocationIsTheKeyOfEarlierInstalls()
+    {
+        const QString folder = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
+        const QString key = folder + QStringLiteral("\\Ampelle");
+        const auto clear = [&] {
+            QSettings(key, QSettings::NativeFormat).remove(QString());
+            QSettings(folder + QStringLiteral("\\OrganizationDefaults"), QSettings::NativeFormat).remove(QString());
+        };
+        clear();
+        QSettings(key + QStringLiteral("\\Options"), QSettings::NativeFormat).setValue("Earlier", "7");
+        QSettings(folder + QStringLiteral("\\OrganizationDefaults\\Options"), QSettings::NativeFormat)
+            .setValue("Lent", "x");
+
+        QSettingsStore store;
+        QCOMPARE(store.location("Ampelle"), u'\\' + key);
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Earlier", "absent"), QStringLiteral("7"));
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Lent", "absent"), QStringLiteral("absent"));
+        store.SaveSetting("Ampelle", "Options", "Key", "1");
+        store.SaveSetting("Ampelle", "Extras", "Other", " 5 ");
+        QVERIFY(store.flush("Ampelle"));
+
+        const auto text = [](const wchar_t *section, const wchar_t *name) {
+            const std::wstring path = std::wstring(L"Software\\VB and VBA Program Settings\\Ampelle\\") + section;
+            wchar_t value[64] = {};
+            DWORD size = sizeof value;
+            if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size)
+                != ERROR_SUCCESS)
+                return QStringLiteral("no text value");
+            return QString::fromWCharArray(value);
+        };
+        QCOMPARE(text(L"Options", L"Key"), QStringLiteral("1"));
+        QCOMPARE(text(L"Extras", L"Other"), QStringLiteral(" 5 "));
+        clear();
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

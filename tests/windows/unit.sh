@@ -35,6 +35,6 @@ junit=()
 [[ -n ${AMPELLE_WINDOWS_JUNIT:-} ]] && junit=(--output-junit "$AMPELLE_WINDOWS_JUNIT")
 started=$(date +%s.%N)
 status=0
-(cd "$build" && ctest --output-on-failure -j "${AMPELLE_WINDOWS_JOBS:-$(nproc)}" "${junit[@]}") || status=$?
+(cd "$build" && ctest --output-on-failure -j "${AMPELLE_WINDOWS_JOBS:-$(nproc)}" "${junit[@]}" "$@") || status=$?
 note "tests run in $(seconds_since "$started") s"
 exit $status
