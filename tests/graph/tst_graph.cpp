@@ -8,6 +8,7 @@
 #endif
 #include "support/test_platform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -136,6 +137,39 @@ private slots:
                     qPrintable(QStringLiteral("pixel %1 at y %2 in the gap").arg(QColor(c).name()).arg(y)));
             }
         }
+    }
+
+    // A window that is not the active one draws as the active one does: the
+    // Windows style makes the inactive highlight the colour of the window,
+    // which would take the line and the mains band with it.
+    void inactiveWindowKeepsTheLineAndTheBand()
+    {
+        test::TestEnvironment env;
+        recordFixture(*env.g.history);
+        BatteryGraph graph(*env.g.history);
+        QPalette palette = fixedPalette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Window));
+        palette.setColor(QPalette::Inactive, QPalette::Base, palette.color(QPalette::Window));
+        graph.setPalette(palette);
+        graph.resize(600, 300);
+        graph.setSpan(6 * kHour);
+        graph.setEnd(kEnd);
+        QWidget other;
+        graph.show();
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(other.isActiveWindow());
+        QVERIFY(!graph.isActiveWindow());
+
+        const QImage image = graph.grab().toImage();
+        const QRectF plot = graph.plotArea();
+        int linePixels = 0;
+        const int x = int(graph.xOf(kEnd - 5 * kHour));
+        for (int y = int(plot.top()) + 1; y < int(plot.bottom()) - 1; ++y)
+            linePixels += isLine(image.pixel(x, y));
+        QVERIFY2(linePixels > 0, "no line in the column");
+        QVERIFY(nearColour(image.pixel(int(graph.xOf(kEnd - 150 * 60)), int(graph.yOf(10))), QColor(191, 191, 255)));
+        QVERIFY(nearColour(image.pixel(int(graph.xOf(kEnd - 5 * kHour + 10 * 60)), int(graph.yOf(10))), Qt::white));
     }
 
     void valueUnderThePointer()
