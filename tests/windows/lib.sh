@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # tag is the caller's; xvfb_pid is read by the caller
 # What the runs of the Windows build under Wine share: a mount namespace of
 # their own with a battery of no one's, a private X server, a Wine prefix
 # with its one wineserver. Sourced by the scripts of tests/windows, which set

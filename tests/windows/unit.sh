@@ -16,6 +16,7 @@ in_own_namespace "$@"
 build=$(cd "${AMPELLE_WINDOWS_BUILD_DIR:?}" && pwd)
 
 work=$(mktemp -d)
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
   stop_prefix
   [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
