@@ -38,6 +38,8 @@ public:
     virtual std::int32_t BatteryLifeTime() = 0;
 
     static constexpr double kUnknownDraw = -1.0;
+    // No laptop draws more: a reading beyond it is a misread, an unknown draw.
+    static constexpr double kMostDrawWatts = 500;
     // The batteries' draw in watts while they discharge; kUnknownDraw where
     // the source cannot tell. Never raises.
     virtual double drawWatts() { return kUnknownDraw; }

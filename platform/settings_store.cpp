@@ -1,14 +1,14 @@
 #include "platform/settings_store.h"
 
+#include "platform/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 namespace ampelle {
 
@@ -43,7 +43,7 @@ std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) cons
     return settings;
 }
 
-SettingsText QSettingsStore::fileText(const QString &path)
+std::optional<SettingsText> QSettingsStore::fileText(const QString &path)
 {
     // The stamp is taken before the file is read: a change made between the
     // two shows at the next read.
@@ -53,17 +53,42 @@ SettingsText QSettingsStore::fileText(const QString &path)
         return kept->text;
     SettingsText text;
     if (stamp) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            // Tried again at the next read, for a file that is readable
-            // again without being changed.
+        // A file that cannot be taken is looked at again at the next read
+        // (it may be readable again without being changed), and said once
+        // while it stays as it is.
+        const QByteArray fault = fileFault(path, *stamp, text);
+        if (!fault.isEmpty()) {
             m_files.remove(path);
-            return {};
+            if (m_faults.value(path) != fault)
+                std::fprintf(stderr,
+                    "ampelle: the settings file %s %s; using the defaults and saving nothing over it\n",
+                    QFile::encodeName(path).constData(), fault.constData());
+            m_faults.insert(path, fault);
+            return std::nullopt;
         }
-        text = parseSettingsText(f.readAll());
     }
+    m_faults.remove(path);
     m_files.insert(path, {stamp, text});
     return text;
+}
+
+QByteArray QSettingsStore::fileFault(const QString &path, const FileStamp &stamp, SettingsText &text)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "is a folder";
+    // Not opened: a pipe would hold the program.
+    if (!info.isFile())
+        return "is not a file";
+    // What this store writes is a few hundred bytes; a file far larger is
+    // none it wrote, and reading it would hold the program and its memory.
+    if (stamp.size > kLargestFile)
+        return "is larger than 1 MiB (" + QByteArray::number(quint64(stamp.size)) + " bytes)";
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "cannot be read (" + f.errorString().toLocal8Bit() + ')';
+    text = parseSettingsText(f.read(kLargestFile));
+    return {};
 }
 
 bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString> &values)
@@ -77,35 +102,22 @@ bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString>
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         return false;
 
-    SettingsText text = fileText(path);
+    // A file that cannot be read is left as it is: its values would be lost.
+    const std::optional<SettingsText> current = fileText(path);
+    if (!current)
+        return false;
+    SettingsText text = *current;
     for (auto it = values.begin(); it != values.end(); ++it)
         text.insert(it.key(), it.value());
     const QByteArray bytes = settingsTextBytes(text);
 
-    // The new file is made beside the old one and checked to be complete
-    // before it takes the old one's place. (QSaveFile is not used: on a full
-    // disk it can commit a file cut short.)
-    QString staged;
-    {
-        QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-        if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
-            || QFileInfo(staging.fileName()).size() != bytes.size())
-            return false;
-        if (target.exists())
-            staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
-        staged = staging.fileName();
-        // Its close() keeps the file open, and Windows renames no file that
-        // is open: the object goes first, leaving the file behind.
-        staging.setAutoRemove(false);
-    }
-    // The renamed file keeps the stamp it has here.
-    const std::optional<FileStamp> written = fileStamp(staged.toStdU16String());
-    std::error_code error;
-    std::filesystem::rename(staged.toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
-    if (error) {
-        QFile::remove(staged);
+    // The renamed file keeps the stamp it has before it takes the old one's place.
+    std::optional<FileStamp> written;
+    const bool replaced = replaceFileContents(target.absoluteFilePath(), bytes,
+        target.exists() ? QFile::permissions(target.absoluteFilePath()) : kUserOnlyFile, nullptr,
+        [&written](const QString &staged) { written = fileStamp(staged.toStdU16String()); });
+    if (!replaced)
         return false;
-    }
     if (written)
         m_files.insert(path, {written, text});
     else
@@ -125,7 +137,7 @@ QString QSettingsStore::GetSetting(
         const std::unique_ptr<QSettings> s = registry(appName);
         return s->contains(path) ? s->value(path).toString() : defaultText;
     }
-    return fileText(where).value(path, defaultText);
+    return fileText(where).value_or(SettingsText()).value(path, defaultText);
 }
 
 void QSettingsStore::SaveSetting(
@@ -143,6 +155,8 @@ bool QSettingsStore::canWrite(const QString &appName)
     // Open the file itself for writing (without changing it): unlike a
     // permission check this also tells the truth when running as root.
     if (info.exists()) {
+        if (!fileText(where))
+            return false;
         QFile f(info.absoluteFilePath());
         return f.open(QIODevice::ReadWrite);
     }

@@ -169,6 +169,11 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>läuft bereits auf dieser Anzeige, wird aber gerade beendet und hat sein Statusfenster nicht angezeigt</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>kann nicht für nur eine Instanz sorgen: %1, wo ihre Sperrdatei läge; startet trotzdem</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

@@ -170,6 +170,11 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>ya se está ejecutando en esta pantalla, pero se está cerrando y no ha mostrado su ventana de estado</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>no se puede mantener una sola instancia: %1, donde estaría su bloqueo; se inicia de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

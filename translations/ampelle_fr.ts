@@ -169,6 +169,11 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>déjà lancé sur cet écran, mais il est en train de se fermer et n&apos;a pas affiché sa fenêtre d&apos;état</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>impossible de s’en tenir à une seule instance : %1, là où serait son verrou ; démarrage quand même</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

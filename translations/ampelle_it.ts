@@ -170,6 +170,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>già in esecuzione su questo schermo, ma sta terminando e non ha mostrato la sua finestra di stato</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>impossibile mantenere una sola istanza: %1, dove starebbe il suo blocco; avvio comunque</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

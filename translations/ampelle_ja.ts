@@ -168,6 +168,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>このディスプレイで既に実行中ですが、終了処理中のため状態ウィンドウを表示しませんでした</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>単一インスタンスを保てません: ロックを置くはずの場所で %1。そのまま起動します</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

@@ -169,6 +169,11 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>draait al op dit scherm, maar wordt net afgesloten en heeft zijn statusvenster niet getoond</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>kan niet bij één instantie blijven: %1, waar de vergrendeling zou staan; start toch</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

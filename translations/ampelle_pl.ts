@@ -170,6 +170,11 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>już działa na tym ekranie, ale właśnie kończy pracę; okno stanu nie zostało wyświetlone</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>nie można utrzymać jednej instancji: %1, gdzie byłaby jej blokada; uruchamianie mimo to</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

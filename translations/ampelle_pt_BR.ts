@@ -169,6 +169,11 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>já está em execução nesta tela, mas está sendo encerrado e não exibiu a janela de estado</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>não é possível manter uma única instância: %1, onde ficaria o seu bloqueio; iniciando mesmo assim</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

@@ -170,6 +170,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>уже запущена на этом дисплее, но завершает работу и не показала окно состояния</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>не удаётся сохранить единственный экземпляр: %1, где была бы его блокировка; запуск всё равно</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

@@ -170,6 +170,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>уже запущено на цьому дисплеї, але програма завершує роботу й не показала вікно стану</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>не вдається зберегти єдиний екземпляр: %1, де був би його замок; запуск попри це</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

@@ -167,6 +167,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>已在此显示器上运行，但正在退出，未显示其状态窗口</translation>
     </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>无法保持单一实例：%1，即其锁所在之处；仍然启动</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::TrayLevel</name>

@@ -203,10 +203,15 @@ private slots:
             << battery << with(draining, "Percentage", 79.5) << DeviceList{} << 0 << 80 << 14400 << 12.5;
         QTest::newRow("percentage rounded down")
             << battery << with(draining, "Percentage", 79.49) << DeviceList{} << 0 << 79 << 14400 << 12.5;
+        // Outside 0 to 100 the percentage is a misread, neither full nor empty.
         QTest::newRow("percentage above 100")
-            << mains << with(charging, "Percentage", 104.2) << DeviceList{} << 1 << 100 << -1 << -1.0;
+            << mains << with(charging, "Percentage", 104.2) << DeviceList{} << 1 << 255 << -1 << -1.0;
+        QTest::newRow("percentage 255") << battery << with(draining, "Percentage", 255.0) << DeviceList{} << 0 << 255
+                                        << 14400 << 12.5;
         QTest::newRow("percentage below 0")
-            << battery << with(draining, "Percentage", -3.0) << DeviceList{} << 0 << 0 << 14400 << 12.5;
+            << battery << with(draining, "Percentage", -3.0) << DeviceList{} << 0 << 255 << 14400 << 12.5;
+        QTest::newRow("percentage 100") << mains << with(charging, "Percentage", 100.0) << DeviceList{} << 1 << 100
+                                        << -1 << -1.0;
         QTest::newRow("percentage not a number")
             << battery << with(draining, "Percentage", std::nan("")) << DeviceList{} << 0 << 255 << 14400 << 12.5;
         QTest::newRow("percentage infinite")
@@ -234,6 +239,15 @@ private slots:
             << mains << with(draining, "State", u32(0)) << DeviceList{} << 1 << 80 << -1 << -1.0;
         QTest::newRow("negative energy rate")
             << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << 14400 << -1.0;
+        // Beyond what any laptop draws the rate is a misread, and so is the
+        // time reckoned from it.
+        QTest::newRow("energy rate of 9.2e12 W")
+            << battery << with(with(draining, "EnergyRate", 9.2e12), "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80
+            << -1 << -1.0;
+        QTest::newRow("energy rate of 501 W")
+            << battery << with(draining, "EnergyRate", 501.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
+        QTest::newRow("energy rate of 500 W")
+            << battery << with(draining, "EnergyRate", 500.0) << DeviceList{} << 0 << 80 << 14400 << 500.0;
         QTest::newRow("OnBattery as text, a line-power device online")
             << onBattery("no") << with(draining, "State", u32(0)) << DeviceList{linePower(false), linePower(true)} << 1
             << 80 << -1 << -1.0;
