@@ -399,14 +399,18 @@ private slots:
         QSettingsStore store(dir.path());
         QByteArray said;
         {
+#ifndef _WIN32 // Windows tells no one of a file's opens
             test::FileWatch watch(file);
+#endif
             test::CapturedStderr err;
             QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "dflt"), QStringLiteral("dflt"));
             QCOMPARE(store.GetSetting("Ampelle", "Options", "Other", "dflt"), QStringLiteral("dflt"));
             said = err.text();
+#ifndef _WIN32
             // A file too large is not even opened.
             if (kind == QLatin1String("large"))
                 QCOMPARE(watch.take().opens, 0);
+#endif
         }
         QCOMPARE(QString::fromLocal8Bit(said),
             QStringLiteral("ampelle: the settings file %1 %2; using the defaults and saving nothing over it\n")
