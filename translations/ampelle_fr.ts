@@ -436,6 +436,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Veuillez saisir une commande pour « %1 ».</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Faire un don</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -582,6 +586,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>Debug Percentage</source>
         <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Le pourcentage de test doit être un nombre de 0 à 100 ; laissez le champ vide pour afficher de nouveau le pourcentage mesuré.</translation>
     </message>
 </context>
 <context>
