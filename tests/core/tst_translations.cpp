@@ -448,7 +448,10 @@ private slots:
     // A screen reader tells the dialog's fields apart in every language:
     // each field is named after its own label (its buddy), not its group,
     // no two fields of one group share a name, and the picture is named.
-    void dialogNamedForScreenReaders_data() { windowsFit_data(); }
+    void dialogNamedForScreenReaders_data()
+    {
+        windowsFit_data();
+    }
 
     void dialogNamedForScreenReaders()
     {
