@@ -146,6 +146,60 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Could not run the critical command: %1</source>
         <translation>No se pudo ejecutar la orden crítica: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Cancelar la suspensión</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Cancelar la suspensión híbrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Cancelar la hibernación</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Cancelar el apagado</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Cancelar la orden crítica</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Prueba: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Pulse aquí para cancelar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Acción cancelada: la batería vuelve a estar al %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>no hay ninguna orden</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fin de la prueba: ahora se ejecutaría</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Acción descartada: no se puede leer la fuente</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Acción descartada: no se puede leer la carga</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Acción cancelada en esta descarga</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

@@ -145,6 +145,60 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>Could not run the critical command: %1</source>
         <translation>Impossible d&apos;exécuter la commande critique : %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Annuler la mise en veille</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Annuler la veille hybride</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Annuler l&apos;hibernation</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Annuler l&apos;extinction</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Annuler la commande critique</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test : %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Cliquez ici pour annuler</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Action annulée : batterie de nouveau à %1 %</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>aucune commande définie</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fin du test : l&apos;action aurait lieu</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Action abandonnée : source illisible</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Action abandonnée : charge illisible</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Action annulée pour cette décharge</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

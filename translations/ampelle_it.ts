@@ -146,6 +146,60 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>Could not run the critical command: %1</source>
         <translation>Impossibile eseguire il comando critico: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Annulla sospensione</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Annulla sospensione ibrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Annulla ibernazione</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Annulla spegnimento</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Annulla comando critico</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Prova: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Fare clic qui per annullare</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Azione annullata: batteria di nuovo al %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>nessun comando impostato</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fine prova: l&apos;azione partirebbe ora</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Azione annullata: alimentazione illeggibile</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Azione annullata: carica illeggibile</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Azione annullata per questa scarica</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

@@ -144,6 +144,60 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Could not run the critical command: %1</source>
         <translation>危険時のコマンドを実行できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>サスペンドを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>ハイブリッドスリープを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>ハイバネートを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>電源オフを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>危険時のコマンドを取り消す</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>テスト: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>クリックで取り消し</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>動作を取り消しました: 残量が %1% に戻りました</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>コマンドが設定されていません</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>テスト終了: ここで動作が実行されます</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>動作を中止: 電源の状態を読めません</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>動作を中止: 残量を読めません</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>この放電中の動作を取り消しました</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

@@ -145,6 +145,60 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Could not run the critical command: %1</source>
         <translation>Kan de kritieke opdracht niet uitvoeren: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Pauzeren annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Hybride slaapstand annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Slaapstand annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Uitschakelen annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Kritieke opdracht annuleren</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Klik hier om te annuleren</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Actie geannuleerd: accu weer op %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>geen opdracht ingesteld</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Einde test: nu zou de actie starten</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Actie vervalt: voeding onleesbaar</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Actie vervalt: lading onleesbaar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Actie geannuleerd voor deze ontlading</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

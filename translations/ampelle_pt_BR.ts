@@ -145,6 +145,60 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>Could not run the critical command: %1</source>
         <translation>Não foi possível executar o comando crítico: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Cancelar suspensão</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Cancelar suspensão híbrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Cancelar hibernação</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Cancelar desligamento</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Cancelar comando crítico</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Teste: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Clique aqui para cancelar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Ação cancelada: bateria de novo em %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>nenhum comando definido</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fim do teste: a ação ocorreria agora</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Ação descartada: fonte de energia ilegível</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Ação descartada: carga ilegível</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Ação cancelada nesta descarga</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

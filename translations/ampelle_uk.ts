@@ -146,6 +146,60 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Could not run the critical command: %1</source>
         <translation>Не вдалося виконати критичну команду: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Скасувати призупинення</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Скасувати гібридний сон</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Скасувати присипляння</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Скасувати вимкнення</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Скасувати критичну команду</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Тест: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Натисніть, щоб скасувати</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Дію скасовано: заряд знову %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>команду не задано</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Кінець тесту: зараз була б дія</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Дію пропущено: джерело живлення невідоме</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Дію пропущено: заряд невідомий</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Дію скасовано до наступного заряджання</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

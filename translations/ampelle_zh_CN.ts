@@ -143,6 +143,60 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Could not run the critical command: %1</source>
         <translation>无法运行临界命令：%1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>取消挂起</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>取消混合睡眠</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>取消休眠</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>取消关机</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>取消临界命令</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>测试：%1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>点击此处取消</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>已取消：电量回到 %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>未设置命令</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>测试结束：此时将执行操作</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>已放弃：无法读取电源</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>已放弃：无法读取电量</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>本次放电已取消临界操作</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::SingleInstance</name>

@@ -63,6 +63,9 @@ struct Overflow {
 
 // The controls of a window whose text does not fit, in the control's own
 // font, each with what it needs.
+// The least size the countdown's strip sets its text in.
+constexpr qreal kUrgentLeastPoints = 16;
+
 QList<Overflow> cutOff(const QWidget *window)
 {
     QList<Overflow> problems;
@@ -368,8 +371,12 @@ private slots:
             problems += cutOff(fx.main->m_frmMsg.get());
         }
 
-        // The critical action's countdown, for every action, and the notice
-        // of a full battery.
+        // The critical action's countdown on its urgent strip, for every
+        // action, as itself and as a test, its notices, and the notice of a
+        // full battery.
+        QStringList small;
+        const auto critical
+            = [](const char *text) { return QCoreApplication::translate("ampelle::CriticalCountdown", text); };
         for (const char *countdown :
             {"Suspending in %1 unless the charger is plugged in", "Hybrid sleep in %1 unless the charger is plugged in",
                 "Hibernating in %1 unless the charger is plugged in",
@@ -379,10 +386,27 @@ private slots:
                 const QString left = seconds == 1
                     ? QCoreApplication::translate("ampelle::CriticalCountdown", "1 second")
                     : QCoreApplication::translate("ampelle::CriticalCountdown", "%n seconds", nullptr, seconds);
-                fx.main->ShowNotice(QCoreApplication::translate("ampelle::CriticalCountdown", countdown).arg(left), 0);
-                problems += cutOff(fx.main->m_frmMsg.get());
+                const QString text = critical(countdown).arg(left);
+                for (const QString &shown : {text, critical("Test: %1").arg(text)}) {
+                    fx.main->showCountdown(shown + u'\n' + critical("Click here to cancel"));
+                    problems += cutOff(fx.main->m_frmMsg.get());
+                    // Readable at a glance: never set as small as a fitted notice may be.
+                    const QFont font = fx.main->m_frmMsg.get()->lblMsg->font();
+                    if (font.pointSizeF() < kUrgentLeastPoints)
+                        small.append(QStringLiteral("%1 pt: %2").arg(font.pointSizeF()).arg(shown));
+                }
             }
         }
+        for (const QString &notice : {critical("Critical action cancelled for this discharge"),
+                 critical("Critical action cancelled: the battery is at %1% again").arg(100),
+                 critical("Critical action dropped: the power source cannot be read"),
+                 critical("Critical action dropped: the battery level cannot be read"),
+                 critical("Test over: the critical action would run now"),
+                 critical("Could not run the critical command: %1").arg(critical("no command is set"))}) {
+            fx.main->ShowNotice(notice, 3);
+            problems += cutOff(fx.main->m_frmMsg.get());
+        }
+        QCOMPARE(small, QStringList());
         fx.main->ShowNotice(QCoreApplication::translate("ampelle::ChargedNote", "Battery Fully Charged"), 3);
         problems += cutOff(fx.main->m_frmMsg.get());
 
