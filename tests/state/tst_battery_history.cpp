@@ -2,7 +2,9 @@
 #include "state/battery_history.h"
 #include "support/captured_stderr.h"
 #include "support/fake_history.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 
 #include <QFile>
 #include <QRegularExpression>
@@ -410,6 +412,7 @@ private slots:
         QCOMPARE(stored, expected);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A rewrite on a full disk leaves the file byte for byte as it was,
     // tells so once in a line, and writes it all once the disk has room.
     void aFullDiskKeepsEveryByte()
@@ -450,6 +453,7 @@ private slots:
         QCOMPARE(timesOf(store.load().samples), expected);
         QVERIFY(expected.size() > int(stored.size()));
     }
+#endif
 
     // A draw finer than the file's tenth of a watt: the sample written and
     // the one in memory stay one sample through a rewrite.
