@@ -21,6 +21,8 @@ source "$here/upower.sh"
 source "$here/desktop.sh"
 # shellcheck source=tests/e2e/wayland.sh
 source "$here/wayland.sh"
+# shellcheck source=tests/e2e/layer_shell.sh
+source "$here/layer_shell.sh"
 # shellcheck source=tests/e2e/extras.sh
 source "$here/extras.sh"
 
@@ -1027,6 +1029,8 @@ all_scenarios=(
   wayland_kwin_windows
   wayland_mutter_windows
   wayland_weston_windows
+  layer_sway_windows
+  layer_kwin_windows
 )
 selected=("$@")
 [[ ${#selected[@]} -gt 0 ]] || selected=("${all_scenarios[@]}")

@@ -1,0 +1,104 @@
+#pragma once
+
+// Kept free of the Wayland library: the surface's life is plain state, driven
+// by the compositor's events and answered with requests through an interface.
+
+#include <QImage>
+#include <QMargins>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace ampelle {
+
+// Where a layer surface stands on its output: its size, the edges it is
+// anchored to (the protocol's bits) and its distance from them.
+struct LayerPlacement {
+    enum Edge : quint32 { Top = 1, Bottom = 2, Left = 4, Right = 8 };
+
+    QSize size;
+    quint32 anchors = 0;
+    QMargins margins;
+
+    bool operator==(const LayerPlacement &) const = default;
+};
+
+// The placement that puts a window's rectangle where it stands on a screen:
+// on each axis centred where it is centred to a pixel, otherwise anchored to
+// the nearer edge at its distance from it.
+LayerPlacement placementOnScreen(const QRect &window, const QRect &screen);
+
+// What one layer surface asks of the compositor.
+class LayerSurfaceRequests {
+public:
+    virtual ~LayerSurfaceRequests() = default;
+    // A new surface on the overlay layer, taking no keys, placed, its input
+    // region its own rectangle, committed without a buffer.
+    virtual void create(const LayerPlacement &placement) = 0;
+    // The surface and its buffers go.
+    virtual void destroy() = 0;
+    // A new placement, taken up with the next commit.
+    virtual void place(const LayerPlacement &placement) = 0;
+    virtual void ackConfigure(quint32 serial) = 0;
+    // The pixels copied into one of the buffers, which is attached, damaged
+    // whole and committed.
+    virtual void present(int buffer, const QImage &pixels) = 0;
+};
+
+// One window shown as a layer surface. It is created when the window is
+// shown and destroyed when it is hidden; pixels reach the screen once the
+// compositor has configured it, each in a buffer the compositor has given
+// back. Closed by the compositor (its output gone), it is made again on
+// another output while the window is to be shown; with no output left, once
+// one comes.
+class LayerSurface {
+public:
+    static constexpr int kBuffers = 2;
+    enum class State { Unmapped, Configuring, Mapped };
+
+    explicit LayerSurface(LayerSurfaceRequests &requests);
+
+    // From the program.
+    void show(const LayerPlacement &placement, const QImage &pixels);
+    void setPlacement(const LayerPlacement &placement);
+    void setPixels(const QImage &pixels);
+    void hide();
+
+    // From the compositor.
+    void configured(quint32 serial, const QSize &size);
+    void closed();
+    void bufferReleased(int buffer);
+    // Outputs came or went; anyOutput tells whether one is left.
+    void outputsChanged(bool anyOutput);
+    void pointerEntered(const QPointF &position);
+    void pointerMoved(const QPointF &position);
+    void pointerLeft();
+
+    State state() const { return m_state; }
+    // The pointer's position on the surface while it is over it.
+    std::optional<QPointF> pointer() const { return m_pointer; }
+    bool bufferBusy(int buffer) const { return m_busy.at(buffer); }
+    // Pixels wait for a buffer or for the first configure.
+    bool pending() const { return m_dirty; }
+
+private:
+    void create();
+    void drop();
+    void presentIfPossible();
+
+    LayerSurfaceRequests &m_requests;
+    State m_state = State::Unmapped;
+    bool m_wanted = false;
+    bool m_anyOutput = true;
+    bool m_dirty = false;
+    LayerPlacement m_placement;
+    QImage m_pixels;
+    std::array<bool, kBuffers> m_busy{};
+    std::optional<QPointF> m_pointer;
+};
+
+} // namespace ampelle

@@ -1,0 +1,15 @@
+#include "platform/layer_shell.h"
+
+namespace ampelle {
+
+bool nativeWaylandSession()
+{
+    return false;
+}
+
+std::unique_ptr<WindowSystem> withLayerSurfaces(std::unique_ptr<WindowSystem> windows)
+{
+    return windows;
+}
+
+} // namespace ampelle
