@@ -65,6 +65,7 @@ private slots:
     void closedWithNoOutputWaitsForOne();
     void outputChangesMakeAShownSurfaceAgain();
     void placementChangesAreCommitted();
+    void anotherOutputMakesTheSurfaceAgain();
     void pointerEnterMoveLeave();
 };
 
@@ -74,18 +75,19 @@ void TestLayerSurface::placement_data()
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<LayerPlacement>("expected");
     using P = LayerPlacement;
-    QTest::newRow("meter at the left, above the bottom") << QRect(
-        25, 532, 23, 201) << QRect(0, 0, 1280, 800) << P{QSize(23, 201), P::Left | P::Bottom, QMargins(25, 0, 0, 67)};
+    QTest::newRow("meter at the left, above the bottom") << QRect(25, 532, 23,
+        201) << QRect(0, 0, 1280, 800) << P{QString(), QSize(23, 201), P::Left | P::Bottom, QMargins(25, 0, 0, 67)};
     QTest::newRow("meter at the right") << QRect(1232, 532, 23, 201) << QRect(0, 0, 1280, 800)
-                                        << P{QSize(23, 201), P::Right | P::Bottom, QMargins(0, 0, 25, 67)};
+                                        << P{QString(), QSize(23, 201), P::Right | P::Bottom, QMargins(0, 0, 25, 67)};
     QTest::newRow("strip centred: no edge")
-        << QRect(316, 377, 647, 45) << QRect(0, 0, 1280, 800) << P{QSize(647, 45), 0, QMargins()};
+        << QRect(316, 377, 647, 45) << QRect(0, 0, 1280, 800) << P{QString(), QSize(647, 45), 0, QMargins()};
     QTest::newRow("centred to a pixel") << QRect(317, 378, 647, 45) << QRect(0, 0, 1280, 800)
-                                        << P{QSize(647, 45), 0, QMargins()};
-    QTest::newRow("screen not at the origin") << QRect(1945, 1044, 23, 201) << QRect(1920, 312, 1280, 1000)
-                                              << P{QSize(23, 201), P::Left | P::Bottom, QMargins(25, 0, 0, 67)};
+                                        << P{QString(), QSize(647, 45), 0, QMargins()};
+    QTest::newRow("screen not at the origin")
+        << QRect(1945, 1044, 23, 201) << QRect(1920, 312, 1280, 1000)
+        << P{QString(), QSize(23, 201), P::Left | P::Bottom, QMargins(25, 0, 0, 67)};
     QTest::newRow("near the top left") << QRect(10, 20, 100, 50) << QRect(0, 0, 1280, 800)
-                                       << P{QSize(100, 50), P::Left | P::Top, QMargins(10, 20, 0, 0)};
+                                       << P{QString(), QSize(100, 50), P::Left | P::Top, QMargins(10, 20, 0, 0)};
 }
 
 void TestLayerSurface::placement()
@@ -93,7 +95,8 @@ void TestLayerSurface::placement()
     QFETCH(QRect, window);
     QFETCH(QRect, screen);
     QFETCH(LayerPlacement, expected);
-    const LayerPlacement p = placementOnScreen(window, screen);
+    const LayerPlacement p = placementOnScreen(window, screen, QStringLiteral("HEADLESS-1"));
+    QCOMPARE(p.output, QStringLiteral("HEADLESS-1"));
     QCOMPARE(p.size, expected.size);
     QCOMPARE(p.anchors, expected.anchors);
     QCOMPARE(p.margins, expected.margins);
@@ -271,6 +274,26 @@ void TestLayerSurface::placementChangesAreCommitted()
     s.bufferReleased(0);
     s.show(meterPlacement(), picture(qRgb(2, 2, 2)));
     QCOMPARE(r.take(), QStringList{"present 0"});
+}
+
+void TestLayerSurface::anotherOutputMakesTheSurfaceAgain()
+{
+    RecordedRequests r;
+    LayerSurface s(r);
+    const QRect window(25, 532, 23, 201);
+    const QRect screen(0, 0, 1280, 800);
+    s.show(placementOnScreen(window, screen, QStringLiteral("DP-1")), picture(qRgb(1, 1, 1)));
+    s.configured(1, QSize(23, 201));
+    s.pointerEntered(QPointF(2, 2));
+    r.take();
+    // The primary screen is another output now: a surface cannot move to it.
+    s.setPlacement(placementOnScreen(window, screen, QStringLiteral("HDMI-A-1")));
+    QCOMPARE(r.take(), (QStringList{"destroy", "create"}));
+    QCOMPARE(r.lastPlacement.output, QStringLiteral("HDMI-A-1"));
+    QVERIFY(!s.pointer());
+    s.configured(2, QSize(23, 201));
+    QCOMPARE(r.take(), (QStringList{"ack 2", "present 0"}));
+    QCOMPARE(r.presented.last(), qRgb(1, 1, 1));
 }
 
 void TestLayerSurface::pointerEnterMoveLeave()

@@ -26,9 +26,10 @@ void placeAxis(int from, int length, int start, int extent, quint32 lowEdge, qui
 
 } // namespace
 
-LayerPlacement placementOnScreen(const QRect &window, const QRect &screen)
+LayerPlacement placementOnScreen(const QRect &window, const QRect &screen, const QString &output)
 {
     LayerPlacement p;
+    p.output = output;
     p.size = window.size();
     int left = 0, top = 0, right = 0, bottom = 0;
     placeAxis(window.x(), window.width(), screen.x(), screen.width(), LayerPlacement::Left, LayerPlacement::Right,
@@ -61,9 +62,15 @@ void LayerSurface::setPlacement(const LayerPlacement &placement)
 {
     if (placement == m_placement)
         return;
+    const bool otherOutput = placement.output != m_placement.output;
     m_placement = placement;
     if (m_state == State::Unmapped)
         return;
+    if (otherOutput) {
+        drop();
+        create();
+        return;
+    }
     m_requests.place(placement);
     // Taken up with a commit, which a new buffer makes.
     m_dirty = true;

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -15,11 +16,13 @@
 
 namespace ampelle {
 
-// Where a layer surface stands on its output: its size, the edges it is
-// anchored to (the protocol's bits) and its distance from them.
+// Where a layer surface stands: the output it is on (by name; empty for the
+// one the compositor chooses), its size, the edges it is anchored to (the
+// protocol's bits) and its distance from them.
 struct LayerPlacement {
     enum Edge : quint32 { Top = 1, Bottom = 2, Left = 4, Right = 8 };
 
+    QString output;
     QSize size;
     quint32 anchors = 0;
     QMargins margins;
@@ -30,7 +33,7 @@ struct LayerPlacement {
 // The placement that puts a window's rectangle where it stands on a screen:
 // on each axis centred where it is centred to a pixel, otherwise anchored to
 // the nearer edge at its distance from it.
-LayerPlacement placementOnScreen(const QRect &window, const QRect &screen);
+LayerPlacement placementOnScreen(const QRect &window, const QRect &screen, const QString &output = {});
 
 // What one layer surface asks of the compositor.
 class LayerSurfaceRequests {
@@ -41,7 +44,7 @@ public:
     virtual void create(const LayerPlacement &placement) = 0;
     // The surface and its buffers go.
     virtual void destroy() = 0;
-    // A new placement, taken up with the next commit.
+    // A new placement on the same output, taken up with the next commit.
     virtual void place(const LayerPlacement &placement) = 0;
     virtual void ackConfigure(quint32 serial) = 0;
     // The pixels copied into one of the buffers, which is attached, damaged
@@ -52,9 +55,10 @@ public:
 // One window shown as a layer surface. It is created when the window is
 // shown and destroyed when it is hidden; pixels reach the screen once the
 // compositor has configured it, each in a buffer the compositor has given
-// back. Closed by the compositor (its output gone), it is made again on
-// another output while the window is to be shown; with no output left, once
-// one comes.
+// back. A surface cannot change outputs: for a placement on another output
+// it is made again there. Closed by the compositor (its output gone), it is
+// made again while the window is to be shown; with no output left, once one
+// comes.
 class LayerSurface {
 public:
     static constexpr int kBuffers = 2;

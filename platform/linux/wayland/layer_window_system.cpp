@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -147,9 +148,17 @@ bool LayerWindowSystem::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+LayerPlacement LayerWindowSystem::placement(const Overlay &o) const
+{
+    // The window is placed on the primary screen; its surface goes on that
+    // screen's output.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return placementOnScreen(o.widget->geometry(), m_windows->primaryScreen(), primary ? primary->name() : QString());
+}
+
 void LayerWindowSystem::followWidget(Overlay &o)
 {
-    o.surface->surface().setPlacement(placementOnScreen(o.widget->geometry(), m_windows->primaryScreen()));
+    o.surface->surface().setPlacement(placement(o));
     queuePaint(o);
 }
 

@@ -48,6 +48,7 @@ private:
 
     Overlay *overlay(QObject *widget);
     QImage paint(const Overlay &o) const;
+    LayerPlacement placement(const Overlay &o) const;
     void queuePaint(Overlay &o);
     void followWidget(Overlay &o);
 

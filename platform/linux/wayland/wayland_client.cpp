@@ -36,7 +36,9 @@ struct Listeners {
             c->m_seat = static_cast<wl_seat *>(bind(&wl_seat_interface, 5));
             wl_seat_add_listener(c->m_seat, &seatListener, c);
         } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
-            c->m_outputs.insert(name, static_cast<wl_output *>(bind(&wl_output_interface, 1)));
+            auto *output = static_cast<wl_output *>(bind(&wl_output_interface, 4));
+            c->m_outputs.insert(name, {output, QString()});
+            wl_output_add_listener(output, &outputListener, c);
             c->outputsChanged();
         }
     }
@@ -44,13 +46,34 @@ struct Listeners {
     static void globalRemove(void *data, wl_registry *, uint32_t name)
     {
         auto *c = static_cast<WaylandClient *>(data);
-        if (wl_output *output = c->m_outputs.take(name)) {
-            wl_output_destroy(output);
-            c->outputsChanged();
-        }
+        const auto it = c->m_outputs.find(name);
+        if (it == c->m_outputs.end())
+            return;
+        wl_output_destroy(it->output);
+        c->m_outputs.erase(it);
+        c->outputsChanged();
     }
 
     static constexpr wl_registry_listener registryListener = {global, globalRemove};
+
+    static void geometry(
+        void *, wl_output *, int32_t, int32_t, int32_t, int32_t, int32_t, const char *, const char *, int32_t)
+    {}
+    static void mode(void *, wl_output *, uint32_t, int32_t, int32_t, int32_t) {}
+    static void done(void *, wl_output *) {}
+    static void scale(void *, wl_output *, int32_t) {}
+    static void description(void *, wl_output *, const char *) {}
+
+    static void outputName(void *data, wl_output *output, const char *name)
+    {
+        auto *c = static_cast<WaylandClient *>(data);
+        for (WaylandClient::Output &o : c->m_outputs) {
+            if (o.output == output)
+                o.name = QString::fromUtf8(name);
+        }
+    }
+
+    static constexpr wl_output_listener outputListener = {geometry, mode, done, scale, outputName, description};
 
     static void capabilities(void *data, wl_seat *seat, uint32_t caps)
     {
@@ -161,8 +184,8 @@ WaylandClient::~WaylandClient()
 {
     if (!m_display)
         return;
-    for (wl_output *output : std::as_const(m_outputs))
-        wl_output_destroy(output);
+    for (const Output &o : std::as_const(m_outputs))
+        wl_output_destroy(o.output);
     if (m_pointer)
         wl_pointer_destroy(m_pointer);
     if (m_seat)
@@ -192,6 +215,15 @@ void WaylandClient::readEvents()
 void WaylandClient::flush()
 {
     wl_display_flush(m_display);
+}
+
+wl_output *WaylandClient::output(const QString &name) const
+{
+    for (const Output &o : m_outputs) {
+        if (!name.isEmpty() && o.name == name)
+            return o.output;
+    }
+    return nullptr;
 }
 
 void WaylandClient::outputsChanged()
@@ -224,9 +256,10 @@ void WaylandLayerSurface::create(const LayerPlacement &placement)
     destroy();
     m_surface = wl_compositor_create_surface(m_client.m_compositor);
     m_client.m_surfaces.insert(m_surface, this);
-    // The output the compositor chooses: the one it shows new surfaces on.
-    m_layer = zwlr_layer_shell_v1_get_layer_surface(
-        m_client.m_layerShell, m_surface, nullptr, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, m_scope);
+    // On the output of that name; where none is known by it, the one the
+    // compositor chooses.
+    m_layer = zwlr_layer_shell_v1_get_layer_surface(m_client.m_layerShell, m_surface, m_client.output(placement.output),
+        ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, m_scope);
     zwlr_layer_surface_v1_add_listener(m_layer, &Listeners::layerListener, this);
     zwlr_layer_surface_v1_set_keyboard_interactivity(m_layer, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
     // Placed against the output's edges, not pushed aside by panels.

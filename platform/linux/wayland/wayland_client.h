@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointF>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -59,8 +60,17 @@ private:
     zwlr_layer_shell_v1 *m_layerShell = nullptr;
     wl_seat *m_seat = nullptr;
     wl_pointer *m_pointer = nullptr;
+    struct Output {
+        wl_output *output = nullptr;
+        // As the compositor names it (wl_output 4), which is the name of
+        // Qt's screen for it.
+        QString name;
+    };
+    // The output of that name, or none.
+    wl_output *output(const QString &name) const;
+
     // The outputs by the name of their global.
-    QHash<quint32, wl_output *> m_outputs;
+    QHash<quint32, Output> m_outputs;
     QHash<wl_surface *, WaylandLayerSurface *> m_surfaces;
     WaylandLayerSurface *m_pointerOn = nullptr;
     QSocketNotifier *m_notifier = nullptr;
