@@ -9,6 +9,7 @@
 #include "state/version.h"
 
 #include "platform/display_check.h"
+#include "platform/platform_plugins.h"
 
 #include <QApplication>
 
@@ -118,7 +119,16 @@ int runApplication(int argc, char **argv)
             return *commandLine.exitStatus;
         preferX11();
         qt.emplace(commandLine.qtArguments);
-        // Qt would abort without its display; a plain word and status 1 instead.
+        // Qt would abort without its platform plugin or its display; a plain
+        // word and status 1 instead.
+        if (const std::optional<MissingPlatform> missing = missingPlatform(qt->argc, qt->argv())) {
+            //: %1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.
+            const QString text
+                = QCoreApplication::translate("Console", "ampelle: Qt has no platform \"%1\"; it has: %2\n")
+                      .arg(missing->asked, missing->available.join(QLatin1String(", ")));
+            std::fputs(text.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
         if (const std::optional<std::string> problem = displayProblem(qt->argc, qt->argv())) {
             //: %1 is the reason the display could not be opened, as the system gives it.
             const QString text = QCoreApplication::translate(

@@ -30,6 +30,11 @@ frmMeter::frmMeter(Globals &globals)
         return graph;
     })
     , g(globals)
+    , m_icon(deviceIcon())
+    , m_trayLevel(globals, m_icon)
+    , m_criticalCountdown(globals, *this, this)
+    , m_chargedNote(globals.extras, *this)
+    , m_historyRecorder(globals)
 {
     // A small fixed tool window: title bar and close box, no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -46,7 +51,6 @@ frmMeter::frmMeter(Globals &globals)
     // stays in memory with them until the program ends.
     setDeleteOnUnload(false);
 
-    m_icon = deviceIcon();
     setWindowIcon(m_icon);
     m_iconHandle = windows().registerIcon(m_icon);
 
@@ -92,20 +96,13 @@ void frmMeter::Form_Load()
     // 1. The status at start-up is the first "previous" status, so the first
     //    tick announces only a change made after start-up. A source that
     //    cannot be read counts as unknown.
-    try {
-        iLastACStatus = g.host.os.power->ACStatus();
-    } catch (const Error &) {
-        iLastACStatus = PowerSource::kUnknown;
-    }
+    iLastACStatus = g.host.os.power->reading().ac.value_or(PowerSource::kUnknown);
 
     // 2. The splash reads bAboutMode when it is activated in step 3.
     g.bMeterFaded = false;
     iDebugPercent = -1;
     bTrayIconAdded = false;
     g.bAboutMode = false;
-    bCriticalArmed = true;
-    iCriticalSecondsLeft = 0;
-    bChargedNoted = false;
 
     // 3. The start-up splash.
     frmSplash *splash = m_frmSplash.get();

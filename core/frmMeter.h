@@ -1,19 +1,21 @@
 #pragma once
 
+#include "core/charged_note.h"
+#include "core/critical_countdown.h"
+#include "core/history_recorder.h"
+#include "core/notices.h"
+#include "core/tray_level.h"
 #include "forms/form.h"
 #include "forms/form_holder.h"
 #include "forms/label.h"
 #include "forms/timer.h"
-#include "state/extra_settings.h"
-#include "state/level_icon.h"
+#include "platform/power_source.h"
 #include "state/settings_keys.h"
 
 #include <QIcon>
 #include <QString>
 
 #include <array>
-#include <optional>
-#include <string>
 
 class QAction;
 class QMenu;
@@ -30,8 +32,11 @@ class frmGraph;
 // The program's start-up window and its controller. It stays hidden, owns
 // the monitor timer, the power status source, the settings copies and the
 // tray icon with its menu, and shows itself as a small status window when
-// the tray icon is clicked.
-class frmMeter : public Form {
+// the tray icon is clicked. The options beyond the design are classes of
+// their own that it owns and calls from the monitor's tick, each handed the
+// tick's one reading of the power status; they raise their texts on its
+// message strip through Notices.
+class frmMeter : public Form, public Notices {
     Q_OBJECT
 
 public:
@@ -43,8 +48,6 @@ public:
     Label *Label2 = nullptr;
     Label *Label3 = nullptr;
     Timer tim_check_system2{this, &frmMeter::tim_check_system2_Timer};
-    // The critical action's countdown, one tick a second.
-    Timer tim_critical{this, &frmMeter::tim_critical_Timer};
     QMenu *mPopupSys = nullptr;
     QAction *mPopSettings = nullptr;
     QAction *mPopAbout = nullptr;
@@ -83,7 +86,6 @@ public:
     FormHolder<frmConfig> m_frmConfig;
     FormHolder<frmGraph> m_frmGraph;
 
-    QIcon Icon() const { return m_icon; }
     HICON iconHandle() const { return m_iconHandle; }
 
     // Start-up, shutdown and settings
@@ -93,7 +95,9 @@ public:
     void LoadSettings();
     void mPopLineGraph_Click();
 
-    // Status
+    // Status. A tick takes one reading of the power source (a refresh and its
+    // values), from which UpdatePowerStatus and everything after it work.
+    void takePowerReading();
     void UpdatePowerStatus();
 
     // Meter colours
@@ -104,31 +108,15 @@ public:
     void ShowMessage(const QString &text, const qint16 &seconds);
     // The same for the texts of the options beyond the design, which are
     // longer: one too wide for the strip is set smaller.
-    void ShowNotice(const QString &text, qint16 seconds);
+    void ShowNotice(const QString &text, qint16 seconds) override;
+    void closeNotice() override;
+    qint16 messageSeconds() override;
 
     // Monitor
     void tim_check_system2_Timer();
-    // Adds a sample to the battery history when one is due.
-    void recordHistory();
 
-    // The level in the tray icon, where the option asks for it: the icon
-    // and its tip replaced when what they show changes, and the designed
-    // ones given back when the option is turned off.
-    void showLevelInTray();
-    QString levelTip(qint16 ac, qint16 percent);
-
-    // The critical action: armed while on mains, started once per discharge
-    // at its level on battery, counted down a second at a time and given
-    // up when mains power returns.
-    void checkCriticalAction(qint16 S);
-    void tim_critical_Timer();
-    bool criticalCountingDown() const { return iCriticalSecondsLeft > 0; }
-    bool bCriticalArmed = true;
-    qint32 iCriticalSecondsLeft = 0;
-
-    // The note when the battery becomes full on mains, once per charge.
-    void checkChargedNote(qint16 S, bool full);
-    bool bChargedNoted = false;
+    // The critical action, whose countdown runs on a timer of its own.
+    CriticalCountdown &criticalCountdown() { return m_criticalCountdown; }
 
     // The line graph window, kept in step with the mark of "Show Line Graph".
     // Opened at start-up it leaves the focus where it is.
@@ -149,9 +137,6 @@ public:
 signals:
     // Every message the window raises, as it raises it.
     void messageShown(const QString &text, qint16 seconds);
-    // The critical action was taken (asked of the system, or its command
-    // started); failure is empty when it went through.
-    void criticalActionDone(ampelle::CriticalAction action, const QString &failure);
 
 protected:
     // The status window opens where it was designed, not centred.
@@ -176,31 +161,22 @@ private:
     static qint16 durationOrDefault(const QString &text);
     // The battery counts as full: at or above the full level, or held at
     // the charge limit on mains.
-    bool countsAsFull();
+    bool countsAsFull() const;
 
     Globals &g;
     QIcon m_icon;
     HICON m_iconHandle = 0;
     std::array<ConvertedColour, 8> m_colours;
-
-    // What the tray icon shows while the level option is on.
-    struct TrayLevel {
-        LevelLook look = LevelLook::Unknown;
-        int percent = -1;
-        QString tip;
-    };
-    std::optional<TrayLevel> m_trayLevel;
+    // The reading of the power source the current tick took.
+    PowerReading m_reading;
 
     void raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit);
-    QString criticalCountdownText(CriticalAction action, qint32 seconds) const;
-    QString criticalActionVerb(CriticalAction action) const;
-    void cancelCriticalCountdown();
-    void takeCriticalAction();
-    void reportCriticalFailure(CriticalAction action, const QString &why);
-    // The action the countdown is for, chosen when it started.
-    CriticalAction m_countingAction = CriticalAction::None;
-    // The previous tick found the battery charging on mains.
-    bool m_wasChargingOnMains = false;
+
+    // The options beyond the design, in the order a tick calls them.
+    TrayLevel m_trayLevel;
+    CriticalCountdown m_criticalCountdown;
+    ChargedNote m_chargedNote;
+    HistoryRecorder m_historyRecorder;
 };
 
 } // namespace ampelle

@@ -19,12 +19,12 @@ double frmMeter::levelOrDefault(const QString &text, Setting id)
     return numberOrDefault(storedSetting(id), text);
 }
 
-bool frmMeter::countsAsFull()
+bool frmMeter::countsAsFull() const
 {
     // So does a battery that stands on mains at the threshold its charging
     // stops at, which is as full as it will get (unless the Debug percentage
     // stands in for the measured one).
-    const bool held = iDebugPercent < 0 && g.host.os.power->heldAtChargeLimit();
+    const bool held = iDebugPercent < 0 && m_reading.held;
     return held || !(levelOrDefault(BatteryFull, Setting::BatteryFull) > g.iPercent);
 }
 
@@ -33,11 +33,19 @@ qint16 frmMeter::durationOrDefault(const QString &text)
     return qint16(numberOrDefault(storedSetting(Setting::DisplayDuration), text));
 }
 
+void frmMeter::takePowerReading()
+{
+    PowerSource &power = *g.host.os.power;
+    power.refresh();
+    m_reading = power.reading();
+}
+
 void frmMeter::tim_check_system2_Timer()
 {
     // 1. Status texts, the meter's texts and bar, and iPercent, all from the
-    //    one reading of the power status this tick takes.
-    g.host.os.power->refresh();
+    //    one reading of the power status this tick takes; the rest of the
+    //    tick works from the same reading.
+    takePowerReading();
     UpdatePowerStatus();
 
     // 2. The start-up splash closes; the same window as About stays.
@@ -63,7 +71,7 @@ void frmMeter::tim_check_system2_Timer()
         g.host.trayShell->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
-    showLevelInTray();
+    m_trayLevel.show(m_reading, g.iPercent, countsAsFull());
 
     // The primary screen may have moved or changed size since the meter was
     // placed (a monitor plugged in, a laptop docked): it follows to its edge.
@@ -73,18 +81,15 @@ void frmMeter::tim_check_system2_Timer()
     // 4. The status this tick decides on. When it cannot be read the tick
     //    ends here and changes nothing, so a passing fault is never
     //    announced as a switch.
-    qint16 S = 0;
-    try {
-        S = g.host.os.power->ACStatus();
-    } catch (const Error &) {
+    if (!m_reading.ac)
         return;
-    }
+    const qint16 S = *m_reading.ac;
 
     frmMeter1 *meter = m_frmMeter1.get();
 
     // Mains power stops a running countdown of the critical action before
     // the announcements below are made.
-    checkCriticalAction(S);
+    m_criticalCountdown.check(S, m_reading);
 
     // 5. Opaque mode: the meter always shown and fully opaque.
     if (DisableTransparency == 1) {
@@ -129,12 +134,14 @@ void frmMeter::tim_check_system2_Timer()
             ShowMessage(tr("Switched to Mains Power"), durationOrDefault(DisplayDuration));
     }
 
-    checkChargedNote(S, full);
+    m_chargedNote.check(S, m_reading.percentKnown(), full);
 
     // 8.
     iLastACStatus = S;
 
-    recordHistory();
+    // A sample is due once a minute and at a switch of the power source,
+    // which iLastACStatus holds for this tick.
+    m_historyRecorder.record(m_reading, iLastACStatus);
 }
 
 } // namespace ampelle

@@ -48,6 +48,17 @@ void frmMeter::ShowNotice(const QString &text, qint16 seconds)
     raiseMessage(text, seconds, true);
 }
 
+void frmMeter::closeNotice()
+{
+    if (frmMsg *msg = m_frmMsg.existing())
+        msg->Unload();
+}
+
+qint16 frmMeter::messageSeconds()
+{
+    return durationOrDefault(DisplayDuration);
+}
+
 void frmMeter::raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit)
 {
     frmMsg *msg = m_frmMsg.get();

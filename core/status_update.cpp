@@ -8,14 +8,19 @@ namespace ampelle {
 
 void frmMeter::UpdatePowerStatus()
 {
-    // Any failure ends the update at the step where it happens; what the
-    // earlier steps wrote stays. An unknown percentage ends it at the fill.
+    // Every value comes from the reading the tick took. A value the source
+    // could not give ends the update at the step that reads it, and any
+    // other failure ends it where it happens; what the earlier steps wrote
+    // stays. An unknown percentage ends it at the fill, whose empty text
+    // converts to no number.
     try {
-        PowerSource &power = *g.host.os.power;
+        const PowerReading &power = m_reading;
         frmMeter1 *meter = m_frmMeter1.get();
 
         // 1. AC line text; any other status keeps the previous text.
-        switch (power.ACStatus()) {
+        if (!power.ac)
+            return;
+        switch (*power.ac) {
         case PowerSource::kAcBattery:
             //: The status window's first line: the power source.
             Label1->setCaption(tr("Not using AC power"));
@@ -33,9 +38,11 @@ void frmMeter::UpdatePowerStatus()
         }
 
         // 2. Percentage text, empty while the charge is unknown.
+        if (!power.percent)
+            return;
         QString sPercent;
-        if (power.BatteryLifePercent() != PowerSource::kUnknown) {
-            sPercent = decimalText(power.BatteryLifePercent());
+        if (*power.percent != PowerSource::kUnknown) {
+            sPercent = decimalText(*power.percent);
             if (iDebugPercent >= 0)
                 sPercent = decimalText(iDebugPercent);
             Label2->setCaption(sPercent + u'%');
@@ -45,9 +52,11 @@ void frmMeter::UpdatePowerStatus()
         }
 
         // 3. Time texts.
-        if (power.BatteryLifeTime() != PowerSource::kUnknownTime) {
-            Label3->setCaption(hoursMinutes(power.BatteryLifeTime()));
-            meter->lblTime->setCaption(hoursMinutes(power.BatteryLifeTime()));
+        if (!power.seconds)
+            return;
+        if (*power.seconds != PowerSource::kUnknownTime) {
+            Label3->setCaption(hoursMinutes(*power.seconds));
+            meter->lblTime->setCaption(hoursMinutes(*power.seconds));
         } else {
             //: The status window's third line, in place of the time left (such as 4:00).
             Label3->setCaption(tr("Cannot determine remaining battery time"));

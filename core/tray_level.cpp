@@ -1,33 +1,34 @@
-#include "core/frmMeter.h"
+#include "core/tray_level.h"
 
 #include "forms/convert.h"
+#include "platform/power_source.h"
 #include "state/globals.h"
 
 #include <cmath>
 
 namespace ampelle {
 
-QString frmMeter::levelTip(qint16 ac, qint16 percent)
+TrayLevel::TrayLevel(Globals &globals, QIcon designed)
+    : g(globals)
+    , m_designed(std::move(designed))
+{}
+
+QString TrayLevel::tip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const
 {
     if (percent == PowerSource::kUnknown)
         return tr("Ampelle: battery status unknown");
-    PowerSource &power = *g.host.os.power;
     if (ac == PowerSource::kAcMains) {
-        return countsAsFull() ? tr("Ampelle: %1%, on mains power").arg(percent)
-                              : tr("Ampelle: %1%, charging").arg(percent);
+        return full ? tr("Ampelle: %1%, on mains power").arg(percent) : tr("Ampelle: %1%, charging").arg(percent);
     }
     if (ac != PowerSource::kAcBattery)
         return tr("Ampelle: %1%").arg(percent);
 
     QString left;
-    try {
-        if (const qint32 seconds = power.BatteryLifeTime(); seconds != PowerSource::kUnknownTime)
-            left = hoursMinutes(seconds);
-    } catch (const Error &) {}
+    if (reading.seconds && *reading.seconds != PowerSource::kUnknownTime)
+        left = hoursMinutes(*reading.seconds);
     // In whole watts, so that the tip (which some trays are sent on every
     // change) does not change with each tick's reading.
-    const double watts = power.drawWatts();
-    const QString draw = watts >= 0 ? decimalText(std::lround(watts)) : QString();
+    const QString draw = reading.watts >= 0 ? decimalText(std::lround(reading.watts)) : QString();
     if (!left.isEmpty() && !draw.isEmpty())
         return tr("Ampelle: %1% on battery, %2 left, %3 W").arg(percent).arg(left, draw);
     if (!left.isEmpty())
@@ -37,45 +38,41 @@ QString frmMeter::levelTip(qint16 ac, qint16 percent)
     return tr("Ampelle: %1% on battery").arg(percent);
 }
 
-void frmMeter::showLevelInTray()
+void TrayLevel::show(const PowerReading &reading, qint16 percentShown, bool full)
 {
     TrayShell &tray = *g.host.trayShell;
     const NotifyIconData &nid = g.nidTray;
     if (!g.extras.trayLevel) {
         // Turned off: the designed picture and tip come back.
-        if (m_trayLevel) {
-            tray.setIconImage(nid.hWnd, nid.uID, m_icon);
+        if (m_shown) {
+            tray.setIconImage(nid.hWnd, nid.uID, m_designed);
             tray.setTip(nid.hWnd, nid.uID, nid.tipText());
-            m_trayLevel.reset();
+            m_shown.reset();
         }
         return;
     }
 
-    qint16 ac = PowerSource::kUnknown;
-    qint16 percent = PowerSource::kUnknown;
-    try {
-        ac = g.host.os.power->ACStatus();
-        if (g.host.os.power->BatteryLifePercent() != PowerSource::kUnknown)
-            percent = g.iPercent;
-    } catch (const Error &) {}
+    // A reading without the mains status says nothing of the charge either.
+    const qint16 ac = reading.ac.value_or(PowerSource::kUnknown);
+    const qint16 percent = reading.ac && reading.percentKnown() ? percentShown : PowerSource::kUnknown;
 
-    TrayLevel shown;
+    Shown shown;
     shown.look = percent == PowerSource::kUnknown ? LevelLook::Unknown
         : ac == PowerSource::kAcBattery           ? LevelLook::OnBattery
         : ac == PowerSource::kAcMains             ? LevelLook::OnMains
                                                   : LevelLook::Unknown;
     shown.percent = shown.look == LevelLook::Unknown ? -1 : percent;
-    shown.tip = levelTip(ac, percent);
+    shown.tip = tip(ac, percent, reading, full);
 
     // Trays that keep a copy of the icon are sent each change; a tick that
     // shows what the last one did sends nothing.
-    if (!m_trayLevel || m_trayLevel->look != shown.look || m_trayLevel->percent != shown.percent) {
+    if (!m_shown || m_shown->look != shown.look || m_shown->percent != shown.percent) {
         if (!tray.setIconImage(nid.hWnd, nid.uID, levelIcon(shown.look, shown.percent)))
             return;
     }
-    if (!m_trayLevel || m_trayLevel->tip != shown.tip)
+    if (!m_shown || m_shown->tip != shown.tip)
         tray.setTip(nid.hWnd, nid.uID, shown.tip);
-    m_trayLevel = shown;
+    m_shown = shown;
 }
 
 } // namespace ampelle

@@ -112,10 +112,6 @@ Line::Line(QWidget *parent, const QString &name)
 
 void Line::setCoordinates(float x1, float y1, float x2, float y2)
 {
-    m_x1 = x1;
-    m_y1 = y1;
-    m_x2 = x2;
-    m_y2 = y2;
     const auto pixel = [](float twips, int perPixel) { return static_cast<int>(std::lround(twips / perPixel)); };
     const QPoint from(pixel(x1, kTwipsPerPixelX), pixel(y1, kTwipsPerPixelY));
     const QPoint to(pixel(x2, kTwipsPerPixelX), pixel(y2, kTwipsPerPixelY));

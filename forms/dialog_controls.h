@@ -91,10 +91,6 @@ public:
     Line(QWidget *parent, const QString &name);
 
     void setCoordinates(float x1, float y1, float x2, float y2);
-    float X1() const { return m_x1; }
-    float Y1() const { return m_y1; }
-    float X2() const { return m_x2; }
-    float Y2() const { return m_y2; }
 
     OleColour BorderColor() const { return m_colour; }
     void setBorderColor(OleColour colour);
@@ -103,10 +99,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    float m_x1 = 0;
-    float m_y1 = 0;
-    float m_x2 = 0;
-    float m_y2 = 0;
     QPoint m_from;
     QPoint m_to;
     OleColour m_colour = kSysWindowText;

@@ -28,7 +28,6 @@ public:
     void setForeColor(OleColour colour);
     OleColour BackColor() const { return m_backColour; }
     void setBackColor(OleColour colour);
-    bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
 
 private:

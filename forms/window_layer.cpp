@@ -136,7 +136,16 @@ bool WindowLayer::GetWindowRect(HWND hWnd, QRect &rect) const
     const Entry *e = entry(hWnd);
     if (!e)
         return false;
-    rect = e->widget->geometry();
+    rect = m_system.windowPlace(e->widget);
+    return true;
+}
+
+bool WindowLayer::placeWindow(HWND hWnd, const QRect &inside)
+{
+    Entry *e = entry(hWnd);
+    if (!e)
+        return false;
+    m_system.placeWindow(e->widget, inside);
     return true;
 }
 

@@ -74,6 +74,9 @@ public:
     // Where the window stands on screen, in pixels, frame left out: where
     // the window manager put it, which need not be where it was asked to be.
     bool GetWindowRect(HWND hWnd, QRect &rect) const;
+    // Puts the window's inside, frame left out, at a place of that kind:
+    // a window put back where GetWindowRect read it stands where it stood.
+    bool placeWindow(HWND hWnd, const QRect &inside);
     bool SetForegroundWindow(HWND hWnd);
 
     // Before each showing of a window: its taskbar entry and whether it

@@ -143,9 +143,10 @@ void frmGraph::placeBeforeFirstShow()
         // its edges where it stood partly beyond them.
         const QRect area = home->availableGeometry();
         const QSize size = saved.size().boundedTo(area.size()).expandedTo(least);
-        resize(size);
-        move(std::clamp(saved.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-            std::clamp(saved.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+        windows().placeWindow(hWnd(),
+            QRect(QPoint(std::clamp(saved.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                      std::clamp(saved.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()))),
+                size));
         return;
     }
     // Centred, and no larger than the screen (a small one, or a large scale).
@@ -153,7 +154,8 @@ void frmGraph::placeBeforeFirstShow()
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         size = size.boundedTo(area.size() * 0.9).expandedTo(least);
-        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        windows().placeWindow(hWnd(), QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+        return;
     }
     resize(size);
 }
@@ -161,7 +163,10 @@ void frmGraph::placeBeforeFirstShow()
 void frmGraph::Form_Unload()
 {
     SettingsStore &store = *g.host.os.settings;
-    const QRect place(pos(), size());
+    // The inside's place, as it is put back (the frame's would move the
+    // window by the frame's size at each reopening).
+    QRect place;
+    windows().GetWindowRect(hWnd(), place);
     saveText(store, Setting::GraphLeft, QString::number(place.x()));
     saveText(store, Setting::GraphTop, QString::number(place.y()));
     saveText(store, Setting::GraphWidth, QString::number(place.width()));

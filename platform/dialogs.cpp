@@ -11,13 +11,22 @@ void QtDialogs::MsgBox(const QString &text, const QString &title)
     box.exec();
 }
 
+std::unique_ptr<QInputDialog> QtDialogs::makeInputBox(
+    const QString &prompt, const QString &title, const QString &defaultText)
+{
+    auto box = std::make_unique<QInputDialog>();
+    box->setWindowTitle(title);
+    box->setLabelText(prompt);
+    box->setTextValue(defaultText);
+    return box;
+}
+
 std::optional<QString> QtDialogs::InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    const std::unique_ptr<QInputDialog> box = makeInputBox(prompt, title, defaultText);
+    if (box->exec() != QDialog::Accepted)
         return std::nullopt;
-    return answer;
+    return box->textValue();
 }
 
 } // namespace ampelle

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QInputDialog;
 
 namespace ampelle {
 
@@ -21,6 +24,10 @@ class QtDialogs : public Dialogs {
 public:
     void MsgBox(const QString &text, const QString &title) override;
     std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+
+    // The input box InputBox shows, not yet shown.
+    static std::unique_ptr<QInputDialog> makeInputBox(
+        const QString &prompt, const QString &title, const QString &defaultText);
 };
 
 } // namespace ampelle

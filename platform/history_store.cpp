@@ -1,11 +1,11 @@
 #include "platform/history_store.h"
 
 #include "platform/file_lock.h"
+#include "platform/safe_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +117,8 @@ std::vector<HistorySample> mergeHistories(
     for (const HistorySample &s : all) {
         if (merged.empty() || merged.back().time != s.time)
             sameSecond = merged.size();
-        if (std::find(merged.begin() + static_cast<std::ptrdiff_t>(sameSecond), merged.end(), s) == merged.end())
+        if (std::none_of(merged.begin() + static_cast<std::ptrdiff_t>(sameSecond), merged.end(),
+                [&](const HistorySample &kept) { return sameAsStored(kept, s); }))
             merged.push_back(s);
     }
     return merged;
@@ -128,7 +129,8 @@ QByteArray historyLine(const HistorySample &sample)
     QByteArray line = QByteArray::number(sample.time) + ' ' + QByteArray::number(sample.percent) + ' '
         + QByteArray::number(sample.acStatus) + ' ';
     // QByteArray::number never uses the locale's decimal separator.
-    line += sample.drawKnown() ? QByteArray::number(sample.watts, 'f', 1) : QByteArray("-");
+    const double watts = asStored(sample).watts;
+    line += watts >= 0 ? QByteArray::number(watts, 'f', 1) : QByteArray("-");
     return line;
 }
 
@@ -137,26 +139,43 @@ std::optional<HistorySample> parseHistoryLine(QByteArrayView line)
     const QList<QByteArray> fields = line.toByteArray().simplified().split(' ');
     if (fields.size() != 4 || fields[0].startsWith('#'))
         return std::nullopt;
-    bool ok = false;
+    bool ok[3] = {};
     HistorySample s;
-    s.time = fields[0].toLongLong(&ok);
-    if (!ok || s.time <= 0)
+    s.time = fields[0].toLongLong(&ok[0]);
+    s.percent = fields[1].toInt(&ok[1]);
+    s.acStatus = fields[2].toInt(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2])
         return std::nullopt;
-    s.percent = fields[1].toInt(&ok);
-    if (!ok || s.percent < 0 || s.percent > 100)
-        return std::nullopt;
-    s.acStatus = fields[2].toInt(&ok);
-    if (!ok || (s.acStatus != 0 && s.acStatus != 1 && s.acStatus != 255))
-        return std::nullopt;
-    if (fields[3] == "-") {
-        s.watts = HistorySample::kUnknownDraw;
-    } else {
+    if (fields[3] != "-") {
         // Read in the C locale whatever the user's: "12,5" is no number here.
-        s.watts = fields[3].toDouble(&ok);
-        if (!ok || !std::isfinite(s.watts) || s.watts < 0 || s.watts > kMostWatts)
+        bool number = false;
+        s.watts = fields[3].toDouble(&number);
+        if (!number || !s.drawKnown())
             return std::nullopt;
     }
+    if (!isStorable(s))
+        return std::nullopt;
+    return asStored(s);
+}
+
+HistorySample asStored(const HistorySample &sample)
+{
+    HistorySample s = sample;
+    const bool readable = s.drawKnown() && s.watts <= kMostWatts;
+    s.watts = readable ? std::round(s.watts * 10) / 10 : HistorySample::kUnknownDraw;
     return s;
+}
+
+bool sameAsStored(const HistorySample &a, const HistorySample &b)
+{
+    return asStored(a) == asStored(b);
+}
+
+bool isStorable(const HistorySample &s)
+{
+    return s.time > 0 && s.percent >= 0 && s.percent <= 100 && (s.acStatus == 0 || s.acStatus == 1 || s.acStatus == 255)
+        && (s.watts == HistorySample::kUnknownDraw
+            || (std::isfinite(s.watts) && s.watts >= 0 && s.watts <= kMostWatts));
 }
 
 HistoryFileStore::HistoryFileStore(QString folder)
@@ -174,6 +193,12 @@ LoadedHistory HistoryFileStore::load()
         loaded.problem = QStringLiteral("no battery history in %1 yet; starting an empty one").arg(m_path);
         return loaded;
     }
+    // What earlier versions made readable by others is the user's alone
+    // from now on: the history tells when the machine was used.
+    const QFileInfo info(m_path);
+    narrowPermissions(info.absolutePath(), kUserOnlyFolder);
+    narrowPermissions(m_path, kUserOnlyFile);
+    narrowPermissions(m_path + QStringLiteral(".lock"), kUserOnlyFile);
     // Read under the writers' lock so that no half-written line is seen;
     // where no lock can be had (a folder that cannot be written), the file
     // is read all the same.
@@ -199,23 +224,21 @@ bool HistoryFileStore::append(const std::vector<HistorySample> &samples)
 {
     if (samples.empty())
         return true;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!makeFolder())
         return false;
     const FileLock lock(lockPath(m_path));
     if (!lock.held())
-        return false;
+        return failed(QStringLiteral("its lock cannot be had"));
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered, kUserOnlyFile))
+        return failed(file.errorString());
     // The end of the file tells whether its last line was cut short and
     // when its last sample was taken.
     const qint64 size = file.size();
     const qint64 tail = std::min<qint64>(size, 4096);
-    if (!file.seek(size - tail))
-        return false;
-    const QByteArray tailText = file.read(tail);
+    const QByteArray tailText = file.seek(size - tail) ? file.read(tail) : QByteArray();
     if (tailText.size() != tail)
-        return false;
+        return failed(file.errorString());
     QByteArrayView end = tailText;
     if (tail < size)
         end = end.sliced(std::min(end.indexOf('\n') + 1, end.size()));
@@ -235,18 +258,27 @@ bool HistoryFileStore::append(const std::vector<HistorySample> &samples)
         text = kHeader;
     text += linesOf(samples);
     // One write of whole lines in append mode: another program's appends
-    // land before or after it, never inside.
-    return file.write(text) == text.size();
+    // land before or after it, never inside. On a full disk what got out is
+    // taken back (all writers hold the lock); where even that fails, it is a
+    // last line cut short, closed by the next write.
+    if (file.write(text) != text.size()) {
+        const QString why = file.errorString();
+        file.resize(size);
+        return failed(why);
+    }
+    return true;
 }
 
 std::optional<std::vector<HistorySample>> HistoryFileStore::rewrite(
     const std::vector<HistorySample> &samples, qint64 keepFrom)
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!makeFolder())
         return std::nullopt;
     const FileLock lock(lockPath(m_path));
-    if (!lock.held())
+    if (!lock.held()) {
+        failed(QStringLiteral("its lock cannot be had"));
         return std::nullopt;
+    }
     return rewriteLocked(samples, keepFrom);
 }
 
@@ -256,8 +288,10 @@ std::optional<std::vector<HistorySample>> HistoryFileStore::rewriteLocked(
     FileText stored;
     QFile current(m_path);
     if (current.exists()) {
-        if (!current.open(QIODevice::ReadOnly))
+        if (!current.open(QIODevice::ReadOnly)) {
+            failed(current.errorString());
             return std::nullopt;
+        }
         stored = readText(current.readAll());
         current.close();
     }
@@ -281,16 +315,23 @@ std::optional<std::vector<HistorySample>> HistoryFileStore::rewriteLocked(
     for (; other != others.end(); ++other)
         text += other->text + '\n';
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
+    QString error;
+    if (!replaceFileContents(m_path, text, kUserOnlyFile, &error)) {
+        failed(error);
         return std::nullopt;
     }
-    if (!file.commit())
-        return std::nullopt;
     return merged;
+}
+
+bool HistoryFileStore::makeFolder()
+{
+    return makePrivateFolder(QFileInfo(m_path).absolutePath()) || failed(QStringLiteral("its folder cannot be made"));
+}
+
+bool HistoryFileStore::failed(const QString &why)
+{
+    m_writeProblem = QStringLiteral("%1: %2").arg(m_path, why);
+    return false;
 }
 
 } // namespace ampelle

@@ -14,9 +14,18 @@ namespace ampelle {
 // On Linux a Unix socket in the runtime folder, readable and writable by the
 // user alone; on Windows a local pipe.
 
+// The folder of the user's alone that holds the lock and the socket where
+// the system names none ($XDG_RUNTIME_DIR unset): on Linux <temp>/ampelle-<uid>,
+// made for the user alone when it is missing.
+QString privateRuntimeFolder();
+// Why `folder` may not hold the lock and the socket, in a few words: another
+// user owns it, or others may write in it. Empty when it may, or when it is
+// not there.
+QString folderNotPrivate(const QString &folder);
+
 // What asking the instance at a socket gave.
 enum class Knock {
-    NobodyListens, // no socket there, or nobody accepts on it
+    NobodyListens, // no socket there, or nobody of this user's accepts on it
     NoAnswer,      // connected, but no whole answer came in time
     Shown,         // the instance showed its status window
     NotShown,      // the instance answered that it did not
@@ -24,7 +33,8 @@ enum class Knock {
 
 // Connects to `path`, asks, and waits for the answer at most `answerWithinMs`
 // milliseconds after the request has gone. Never waits to connect: a socket
-// nobody accepts on is NobodyListens at once.
+// nobody accepts on is NobodyListens at once. So is a socket, or a process
+// at its end, of another user's: its answer is not believed.
 Knock askToShow(const QString &path, int answerWithinMs);
 
 // The instance's end: listens at a path and answers each request from the

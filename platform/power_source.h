@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace ampelle {
+
+struct PowerReading;
 
 // The power status as three values. A source that takes readings answers
 // them from its latest reading, which refresh() renews, so the values asked
@@ -35,6 +38,8 @@ public:
     virtual std::int32_t BatteryLifeTime() = 0;
 
     static constexpr double kUnknownDraw = -1.0;
+    // No laptop draws more: a reading beyond it is a misread, an unknown draw.
+    static constexpr double kMostDrawWatts = 500;
     // The batteries' draw in watts while they discharge; kUnknownDraw where
     // the source cannot tell. Never raises.
     virtual double drawWatts() { return kUnknownDraw; }
@@ -43,6 +48,12 @@ public:
     // threshold their firmware or the system holds them at to spare them:
     // they do not charge and are as full as they will get. Never raises.
     virtual bool heldAtChargeLimit() { return false; }
+
+    // The values of the latest reading together, as the calls above give
+    // them; takes no new reading. Never raises: a value that raised is left
+    // empty. A source whose values never raise gives its status without
+    // asking them one by one.
+    virtual PowerReading reading();
 
     // The source is taken into use after another one served: what it learnt
     // from its earlier readings (a smoothed draw) no longer holds.
@@ -57,6 +68,21 @@ protected:
         double watts = kUnknownDraw;
         bool held = false;
     };
+    // The reading of a source whose values never raise.
+    static PowerReading readingOf(const Status &status);
+};
+
+// The power status of one moment, all its values taken together. A value the
+// source could not give is empty.
+struct PowerReading {
+    std::optional<std::int16_t> ac;
+    std::optional<std::int16_t> percent;
+    std::optional<std::int32_t> seconds;
+    double watts = PowerSource::kUnknownDraw;
+    bool held = false;
+
+    // The charge is known: read, and not the unknown value.
+    bool percentKnown() const;
 };
 
 // The machine's own power status: the kernel's power-supply class on Linux,

@@ -1,14 +1,12 @@
 #include "platform/settings_store.h"
 
+#include "platform/safe_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace ampelle {
 
@@ -77,23 +75,13 @@ bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString>
         text.insert(it.key(), it.value());
     const QByteArray bytes = settingsTextBytes(text);
 
-    // The new file is made beside the old one and checked to be complete
-    // before it takes the old one's place. (QSaveFile is not used: on a full
-    // disk it can commit a file cut short.)
-    QTemporaryFile staging(dir.filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!staging.open() || staging.write(bytes) != bytes.size() || !staging.flush()
-        || QFileInfo(staging.fileName()).size() != bytes.size())
+    // The renamed file keeps the stamp it has before it takes the old one's place.
+    std::optional<FileStamp> written;
+    const bool replaced = replaceFileContents(target.absoluteFilePath(), bytes,
+        target.exists() ? QFile::permissions(target.absoluteFilePath()) : kUserOnlyFile, nullptr,
+        [&written](const QString &staged) { written = fileStamp(staged.toStdU16String()); });
+    if (!replaced)
         return false;
-    if (target.exists())
-        staging.setPermissions(QFile::permissions(target.absoluteFilePath()));
-    staging.close();
-    // The renamed file keeps the stamp it has here.
-    const std::optional<FileStamp> written = fileStamp(staging.fileName().toStdU16String());
-    std::error_code error;
-    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), error);
-    if (error)
-        return false;
-    staging.setAutoRemove(false);
     if (written)
         m_files.insert(path, {written, text});
     else

@@ -2,16 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <QThread>
+
+#include <string>
 
 namespace ampelle {
 
 namespace {
 
 // A socket's path must fit the system's address field (108 bytes on Linux,
-// 104 elsewhere); a longer one goes into the temporary folder, where its
-// name alone tells users and displays apart.
+// 104 elsewhere); a longer one goes into the user's private folder in the
+// temporary folder.
 constexpr int kLongestSocketPath = 100;
 
 QString safeForFileName(QString text)
@@ -30,12 +32,9 @@ QString safeForFileName(QString text)
 SingleInstance::SingleInstance(const QString &folder, const QString &name)
     : m_lockPath(QDir(folder).filePath(name + QStringLiteral(".lock")))
     , m_socketPath(QDir(folder).filePath(name + QStringLiteral(".socket")))
-    , m_lock(m_lockPath)
 {
     if (m_socketPath.toLocal8Bit().size() > kLongestSocketPath)
-        m_socketPath = QDir(QDir::tempPath()).filePath(name + QStringLiteral(".socket"));
-    // Only a lock whose process has gone is stale, however old it is.
-    m_lock.setStaleLockTime(0);
+        m_socketPath = QDir(privateRuntimeFolder()).filePath(name + QStringLiteral(".socket"));
 }
 
 SingleInstance::~SingleInstance()
@@ -46,13 +45,10 @@ SingleInstance::~SingleInstance()
 QString SingleInstance::defaultFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
+    // The base directory rules ignore a relative path.
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
         return runtime;
-    // Qt's stand-in is a folder of the user's own (on Linux in the temporary
-    // folder, made private to the user), where other users cannot leave a
-    // lock of the same name.
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return own.isEmpty() ? QDir::tempPath() : own;
+    return privateRuntimeFolder();
 }
 
 QString SingleInstance::nameFor(const QString &display, const QString &platform)
@@ -76,18 +72,33 @@ QString SingleInstance::nameFor(const QString &display, const QString &platform)
 
 SingleInstance::Claim SingleInstance::claim(const std::function<void()> &pause)
 {
+    for (const QString &folder : {QFileInfo(m_lockPath).absolutePath(), QFileInfo(m_socketPath).absolutePath()}) {
+        const QString problem = folderNotPrivate(folder);
+        if (!problem.isEmpty()) {
+            //: A line on standard error after "ampelle: "; %1 tells whose the folder is.
+            m_message = QCoreApplication::translate(
+                "ampelle::SingleInstance", "cannot keep to one instance: %1, where its lock would be; starting anyway")
+                            .arg(problem);
+            return Claim::Unguarded;
+        }
+    }
     for (int tries = 1;; ++tries) {
-        if (m_lock.tryLock(0)) {
+        m_lock = std::make_unique<FileLock>(QFileInfo(m_lockPath).filesystemAbsoluteFilePath(), FileLock::Wait::No);
+        if (m_lock->held()) {
+            // For people who look.
+            m_lock->note(std::to_string(QCoreApplication::applicationPid()) + '\n');
             listen();
             return Claim::First;
         }
-        if (m_lock.error() != QLockFile::LockFailedError) {
+        if (!m_lock->busy()) {
+            m_lock.reset();
             //: A line on standard error after "ampelle: "; %1 is the lock file.
             m_message = QCoreApplication::translate("ampelle::SingleInstance",
                 "cannot keep to one instance: no lock file can be made at %1; starting anyway")
                             .arg(QDir::toNativeSeparators(m_lockPath));
             return Claim::Unguarded;
         }
+        m_lock.reset();
         switch (askToShow(m_socketPath, kAnswerWithinMs)) {
         case Knock::Shown:
             m_message = QCoreApplication::translate(
@@ -135,8 +146,10 @@ void SingleInstance::release()
         m_socket->close();
         m_socket.reset();
     }
-    if (m_lock.isLocked())
-        m_lock.unlock();
+    if (m_lock) {
+        m_lock->removeAndRelease();
+        m_lock.reset();
+    }
 }
 
 } // namespace ampelle

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/file_lock.h"
 #include "platform/instance_socket.h"
 
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
@@ -14,7 +14,10 @@ namespace ampelle {
 // holds a lock file and listens on a local socket beside it; a later start
 // finds the lock held, asks the holder over the socket to show its status
 // window, and is told to end. A lock left by a run that crashed is taken
-// over; a held lock never is, whether its holder answers or not.
+// over (the system let go of it when the run ended); a held lock never is,
+// whether its holder answers or not. Only a folder of the user's alone holds
+// them: in one that another user owns or may write in, the run goes on
+// unguarded; a lock file or a socket of another user's counts for nothing.
 class SingleInstance {
 public:
     enum class Claim {
@@ -53,8 +56,7 @@ public:
     QString lockPath() const { return m_lockPath; }
     QString socketPath() const { return m_socketPath; }
 
-    // Where the lock lives: $XDG_RUNTIME_DIR, else Qt's runtime folder for
-    // the user, else the temporary folder.
+    // Where the lock lives: $XDG_RUNTIME_DIR, else privateRuntimeFolder().
     static QString defaultFolder();
     // The user's name and the display (its screen number dropped); without
     // an X display, the Qt platform's name.
@@ -65,7 +67,7 @@ private:
 
     QString m_lockPath;
     QString m_socketPath;
-    QLockFile m_lock;
+    std::unique_ptr<FileLock> m_lock;
     std::function<bool()> m_show;
     std::unique_ptr<InstanceSocket> m_socket;
     QString m_message;

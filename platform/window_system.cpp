@@ -152,4 +152,17 @@ QRect QtWindowSystem::primaryScreen() const
     return screen ? screen->geometry() : QRect();
 }
 
+QRect QtWindowSystem::windowPlace(const QWidget *window) const
+{
+    return window->geometry();
+}
+
+void QtWindowSystem::placeWindow(QWidget *window, const QRect &inside)
+{
+    // The inside's place, not the frame's (move()): before the window is
+    // first mapped the frame is not known yet, and a frame's place would be
+    // taken as the inside's.
+    window->setGeometry(inside);
+}
+
 } // namespace ampelle

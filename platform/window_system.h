@@ -46,6 +46,12 @@ public:
     // The primary screen on the desktop, in logical pixels, its origin
     // included (it need not stand at 0, 0); empty when there is no screen.
     virtual QRect primaryScreen() const = 0;
+    // Where a window's inside (its client area, the window manager's frame
+    // left out) stands on the desktop, in logical pixels, and putting it
+    // there, with the frame drawn around it. A window put back where it was
+    // read stands where it stood, whatever frame the window manager draws.
+    virtual QRect windowPlace(const QWidget *window) const = 0;
+    virtual void placeWindow(QWidget *window, const QRect &inside) = 0;
 };
 
 // Over Qt's own window handling, with what the session offers (see
@@ -63,6 +69,8 @@ public:
     bool stepsAsideInPlace() const override { return m_policy.stepAsideInPlace; }
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
+    QRect windowPlace(const QWidget *window) const override;
+    void placeWindow(QWidget *window, const QRect &inside) override;
 
     const WindowPolicy &policy() const { return m_policy; }
 

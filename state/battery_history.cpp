@@ -35,6 +35,7 @@ void BatteryHistory::load()
     m_storedOldest = inOrder.empty() ? 0 : inOrder.front().time;
 
     m_samples.insert(m_samples.begin(), inOrder.begin(), inOrder.end());
+    findConfirmedTime();
     dropOld(m_clock.secondsSinceEpoch());
     flushTimer.setInterval(kFlushEveryMilliseconds);
     flushTimer.setEnabled(true);
@@ -58,27 +59,59 @@ bool BatteryHistory::isDue(qint64 now, int acStatus) const
     return acStatus != last->acStatus || now - last->time >= kRecordEverySeconds;
 }
 
-void BatteryHistory::append(const HistorySample &sample)
+void BatteryHistory::append(const HistorySample &taken)
 {
+    // A draw no line can hold is an unknown one; the rest of the sample stands.
+    HistorySample sample = taken;
+    if (!asStored(sample).drawKnown())
+        sample.watts = HistorySample::kUnknownDraw;
+    if (!isStorable(sample))
+        return;
     m_lastTaken = sample;
     const auto place = std::upper_bound(m_samples.begin(), m_samples.end(), sample, earlier);
     for (auto same = place; same != m_samples.begin() && (same - 1)->time == sample.time; --same) {
-        if (*(same - 1) == sample)
+        if (sameAsStored(*(same - 1), sample))
             return;
     }
-    const bool latest = place == m_samples.end();
+    const std::size_t index = std::size_t(place - m_samples.begin());
     m_samples.insert(place, sample);
     m_unwritten.push_back(sample);
-    if (latest)
+    if (confirms(index) && (!m_confirmedTime || sample.time > *m_confirmedTime)) {
+        m_confirmedTime = sample.time;
         dropOld(sample.time);
+    }
     emit changed();
 }
 
 qint64 BatteryHistory::keptFrom(qint64 now) const
 {
-    if (!m_samples.empty() && m_samples.back().time > now)
+    if (!m_confirmedTime)
         return std::numeric_limits<qint64>::min();
-    return now - kKeptSeconds;
+    return std::min(now, *m_confirmedTime) - kKeptSeconds;
+}
+
+bool BatteryHistory::confirms(std::size_t index) const
+{
+    const qint64 end = m_samples[index].time;
+    for (std::size_t i = index; i > 0 && !isGap(m_samples[i - 1], m_samples[i]);) {
+        --i;
+        if (end - m_samples[i].time >= kConfirmSeconds)
+            return true;
+    }
+    return false;
+}
+
+void BatteryHistory::findConfirmedTime()
+{
+    // One pass, each sample against the start of the stretch it ends.
+    m_confirmedTime.reset();
+    qint64 stretchFrom = 0;
+    for (std::size_t i = 0; i < m_samples.size(); ++i) {
+        if (i == 0 || isGap(m_samples[i - 1], m_samples[i]))
+            stretchFrom = m_samples[i].time;
+        if (m_samples[i].time - stretchFrom >= kConfirmSeconds)
+            m_confirmedTime = m_samples[i].time;
+    }
 }
 
 void BatteryHistory::dropOld(qint64 now)
@@ -109,8 +142,10 @@ void BatteryHistory::flush()
             // The store may have had samples of another program.
             const bool grown = !std::equal(m_samples.begin(), m_samples.end(), merged->begin(), merged->end());
             m_samples.assign(merged->begin(), merged->end());
-            if (grown)
+            if (grown) {
+                findConfirmedTime();
                 emit changed();
+            }
         }
     } else if (!m_unwritten.empty()) {
         std::stable_sort(m_unwritten.begin(), m_unwritten.end(), earlier);
@@ -121,8 +156,11 @@ void BatteryHistory::flush()
     if (written) {
         m_unwritten.clear();
     } else if (!m_writeFailureTold) {
+        // Once a run: the flush is tried again every few minutes.
         m_writeFailureTold = true;
-        std::fprintf(stderr, "ampelle: cannot write the battery history; this run's history is kept in memory\n");
+        const QString why = m_store.writeProblem();
+        std::fprintf(stderr, "ampelle: cannot write the battery history%s; this run's history is kept in memory\n",
+            why.isEmpty() ? "" : qPrintable(QStringLiteral(" (%1)").arg(why)));
     }
 }
 

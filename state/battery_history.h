@@ -18,10 +18,16 @@ class Clock;
 // keeps them between runs. Writing is batched: an append only adds to
 // memory, and the flush timer (or a flush at exit) writes what is new.
 //
-// Nothing recorded is let go but for its age, and age is judged only by a
-// clock that is not behind the history: samples later than the clock (taken
-// while it was ahead, or before it was set back) are kept, and a clock set
-// back records on, its samples going in among the others in time order.
+// Nothing recorded is let go but for its age, and age is judged against a
+// time that one wrong reading of the clock cannot move: the latest time the
+// history has confirmed, that of a sample which ends kConfirmSeconds of
+// recording without a gap (samples a minute apart, on one clock), and never
+// a time later than the clock. A clock read days ahead for a moment leaves
+// one sample there, which confirms nothing; a machine that was off for days
+// confirms its new time within minutes of running. Samples later than the
+// clock (taken while it was ahead, or before it was set back) are kept, and
+// a clock set back records on, its samples going in among the others in time
+// order.
 class BatteryHistory : public QObject {
     Q_OBJECT
 
@@ -50,11 +56,14 @@ public:
     // The file is rewritten without the samples past the kept week once it
     // holds this much more than the week.
     static constexpr qint64 kRewriteSlackSeconds = 24 * 3600;
+    // How long the clock must have been recorded without a gap before its
+    // time counts for the age of the samples.
+    static constexpr qint64 kConfirmSeconds = 10 * 60;
 
     BatteryHistory(HistoryStore &store, Clock &clock);
 
     // Reads what earlier runs stored, in time order; samples older than the
-    // kept week are dropped when the clock is not behind the latest. A file
+    // kept week, counted back from the confirmed time, are dropped. A file
     // out of order is rewritten in order at the next flush. A problem with
     // the file is told in one line on standard error. Starts the flush
     // timer. Called once, before the first append.
@@ -66,8 +75,10 @@ public:
     // clock stands before that sample (it was set back).
     bool isDue(qint64 now, int acStatus) const;
     // Adds a sample, in memory only, in its place by time, and lets go of
-    // those older than the kept week when it is the latest. A sample the
-    // history holds already is not taken twice.
+    // those older than the kept week when it confirms a later time. A sample
+    // the history holds already (as the store would hold it) is not taken
+    // twice, nor one whose values no line of the store can hold; a draw no
+    // line can hold counts as unknown.
     void append(const HistorySample &sample);
     // Writes the samples not stored yet: added at the end of the store, or,
     // when the stored history is due to lose its old samples or to be put
@@ -95,18 +106,25 @@ signals:
     void changed();
 
 private:
-    // Lets go of the samples older than the kept week at `now`, unless the
-    // history holds samples later than `now`.
+    // Lets go of the samples older than the kept week at `now`.
     void dropOld(qint64 now);
-    // The oldest time the kept week reaches back to at `now`; the earliest
-    // time of all while the clock is behind the history.
+    // The oldest time the kept week reaches back to at `now`, counted from
+    // the confirmed time when the clock is beyond it; the earliest time of
+    // all while the history has confirmed none.
     qint64 keptFrom(qint64 now) const;
+    // Whether the sample at `index` ends kConfirmSeconds of recording
+    // without a gap.
+    bool confirms(std::size_t index) const;
+    // The latest confirmed time of all the samples.
+    void findConfirmedTime();
 
     HistoryStore &m_store;
     Clock &m_clock;
     Samples m_samples;
     // The samples the store does not have yet.
     std::vector<HistorySample> m_unwritten;
+    // The latest time the samples confirm; none while they confirm none.
+    std::optional<qint64> m_confirmedTime;
     // The sample this run took last; the next one is due from it.
     std::optional<HistorySample> m_lastTaken;
     // The store holds samples past the kept week, or out of order.

@@ -1,11 +1,14 @@
 #include "state/painted_icon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ampelle {
 
@@ -38,10 +41,28 @@ public:
         return QPixmap::fromImage(image);
     }
 
+    // The sizes named, and each of them at the device pixel ratio of every
+    // screen: a tray that copies the icon's pixels (a StatusNotifierItem
+    // host) then finds the size it draws at a scale factor too, rather than
+    // scaling one of another size.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
+        QList<qreal> ratios{1.0};
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            if (!ratios.contains(screen->devicePixelRatio()))
+                ratios.append(screen->devicePixelRatio());
+        }
+        QList<int> pixels;
+        for (qreal ratio : ratios) {
+            for (int s : m_sizes) {
+                const int device = int(std::lround(s * ratio));
+                if (!pixels.contains(device))
+                    pixels.append(device);
+            }
+        }
+        std::sort(pixels.begin(), pixels.end());
         QList<QSize> sizes;
-        for (int s : m_sizes)
+        for (int s : pixels)
             sizes.append(QSize(s, s));
         return sizes;
     }

@@ -41,6 +41,13 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <translation>ampelle: Die Anzeige kann nicht geöffnet werden: %1; Ampelle braucht eine X11-Sitzung
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt hat keine Plattform &quot;%1&quot;; vorhanden sind: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -74,6 +81,72 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Akku vollständig geladen</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Bereitschaft beginnt in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Hybrider Standby beginnt in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Ruhezustand beginnt in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Der Rechner schaltet sich in %1 aus, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Der kritische Befehl läuft in %1, sofern das Netzteil nicht angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>das System lässt es nicht zu (logind antwortet „%1“)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Bereitschaft nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Hybrider Standby nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Ruhezustand nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Ausschalten nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Der kritische Befehl konnte nicht ausgeführt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -95,6 +168,46 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>läuft bereits auf dieser Anzeige, wird aber gerade beendet und hat sein Statusfenster nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>kann nicht für nur eine Instanz sorgen: %1, wo ihre Sperrdatei läge; startet trotzdem</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: Akkustatus unbekannt</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, Netzbetrieb</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, wird geladen</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% im Akkubetrieb, noch %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% im Akkubetrieb, noch %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% im Akkubetrieb, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% im Akkubetrieb</translation>
     </message>
 </context>
 <context>
@@ -273,7 +386,7 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Auslösen ab:</translation>
+        <translation>Auslösen bei höchstens:</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -469,98 +582,6 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Debug-Prozentwert</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Bereitschaft in %1, sofern das Netzteil nicht angeschlossen wird</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Hybrider Standby in %1, sofern das Netzteil nicht angeschlossen wird</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Ruhezustand in %1, sofern das Netzteil nicht angeschlossen wird</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Ausschalten in %1, sofern das Netzteil nicht angeschlossen wird</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Kritischer Befehl in %1, sofern das Netzteil nicht angeschlossen wird</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>das System lässt es nicht zu (logind antwortet „%1“)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>Bereitschaft nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>Hybrider Standby nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>Ruhezustand nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>Ausschalten nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>Der kritische Befehl konnte nicht ausgeführt werden: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Akku vollständig geladen</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: Akkustatus unbekannt</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%, Netzbetrieb</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%, wird geladen</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1% im Akkubetrieb, noch %2, %3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1% im Akkubetrieb, noch %2</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1% im Akkubetrieb, %2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1% im Akkubetrieb</translation>
     </message>
 </context>
 <context>

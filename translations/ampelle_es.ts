@@ -42,6 +42,13 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <translation>ampelle: no se puede abrir la pantalla: %1; Ampelle necesita una sesión X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt no tiene la plataforma &quot;%1&quot;; tiene: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -75,6 +82,72 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Batería completamente cargada</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Suspensión en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Suspensión híbrida en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernación en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Apagado en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Orden crítica en %1 salvo que se conecte el cargador</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>el sistema no lo permite (logind responde «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>No se pudo suspender: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>No se pudo iniciar la suspensión híbrida: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>No se pudo hibernar: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>No se pudo apagar: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>No se pudo ejecutar la orden crítica: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -96,6 +169,46 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>ya se está ejecutando en esta pantalla, pero se está cerrando y no ha mostrado su ventana de estado</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>no se puede mantener una sola instancia: %1, donde estaría su bloqueo; se inicia de todos modos</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: estado de la batería desconocido</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, conectado a la red</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, cargando</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% con batería, quedan %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% con batería, quedan %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% con batería, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% con batería</translation>
     </message>
 </context>
 <context>
@@ -469,99 +582,7 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Porcentaje de depuración</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 segundo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Suspensión en %1 salvo que se conecte el cargador</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Suspensión híbrida en %1 salvo que se conecte el cargador</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Hibernación en %1 salvo que se conecte el cargador</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Apagado en %1 salvo que se conecte el cargador</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Orden crítica en %1 salvo que se conecte el cargador</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>el sistema no lo permite (logind responde «%1»)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>No se pudo suspender: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>No se pudo iniciar la suspensión híbrida: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>No se pudo hibernar: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>No se pudo apagar: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>No se pudo ejecutar la orden crítica: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Batería completamente cargada</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: estado de la batería desconocido</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%, conectado a la red</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%, cargando</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1% con batería, quedan %2, %3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1% con batería, quedan %2</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1% con batería, %2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1% con batería</translation>
+        <translation>Depuración</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <translation>ampelle : impossible d&apos;ouvrir l&apos;affichage : %1 ; Ampelle a besoin d&apos;une session X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle : Qt n&apos;a pas de plateforme « %1 » ; il a : %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -74,6 +81,72 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Batterie complètement chargée</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Mise en veille dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Veille hybride dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernation dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Extinction dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Commande critique dans %1, sauf si le chargeur est branché</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>le système ne l&apos;autorise pas (logind répond « %1 »)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Impossible de mettre en veille : %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Impossible de lancer la veille hybride : %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Impossible de passer en hibernation : %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Impossible d&apos;éteindre : %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Impossible d&apos;exécuter la commande critique : %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -95,6 +168,46 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>déjà lancé sur cet écran, mais il est en train de se fermer et n&apos;a pas affiché sa fenêtre d&apos;état</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>impossible de s’en tenir à une seule instance : %1, là où serait son verrou ; démarrage quand même</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle : état de la batterie inconnu</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle : %1%, sur secteur</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle : %1%, en charge</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle : %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle : %1% sur batterie, %2 restantes, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle : %1% sur batterie, %2 restantes</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle : %1% sur batterie, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle : %1% sur batterie</translation>
     </message>
 </context>
 <context>
@@ -273,7 +386,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Agir à partir de :</translation>
+        <translation>Agir à ce niveau ou moins :</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -305,7 +418,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Run a command</source>
-        <translation>Exécuter une commande</translation>
+        <translation>Lancer une commande</translation>
     </message>
     <message>
         <source>The system does not allow this action now; Ampelle reports it if it cannot act.</source>
@@ -468,106 +581,14 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Pourcentage de débogage</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 seconde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Mise en veille dans %1, sauf si le chargeur est branché</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Veille hybride dans %1, sauf si le chargeur est branché</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Hibernation dans %1, sauf si le chargeur est branché</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Extinction dans %1, sauf si le chargeur est branché</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Commande critique dans %1, sauf si le chargeur est branché</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>le système ne l&apos;autorise pas (logind répond « %1 »)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>Impossible de mettre en veille : %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>Impossible de lancer la veille hybride : %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>Impossible de passer en hibernation : %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>Impossible d&apos;éteindre : %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>Impossible d&apos;exécuter la commande critique : %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Batterie complètement chargée</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle : état de la batterie inconnu</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle : %1%, sur secteur</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle : %1%, en charge</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle : %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle : %1% sur batterie, %2 restantes, %3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle : %1% sur batterie, %2 restantes</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle : %1% sur batterie, %2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle : %1% sur batterie</translation>
+        <translation>Débogage</translation>
     </message>
 </context>
 <context>
     <name>ampelle::frmSplash</name>
     <message>
         <source>Written by the Ampelle developers</source>
-        <translation>Écrit par les développeurs d&apos;Ampelle</translation>
+        <translation>Par les développeurs d&apos;Ampelle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -576,7 +597,7 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>About...</source>
         <extracomment>Typed out letter by letter in the About window&apos;s title band (121 pixels wide).</extracomment>
-        <translation>À propos…</translation>
+        <translation>Au sujet d&apos;Ampelle…</translation>
     </message>
     <message>
         <source>Initialising Application....</source>

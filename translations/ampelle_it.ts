@@ -42,6 +42,13 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <translation>ampelle: impossibile aprire lo schermo: %1; Ampelle richiede una sessione X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt non ha la piattaforma &quot;%1&quot;; ha: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -75,6 +82,72 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Batteria completamente carica</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Sospensione tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Sospensione ibrida tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Ibernazione tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Spegnimento tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Comando critico tra %1 se non si collega il caricabatterie</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>il sistema non lo consente (logind risponde «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Impossibile sospendere: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Impossibile avviare la sospensione ibrida: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Impossibile ibernare: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Impossibile spegnere: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Impossibile eseguire il comando critico: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -96,6 +169,46 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>già in esecuzione su questo schermo, ma sta terminando e non ha mostrato la sua finestra di stato</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>impossibile mantenere una sola istanza: %1, dove starebbe il suo blocco; avvio comunque</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: stato della batteria sconosciuto</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, alimentato da rete</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, in carica</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% a batteria, %2 rimanenti, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% a batteria, %2 rimanenti</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% a batteria, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% a batteria</translation>
     </message>
 </context>
 <context>
@@ -469,99 +582,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Percentuale di debug</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 secondo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n secondo</numerusform>
-            <numerusform>%n secondi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Sospensione tra %1 se non si collega il caricabatterie</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Sospensione ibrida tra %1 se non si collega il caricabatterie</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Ibernazione tra %1 se non si collega il caricabatterie</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Spegnimento tra %1 se non si collega il caricabatterie</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Comando critico tra %1 se non si collega il caricabatterie</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>il sistema non lo consente (logind risponde «%1»)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>Impossibile sospendere: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>Impossibile avviare la sospensione ibrida: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>Impossibile ibernare: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>Impossibile spegnere: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>Impossibile eseguire il comando critico: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Batteria completamente carica</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: stato della batteria sconosciuto</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%, alimentato da rete</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%, in carica</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1% a batteria, %2 rimanenti, %3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1% a batteria, %2 rimanenti</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1% a batteria, %2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1% a batteria</translation>
+        <translation>Debug</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle: ディスプレイを開けません: %1。Ampelle には X11 セッションが必要です
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt にプラットフォーム「%1」がありません。あるもの: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -74,6 +81,71 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>充電が完了しました</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>%1後にサスペンドします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>%1後にハイブリッドスリープします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>%1後にハイバネートします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>%1後に電源をオフにします (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>%1後に危険時のコマンドを実行します (充電器を接続すると中止)</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>システムが許可していません (logind の応答: 「%1」)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>サスペンドできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>ハイブリッドスリープを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>ハイバネートできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>電源をオフにできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>危険時のコマンドを実行できませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -95,6 +167,46 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>このディスプレイで既に実行中ですが、終了処理中のため状態ウィンドウを表示しませんでした</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>単一インスタンスを保てません: ロックを置くはずの場所で %1。そのまま起動します</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: バッテリーの状態は不明</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%、AC 電源</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%、充電中</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1%、バッテリー駆動、残り %2、%3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1%、バッテリー駆動、残り %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1%、バッテリー駆動、%2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1%、バッテリー駆動</translation>
     </message>
 </context>
 <context>
@@ -469,97 +581,6 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>デバッグ用の残量</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 秒</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n 秒</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>%1後にサスペンドします (充電器を接続すると中止)</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>%1後にハイブリッドスリープします (充電器を接続すると中止)</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>%1後にハイバネートします (充電器を接続すると中止)</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>%1後に電源をオフにします (充電器を接続すると中止)</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>%1後に危険時のコマンドを実行します (充電器を接続すると中止)</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>システムが許可していません (logind の応答: 「%1」)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>サスペンドできませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>ハイブリッドスリープを開始できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>ハイバネートできませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>電源をオフにできませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>危険時のコマンドを実行できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>充電が完了しました</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: バッテリーの状態は不明</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%、AC 電源</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%、充電中</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1%、バッテリー駆動、残り %2、%3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1%、バッテリー駆動、残り %2</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1%、バッテリー駆動、%2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1%、バッテリー駆動</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <translation>ampelle: kan het beeldscherm niet openen: %1; Ampelle heeft een X11-sessie nodig
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: Qt heeft geen platform &quot;%1&quot;; wel: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -74,6 +81,72 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Accu volledig opgeladen</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Pauzestand over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Hybride slaapstand over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Slaapstand over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Uitschakelen over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Kritieke opdracht over %1, tenzij de lader wordt aangesloten</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>het systeem staat het niet toe (logind antwoordt &apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Kan niet pauzeren: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Kan hybride slaapstand niet starten: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Kan slaapstand niet starten: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Kan niet uitschakelen: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Kan de kritieke opdracht niet uitvoeren: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -95,6 +168,46 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>draait al op dit scherm, maar wordt net afgesloten en heeft zijn statusvenster niet getoond</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>kan niet bij één instantie blijven: %1, waar de vergrendeling zou staan; start toch</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: accustatus onbekend</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, op netstroom</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, wordt opgeladen</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% op accu, nog %2, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% op accu, nog %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% op accu, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% op accu</translation>
     </message>
 </context>
 <context>
@@ -469,98 +582,6 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Debug Percentage</source>
         <translation>Debugpercentage</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 seconde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n seconden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Pauzestand over %1, tenzij de lader wordt aangesloten</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Hybride slaapstand over %1, tenzij de lader wordt aangesloten</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Slaapstand over %1, tenzij de lader wordt aangesloten</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Uitschakelen over %1, tenzij de lader wordt aangesloten</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Kritieke opdracht over %1, tenzij de lader wordt aangesloten</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>het systeem staat het niet toe (logind antwoordt &apos;%1&apos;)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>Kan niet pauzeren: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>Kan hybride slaapstand niet starten: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>Kan slaapstand niet starten: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>Kan niet uitschakelen: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>Kan de kritieke opdracht niet uitvoeren: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Accu volledig opgeladen</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: accustatus onbekend</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%, op netstroom</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%, wordt opgeladen</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1% op accu, nog %2, %3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1% op accu, nog %2</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1% op accu, %2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1% op accu</translation>
     </message>
 </context>
 <context>

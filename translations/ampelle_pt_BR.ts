@@ -41,6 +41,13 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <translation>ampelle: não foi possível abrir a tela: %1; o Ampelle precisa de uma sessão X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: o Qt não tem a plataforma &quot;%1&quot;; tem: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -74,6 +81,72 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Bateria totalmente carregada</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Suspendendo em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Suspensão híbrida em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Hibernando em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Desligando em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Comando crítico em %1, a menos que o carregador seja conectado</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>o sistema não permite (logind responde &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Não foi possível suspender: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Não foi possível iniciar a suspensão híbrida: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Não foi possível hibernar: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Não foi possível desligar: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Não foi possível executar o comando crítico: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -95,6 +168,46 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>já está em execução nesta tela, mas está sendo encerrado e não exibiu a janela de estado</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>não é possível manter uma única instância: %1, onde ficaria o seu bloqueio; iniciando mesmo assim</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: estado da bateria desconhecido</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, na tomada</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, carregando</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% na bateria, %2 restantes, %3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% na bateria, %2 restantes</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% na bateria, %2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% na bateria</translation>
     </message>
 </context>
 <context>
@@ -273,7 +386,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Act at or below:</source>
-        <translation>Agir a partir de:</translation>
+        <translation>Agir em ou abaixo de:</translation>
     </message>
     <message>
         <source>Warn for:</source>
@@ -468,99 +581,7 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Porcentagem de depuração</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 segundo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Suspendendo em %1, a menos que o carregador seja conectado</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Suspensão híbrida em %1, a menos que o carregador seja conectado</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Hibernando em %1, a menos que o carregador seja conectado</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Desligando em %1, a menos que o carregador seja conectado</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Comando crítico em %1, a menos que o carregador seja conectado</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>o sistema não permite (logind responde &quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>Não foi possível suspender: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>Não foi possível iniciar a suspensão híbrida: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>Não foi possível hibernar: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>Não foi possível desligar: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>Não foi possível executar o comando crítico: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Bateria totalmente carregada</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: estado da bateria desconhecido</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%, na tomada</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%, carregando</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1% na bateria, %2 restantes, %3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1% na bateria, %2 restantes</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1% na bateria, %2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1% na bateria</translation>
+        <translation>Depuração</translation>
     </message>
 </context>
 <context>

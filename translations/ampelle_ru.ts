@@ -41,6 +41,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle: не удаётся открыть дисплей: %1; для Ampelle нужен сеанс X11
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle: в Qt нет платформы «%1»; есть: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -74,6 +81,73 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>Батарея полностью заряжена</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>Ждущий режим через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>Гибридный спящий режим через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>Спящий режим через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>Выключение через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>Критическая команда через %1, если не подключить зарядное устройство</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>система не разрешает это (ответ logind: «%1»)</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>Не удалось перейти в ждущий режим: %1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>Не удалось перейти в гибридный спящий режим: %1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>Не удалось перейти в спящий режим: %1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>Не удалось выключить: %1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>Не удалось выполнить критическую команду: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -95,6 +169,46 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>уже запущена на этом дисплее, но завершает работу и не показала окно состояния</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>не удаётся сохранить единственный экземпляр: %1, где была бы его блокировка; запуск всё равно</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle: состояние батареи неизвестно</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle: %1%, питание от сети</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle: %1%, заряжается</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle: %1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle: %1% от батареи, осталось %2, %3 Вт</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle: %1% от батареи, осталось %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle: %1% от батареи, %2 Вт</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle: %1% от батареи</translation>
     </message>
 </context>
 <context>
@@ -285,7 +399,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Hybrid sleep</source>
-        <translation>Гибридный спящий режим</translation>
+        <translation>Гибридный сон</translation>
     </message>
     <message>
         <source>Hibernate</source>
@@ -468,100 +582,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Debug Percentage</source>
-        <translation>Отладочный процент</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 секунду</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n секунду</numerusform>
-            <numerusform>%n секунды</numerusform>
-            <numerusform>%n секунд</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>Ждущий режим через %1, если не подключить зарядное устройство</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>Гибридный спящий режим через %1, если не подключить зарядное устройство</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>Спящий режим через %1, если не подключить зарядное устройство</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>Выключение через %1, если не подключить зарядное устройство</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>Критическая команда через %1, если не подключить зарядное устройство</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>система не разрешает это (ответ logind: «%1»)</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>Не удалось перейти в ждущий режим: %1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>Не удалось перейти в гибридный спящий режим: %1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>Не удалось перейти в спящий режим: %1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>Не удалось выключить: %1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>Не удалось выполнить критическую команду: %1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>Батарея полностью заряжена</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle: состояние батареи неизвестно</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle: %1%, питание от сети</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle: %1%, заряжается</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle: %1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle: %1% от батареи, осталось %2, %3 Вт</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle: %1% от батареи, осталось %2</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle: %1% от батареи, %2 Вт</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle: %1% от батареи</translation>
+        <translation>Отладка</translation>
     </message>
 </context>
 <context>

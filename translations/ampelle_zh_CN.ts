@@ -40,6 +40,13 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <translation>ampelle：无法打开显示器：%1；Ampelle 需要 X11 会话
 </translation>
     </message>
+    <message>
+        <source>ampelle: Qt has no platform &quot;%1&quot;; it has: %2
+</source>
+        <extracomment>%1 is the platform asked for with -platform or QT_QPA_PLATFORM, %2 the list of those Qt has.</extracomment>
+        <translation>ampelle：Qt 没有平台“%1”；现有：%2
+</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -73,6 +80,71 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::ChargedNote</name>
+    <message>
+        <source>Battery Fully Charged</source>
+        <translation>电池已充满</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::CriticalCountdown</name>
+    <message>
+        <source>1 second</source>
+        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
+        <translation>1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Suspending in %1 unless the charger is plugged in</source>
+        <translation>%1后挂起，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
+        <translation>%1后进入混合睡眠，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Hibernating in %1 unless the charger is plugged in</source>
+        <translation>%1后休眠，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Powering off in %1 unless the charger is plugged in</source>
+        <translation>%1后关机，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>Running the critical command in %1 unless the charger is plugged in</source>
+        <translation>%1后运行临界命令，除非接上充电器</translation>
+    </message>
+    <message>
+        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
+        <translation>系统不允许此操作（logind 的回答为“%1”）</translation>
+    </message>
+    <message>
+        <source>Could not suspend: %1</source>
+        <translation>无法挂起：%1</translation>
+    </message>
+    <message>
+        <source>Could not start hybrid sleep: %1</source>
+        <translation>无法进入混合睡眠：%1</translation>
+    </message>
+    <message>
+        <source>Could not hibernate: %1</source>
+        <translation>无法休眠：%1</translation>
+    </message>
+    <message>
+        <source>Could not power off: %1</source>
+        <translation>无法关机：%1</translation>
+    </message>
+    <message>
+        <source>Could not run the critical command: %1</source>
+        <translation>无法运行临界命令：%1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -94,6 +166,46 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>already running on this display, but it is ending and did not show its status window</source>
         <translation>已在此显示器上运行，但正在退出，未显示其状态窗口</translation>
+    </message>
+    <message>
+        <source>cannot keep to one instance: %1, where its lock would be; starting anyway</source>
+        <extracomment>A line on standard error after &quot;ampelle: &quot;; %1 tells whose the folder is.</extracomment>
+        <translation>无法保持单一实例：%1，即其锁所在之处；仍然启动</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::TrayLevel</name>
+    <message>
+        <source>Ampelle: battery status unknown</source>
+        <translation>Ampelle：电池状态未知</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, on mains power</source>
+        <translation>Ampelle：%1%，使用交流电源</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging</source>
+        <translation>Ampelle：%1%，正在充电</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%</source>
+        <translation>Ampelle：%1%</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
+        <translation>Ampelle：%1%，电池供电，剩余 %2，%3 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 left</source>
+        <translation>Ampelle：%1%，电池供电，剩余 %2</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery, %2 W</source>
+        <translation>Ampelle：%1%，电池供电，%2 W</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1% on battery</source>
+        <translation>Ampelle：%1%，电池供电</translation>
     </message>
 </context>
 <context>
@@ -468,97 +580,6 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>调试百分比</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>The time left before the critical action, after &quot;in&quot; (such as &quot;in 30 seconds&quot;).</extracomment>
-        <translation>1 秒</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n 秒</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Suspending in %1 unless the charger is plugged in</source>
-        <translation>%1后挂起，除非接上充电器</translation>
-    </message>
-    <message>
-        <source>Hybrid sleep in %1 unless the charger is plugged in</source>
-        <translation>%1后进入混合睡眠，除非接上充电器</translation>
-    </message>
-    <message>
-        <source>Hibernating in %1 unless the charger is plugged in</source>
-        <translation>%1后休眠，除非接上充电器</translation>
-    </message>
-    <message>
-        <source>Powering off in %1 unless the charger is plugged in</source>
-        <translation>%1后关机，除非接上充电器</translation>
-    </message>
-    <message>
-        <source>Running the critical command in %1 unless the charger is plugged in</source>
-        <translation>%1后运行临界命令，除非接上充电器</translation>
-    </message>
-    <message>
-        <source>the system does not allow it (logind answers &quot;%1&quot;)</source>
-        <translation>系统不允许此操作（logind 的回答为“%1”）</translation>
-    </message>
-    <message>
-        <source>Could not suspend: %1</source>
-        <translation>无法挂起：%1</translation>
-    </message>
-    <message>
-        <source>Could not start hybrid sleep: %1</source>
-        <translation>无法进入混合睡眠：%1</translation>
-    </message>
-    <message>
-        <source>Could not hibernate: %1</source>
-        <translation>无法休眠：%1</translation>
-    </message>
-    <message>
-        <source>Could not power off: %1</source>
-        <translation>无法关机：%1</translation>
-    </message>
-    <message>
-        <source>Could not run the critical command: %1</source>
-        <translation>无法运行临界命令：%1</translation>
-    </message>
-    <message>
-        <source>Battery Fully Charged</source>
-        <translation>电池已充满</translation>
-    </message>
-    <message>
-        <source>Ampelle: battery status unknown</source>
-        <translation>Ampelle：电池状态未知</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, on mains power</source>
-        <translation>Ampelle：%1%，使用交流电源</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%, charging</source>
-        <translation>Ampelle：%1%，正在充电</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1%</source>
-        <translation>Ampelle：%1%</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left, %3 W</source>
-        <translation>Ampelle：%1%，电池供电，剩余 %2，%3 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 left</source>
-        <translation>Ampelle：%1%，电池供电，剩余 %2</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery, %2 W</source>
-        <translation>Ampelle：%1%，电池供电，%2 W</translation>
-    </message>
-    <message>
-        <source>Ampelle: %1% on battery</source>
-        <translation>Ampelle：%1%，电池供电</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -46,10 +47,34 @@ struct Descriptor {
 
 } // namespace
 
+QString privateRuntimeFolder()
+{
+    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("ampelle-%1").arg(::geteuid()));
+    // Made for the user alone; one that is there already is checked by
+    // folderNotPrivate() before it is used.
+    ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
+    return folder;
+}
+
+QString folderNotPrivate(const QString &folder)
+{
+    struct stat found {};
+    if (::stat(QFile::encodeName(folder).constData(), &found) != 0)
+        return {};
+    if (found.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to user %2").arg(folder).arg(found.st_uid);
+    if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QStringLiteral("others may write in %1").arg(folder);
+    return {};
+}
+
 Knock askToShow(const QString &path, int answerWithinMs)
 {
     sockaddr_un address;
     if (!fillAddress(path, address))
+        return Knock::NobodyListens;
+    struct stat found {};
+    if (::lstat(address.sun_path, &found) == 0 && found.st_uid != ::geteuid())
         return Knock::NobodyListens;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.fd < 0)
@@ -57,6 +82,11 @@ Knock askToShow(const QString &path, int answerWithinMs)
     // Without blocking, a full backlog (a holder that has stopped taking
     // calls) is EAGAIN rather than a wait.
     if (::connect(socket.fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        return Knock::NobodyListens;
+    // The process that listens, as the system knows it.
+    ucred peer{};
+    socklen_t peerSize = sizeof peer;
+    if (::getsockopt(socket.fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 || peer.uid != ::geteuid())
         return Knock::NobodyListens;
     const qsizetype requestSize = qsizetype(std::strlen(kShowRequest));
     if (::send(socket.fd, kShowRequest, size_t(requestSize), MSG_NOSIGNAL) != requestSize)

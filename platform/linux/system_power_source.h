@@ -42,6 +42,7 @@ public:
     std::int32_t BatteryLifeTime() override { return inUse().BatteryLifeTime(); }
     double drawWatts() override { return inUse().drawWatts(); }
     bool heldAtChargeLimit() override { return inUse().heldAtChargeLimit(); }
+    PowerReading reading() override { return inUse().reading(); }
 
     // What the next read comes from, as told on stderr.
     QString nameInUse();

@@ -2,10 +2,25 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace ampelle {
+
+QString privateRuntimeFolder()
+{
+    // The user's own folder of local application data; its pipes are the
+    // user's alone whatever the folder.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return own.isEmpty() ? QDir::tempPath() : own;
+}
+
+QString folderNotPrivate(const QString &)
+{
+    return {};
+}
 
 Knock askToShow(const QString &path, int answerWithinMs)
 {

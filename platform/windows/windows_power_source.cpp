@@ -20,15 +20,30 @@ public:
 
     std::int16_t BatteryLifePercent() override { return read().BatteryLifePercent; }
 
-    std::int32_t BatteryLifeTime() override
+    std::int32_t BatteryLifeTime() override { return timeLeft(read().BatteryLifeTime); }
+
+    // One call to the system for the three values; a call that fails leaves
+    // them all empty.
+    PowerReading reading() override
     {
-        const DWORD seconds = read().BatteryLifeTime;
+        SYSTEM_POWER_STATUS status{};
+        PowerReading r;
+        if (!GetSystemPowerStatus(&status))
+            return r;
+        r.ac = status.ACLineStatus;
+        r.percent = status.BatteryLifePercent;
+        r.seconds = timeLeft(status.BatteryLifeTime);
+        return r;
+    }
+
+private:
+    static std::int32_t timeLeft(DWORD seconds)
+    {
         if (seconds > DWORD((std::numeric_limits<std::int32_t>::max)()))
             return kUnknownTime;
         return std::int32_t(seconds);
     }
 
-private:
     static SYSTEM_POWER_STATUS read()
     {
         SYSTEM_POWER_STATUS status{};

@@ -2,6 +2,7 @@
 #include "notify/frmMsg.h"
 #include "state/globals.h"
 #include "support/captured_stderr.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QFontMetrics>
@@ -24,9 +25,7 @@ constexpr qint16 kMains = PowerSource::kAcMains;
 // The main window after start-up with the critical action set to suspend
 // at 5 % after a countdown of three seconds (unless the test stores other
 // options), its messages recorded. The countdown's timer is driven by hand.
-struct Rig {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Rig : test::MeterFixture {
     std::unique_ptr<QSignalSpy> messages;
 
     explicit Rig(qint16 ac, qint16 percent, const QList<QPair<QString, QString>> &extras = {})
@@ -52,9 +51,9 @@ struct Rig {
     QStringList second(QByteArray *err = nullptr)
     {
         if (!err)
-            return raised([this] { main->tim_critical_Timer(); });
+            return raised([this] { main->criticalCountdown().tim_critical_Timer(); });
         test::CapturedStderr captured;
-        const QStringList texts = raised([this] { main->tim_critical_Timer(); });
+        const QStringList texts = raised([this] { main->criticalCountdown().tim_critical_Timer(); });
         *err = captured.text();
         return texts;
     }
@@ -93,12 +92,12 @@ private slots:
     {
         Rig rig(kBattery, 20);
         QVERIFY(rig.tick(kBattery, 6).isEmpty());
-        QVERIFY(!rig.main->criticalCountingDown());
+        QVERIFY(!rig.main->criticalCountdown().countingDown());
 
         // At the level, not only below it.
         QCOMPARE(rig.tick(kBattery, 5), QStringList{countdown(3)});
-        QVERIFY(rig.main->tim_critical.Enabled());
-        QCOMPARE(rig.main->tim_critical.Interval(), 1000);
+        QVERIFY(rig.main->criticalCountdown().tim_critical.Enabled());
+        QCOMPARE(rig.main->criticalCountdown().tim_critical.Interval(), 1000);
         // The strip has no seconds of its own: it stays until the countdown ends.
         QCOMPARE(rig.main->m_frmMsg.existing()->iTimMsg, 0);
         QCOMPARE(rig.second(), QStringList{countdown(2)});
@@ -116,7 +115,7 @@ private slots:
         // The last moment took a reading of its own.
         QCOMPARE(rig.env.power.refreshes, refreshesBefore + 1);
         QCOMPARE(rig.requests(), QList<Action>{Action::Suspend});
-        QVERIFY(!rig.main->tim_critical.Enabled());
+        QVERIFY(!rig.main->criticalCountdown().tim_critical.Enabled());
         QCOMPARE(rig.strip(), QString());
 
         // A designed message on the same strip is in the designed size.
@@ -167,16 +166,15 @@ private slots:
         QFETCH(QString, action);
         QFETCH(qint16, ac);
         QFETCH(qint16, percent);
-        test::TestEnvironment env;
-        env.power.set(kBattery, 20, 600);
+        test::MeterFixture fx;
+        fx.env.power.set(kBattery, 20, 600);
         if (!action.isEmpty())
-            env.storeExtra("CriticalAction", action);
-        FormHolder<frmMeter> main{[&env] { return new frmMeter(env.g); }};
-        main->tim_check_system2_Timer();
-        env.power.set(ac, percent, 600);
-        main->tim_check_system2_Timer();
-        QVERIFY(!main->criticalCountingDown());
-        QVERIFY(!main->tim_critical.Enabled());
+            fx.env.storeExtra("CriticalAction", action);
+        fx.main->tim_check_system2_Timer();
+        fx.env.power.set(ac, percent, 600);
+        fx.main->tim_check_system2_Timer();
+        QVERIFY(!fx.main->criticalCountdown().countingDown());
+        QVERIFY(!fx.main->criticalCountdown().tim_critical.Enabled());
     }
 
     // Mains power at any moment of the countdown, the last one included
@@ -204,7 +202,7 @@ private slots:
         rig.tick(kBattery, 5);
         for (int i = 0; i < secondsRun; ++i)
             rig.second();
-        QVERIFY(rig.main->criticalCountingDown());
+        QVERIFY(rig.main->criticalCountdown().countingDown());
 
         if (atLastReading) {
             // The last tick of the monitor and the countdown's latest
@@ -217,14 +215,14 @@ private slots:
             rig.env.power.acStatus = kMains;
             rig.second();
         }
-        QVERIFY(!rig.main->criticalCountingDown());
-        QVERIFY(!rig.main->tim_critical.Enabled());
+        QVERIFY(!rig.main->criticalCountdown().countingDown());
+        QVERIFY(!rig.main->criticalCountdown().tim_critical.Enabled());
         QCOMPARE(rig.strip(), QString());
         // Later seconds (a tick already queued) do nothing either.
         rig.second();
         rig.tick(kMains, 6);
         QVERIFY(rig.requests().isEmpty());
-        QVERIFY(rig.main->bCriticalArmed);
+        QVERIFY(rig.main->criticalCountdown().armed());
 
         // Armed again: the next discharge to the level counts down anew.
         rig.env.power.onRefresh = nullptr;
@@ -243,13 +241,13 @@ private slots:
         // however long it goes on.
         for (qint16 percent : {5, 4, 3, 2, 1, 0})
             QVERIFY(rig.tick(kBattery, percent).isEmpty());
-        QVERIFY(!rig.main->criticalCountingDown());
+        QVERIFY(!rig.main->criticalCountdown().countingDown());
         QCOMPARE(rig.requests().size(), 1);
 
         // Mains power for a moment re-arms it; the next discharge acts once.
         rig.tick(kMains, 3);
         rig.tick(kBattery, 3);
-        QVERIFY(rig.main->criticalCountingDown());
+        QVERIFY(rig.main->criticalCountdown().countingDown());
         for (int i = 0; i < 3; ++i)
             rig.second();
         QCOMPARE(rig.requests().size(), 2);
@@ -295,7 +293,7 @@ private slots:
         Rig rig(kBattery, 20);
         rig.env.powerActions.answers[Action::Suspend] = answer;
         rig.env.powerActions.failure = failure.toStdString();
-        QSignalSpy done(rig.main.existing(), &frmMeter::criticalActionDone);
+        QSignalSpy done(&rig.main->criticalCountdown(), &CriticalCountdown::actionDone);
         rig.tick(kBattery, 5);
         rig.second();
         rig.second();

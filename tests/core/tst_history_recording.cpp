@@ -1,6 +1,7 @@
 #include "core/frmMeter.h"
 #include "state/battery_history.h"
 #include "state/globals.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QTest>
@@ -9,9 +10,7 @@ using namespace ampelle;
 
 namespace {
 
-struct Rig {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Rig : test::MeterFixture {
 
     Rig()
     {
@@ -111,12 +110,11 @@ private slots:
 
     void startUpReadsTheEarlierRuns()
     {
-        test::TestEnvironment env;
-        env.historyStore.onLoad.samples = {{env.clock.now - 120, 60, 1, -1}, {env.clock.now - 60, 61, 1, -1}};
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main.get();
-        QCOMPARE(env.g.history->samples().size(), std::size_t(2));
-        QCOMPARE(env.g.history->latest()->percent, 61);
+        test::MeterFixture fx;
+        fx.env.historyStore.onLoad.samples = {{fx.env.clock.now - 120, 60, 1, -1}, {fx.env.clock.now - 60, 61, 1, -1}};
+        fx.main.get();
+        QCOMPARE(fx.env.g.history->samples().size(), std::size_t(2));
+        QCOMPARE(fx.env.g.history->latest()->percent, 61);
     }
 };
 

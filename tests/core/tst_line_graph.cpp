@@ -1,6 +1,7 @@
 #include "core/frmMeter.h"
 #include "graph/frmGraph.h"
 #include "splash/frmSplash.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -12,9 +13,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Ampelle - Battery History");
 
-struct Rig {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Rig : test::MeterFixture {
 
     explicit Rig(const char *stored = nullptr)
     {

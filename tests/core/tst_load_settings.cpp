@@ -5,6 +5,7 @@
 #include "support/captured_stderr.h"
 #include "support/file_watch.h"
 #include "support/full_disk.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -43,31 +44,30 @@ class TestLoadSettings : public QObject {
 private slots:
     void emptyStoreGivesEveryDefault()
     {
-        test::TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
+        test::MeterFixture fx;
+        fx.main->LoadSettings();
 
-        QVERIFY(!main->mPopLineGraph->isChecked());
-        QCOMPARE(main->DisplaySwitch, qint16(0));
-        QCOMPARE(main->DisplayCritical, qint16(0));
-        QCOMPARE(main->DisplayDuration, QStringLiteral("3"));
-        QCOMPARE(main->BatteryFull, QStringLiteral("97"));
-        QCOMPARE(main->BatteryCritical, QStringLiteral("10"));
-        QCOMPARE(env.g.iFlashMessage, qint16(0));
-        QCOMPARE(env.g.iMessageTransparency, qint16(50));
-        QCOMPARE(main->ColourDrainBackground, QStringLiteral("ffffff"));
-        QCOMPARE(main->ColourDrainOutline, QStringLiteral("ff0000"));
-        QCOMPARE(main->ColourDrainFill, QStringLiteral("00ff00"));
-        QCOMPARE(main->ColourDrainText, QStringLiteral("000000"));
-        QCOMPARE(main->ColourChargeBackground, QStringLiteral("ffffff"));
-        QCOMPARE(main->ColourChargeOutline, QStringLiteral("404000"));
-        QCOMPARE(main->ColourChargeFill, QStringLiteral("00ff00"));
-        QCOMPARE(main->ColourChargeText, QStringLiteral("000000"));
-        QCOMPARE(main->DisableTransparency, qint16(0));
-        QCOMPARE(env.g.iFadeMeter, qint16(0));
-        QCOMPARE(env.g.iMeterRight, qint16(0));
+        QVERIFY(!fx.main->mPopLineGraph->isChecked());
+        QCOMPARE(fx.main->DisplaySwitch, qint16(0));
+        QCOMPARE(fx.main->DisplayCritical, qint16(0));
+        QCOMPARE(fx.main->DisplayDuration, QStringLiteral("3"));
+        QCOMPARE(fx.main->BatteryFull, QStringLiteral("97"));
+        QCOMPARE(fx.main->BatteryCritical, QStringLiteral("10"));
+        QCOMPARE(fx.env.g.iFlashMessage, qint16(0));
+        QCOMPARE(fx.env.g.iMessageTransparency, qint16(50));
+        QCOMPARE(fx.main->ColourDrainBackground, QStringLiteral("ffffff"));
+        QCOMPARE(fx.main->ColourDrainOutline, QStringLiteral("ff0000"));
+        QCOMPARE(fx.main->ColourDrainFill, QStringLiteral("00ff00"));
+        QCOMPARE(fx.main->ColourDrainText, QStringLiteral("000000"));
+        QCOMPARE(fx.main->ColourChargeBackground, QStringLiteral("ffffff"));
+        QCOMPARE(fx.main->ColourChargeOutline, QStringLiteral("404000"));
+        QCOMPARE(fx.main->ColourChargeFill, QStringLiteral("00ff00"));
+        QCOMPARE(fx.main->ColourChargeText, QStringLiteral("000000"));
+        QCOMPARE(fx.main->DisableTransparency, qint16(0));
+        QCOMPARE(fx.env.g.iFadeMeter, qint16(0));
+        QCOMPARE(fx.env.g.iMeterRight, qint16(0));
         // Loading reads and never writes.
-        QVERIFY(!env.stored("DisplaySwitch").has_value());
+        QVERIFY(!fx.env.stored("DisplaySwitch").has_value());
     }
 
     void numberCopiesAreRounded_data()
@@ -91,37 +91,35 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, loaded);
-        test::TestEnvironment env;
+        test::MeterFixture fx;
         for (const StoredSetting &entry : kSettings) {
             if (entry.kind == OptionKind::Flag || entry.kind == OptionKind::Int16)
-                env.store(entry.key, text);
+                fx.env.store(entry.key, text);
         }
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
+        fx.main->LoadSettings();
 
         auto expected = [&](Setting id) {
             return qint16(loaded == -999 ? QString(storedSetting(id).defaultText).toInt() : loaded);
         };
-        QCOMPARE(main->DisplaySwitch, expected(Setting::DisplaySwitch));
-        QCOMPARE(main->DisplayCritical, expected(Setting::DisplayCritical));
-        QCOMPARE(env.g.iFlashMessage, expected(Setting::FlashMessage));
-        QCOMPARE(env.g.iMessageTransparency, expected(Setting::MessageTransparency));
-        QCOMPARE(main->DisableTransparency, expected(Setting::DisableTransparency));
-        QCOMPARE(env.g.iFadeMeter, expected(Setting::FadeMeter));
-        QCOMPARE(env.g.iMeterRight, expected(Setting::MeterRight));
+        QCOMPARE(fx.main->DisplaySwitch, expected(Setting::DisplaySwitch));
+        QCOMPARE(fx.main->DisplayCritical, expected(Setting::DisplayCritical));
+        QCOMPARE(fx.env.g.iFlashMessage, expected(Setting::FlashMessage));
+        QCOMPARE(fx.env.g.iMessageTransparency, expected(Setting::MessageTransparency));
+        QCOMPARE(fx.main->DisableTransparency, expected(Setting::DisableTransparency));
+        QCOMPARE(fx.env.g.iFadeMeter, expected(Setting::FadeMeter));
+        QCOMPARE(fx.env.g.iMeterRight, expected(Setting::MeterRight));
     }
 
     void textCopiesAreKeptAsStored()
     {
-        test::TestEnvironment env;
-        env.store("DisplayDuration", " 5.5");
-        env.store("BatteryFull", "97.5");
-        env.store("ColourDrainOutline", "FF00zz");
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
-        QCOMPARE(main->DisplayDuration, QStringLiteral(" 5.5"));
-        QCOMPARE(main->BatteryFull, QStringLiteral("97.5"));
-        QCOMPARE(main->ColourDrainOutline, QStringLiteral("FF00zz"));
+        test::MeterFixture fx;
+        fx.env.store("DisplayDuration", " 5.5");
+        fx.env.store("BatteryFull", "97.5");
+        fx.env.store("ColourDrainOutline", "FF00zz");
+        fx.main->LoadSettings();
+        QCOMPARE(fx.main->DisplayDuration, QStringLiteral(" 5.5"));
+        QCOMPARE(fx.main->BatteryFull, QStringLiteral("97.5"));
+        QCOMPARE(fx.main->ColourDrainOutline, QStringLiteral("FF00zz"));
     }
 
     void showGraphIsCheckedOnlyForOne_data()
@@ -140,33 +138,31 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, checked);
-        test::TestEnvironment env;
-        env.store("ShowGraph", text);
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
-        QCOMPARE(main->mPopLineGraph->isChecked(), checked);
+        test::MeterFixture fx;
+        fx.env.store("ShowGraph", text);
+        fx.main->LoadSettings();
+        QCOMPARE(fx.main->mPopLineGraph->isChecked(), checked);
     }
 
     void lineGraphToggleIsStoredAndSurvivesALoad()
     {
-        test::TestEnvironment env;
-        env.store("ShowGraph", "2");
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
-        QVERIFY(!main->mPopLineGraph->isChecked());
+        test::MeterFixture fx;
+        fx.env.store("ShowGraph", "2");
+        fx.main->LoadSettings();
+        QVERIFY(!fx.main->mPopLineGraph->isChecked());
 
-        main->mPopLineGraph_Click();
-        QVERIFY(main->mPopLineGraph->isChecked());
-        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("1"));
+        fx.main->mPopLineGraph_Click();
+        QVERIFY(fx.main->mPopLineGraph->isChecked());
+        QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("1"));
 
         // A fresh window (a restart) shows the stored state.
-        FormHolder<frmMeter> restarted([&] { return new frmMeter(env.g); });
+        FormHolder<frmMeter> restarted([&] { return new frmMeter(fx.env.g); });
         restarted->LoadSettings();
         QVERIFY(restarted->mPopLineGraph->isChecked());
 
-        main->mPopLineGraph_Click();
-        QVERIFY(!main->mPopLineGraph->isChecked());
-        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("0"));
+        fx.main->mPopLineGraph_Click();
+        QVERIFY(!fx.main->mPopLineGraph->isChecked());
+        QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("0"));
     }
 
     // A stored text that cannot be used as it is meant gets one line on
@@ -206,18 +202,17 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(QString, line);
-        test::TestEnvironment env;
-        env.store(key, text);
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main.get();
+        test::MeterFixture fx;
+        fx.env.store(key, text);
+        fx.main.get();
         QByteArray written;
         {
             test::CapturedStderr captured;
-            main->LoadSettings();
+            fx.main->LoadSettings();
             written = captured.text();
         }
         QCOMPARE(QString::fromLocal8Bit(written), line);
-        if (const QString *copy = colourCopy(*main.get(), key))
+        if (const QString *copy = colourCopy(*fx.main.get(), key))
             QCOMPARE(*copy, text);
     }
 
@@ -226,25 +221,24 @@ private slots:
     // stored as usual.
     void lineGraphToggleOnAFullDisk()
     {
-        test::TestEnvironment env;
-        env.store("ShowGraph", "0");
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
+        test::MeterFixture fx;
+        fx.env.store("ShowGraph", "0");
+        fx.main->LoadSettings();
         QByteArray written;
         {
             test::FullDisk full;
             test::CapturedStderr captured;
-            main->mPopLineGraph_Click();
+            fx.main->mPopLineGraph_Click();
             written = captured.text();
         }
-        QVERIFY(main->mPopLineGraph->isChecked());
+        QVERIFY(fx.main->mPopLineGraph->isChecked());
         QCOMPARE(written, QByteArray("ampelle: the settings store cannot be written; Show Line Graph is not saved\n"));
-        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("0"));
-        main->LoadSettings();
-        QVERIFY(!main->mPopLineGraph->isChecked());
+        QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("0"));
+        fx.main->LoadSettings();
+        QVERIFY(!fx.main->mPopLineGraph->isChecked());
 
-        main->mPopLineGraph_Click();
-        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("1"));
+        fx.main->mPopLineGraph_Click();
+        QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("1"));
     }
 
     // One showing of the settings dialog ended with Done: the dialog reads
@@ -297,15 +291,14 @@ private slots:
 
     void menuClickTogglesOnce()
     {
-        test::TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->LoadSettings();
-        main->mPopLineGraph->trigger();
-        QVERIFY(main->mPopLineGraph->isChecked());
-        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("1"));
-        main->mPopLineGraph->trigger();
-        QVERIFY(!main->mPopLineGraph->isChecked());
-        QCOMPARE(env.stored("ShowGraph"), QStringLiteral("0"));
+        test::MeterFixture fx;
+        fx.main->LoadSettings();
+        fx.main->mPopLineGraph->trigger();
+        QVERIFY(fx.main->mPopLineGraph->isChecked());
+        QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("1"));
+        fx.main->mPopLineGraph->trigger();
+        QVERIFY(!fx.main->mPopLineGraph->isChecked());
+        QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("0"));
     }
 };
 

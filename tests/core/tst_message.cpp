@@ -2,6 +2,7 @@
 #include "forms/clsAlphaBlend.h"
 #include "notify/frmMsg.h"
 #include "state/globals.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QGuiApplication>
@@ -18,9 +19,7 @@ using namespace ampelle;
 namespace {
 
 // The program after start-up, with the translucency helper in place.
-struct Program {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Program : test::MeterFixture {
 
     Program()
     {

@@ -1,5 +1,6 @@
 #include "core/frmMeter.h"
 #include "meter/frmMeter1.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QGuiApplication>
@@ -31,9 +32,7 @@ Painted paintedFrom(OleColour background, OleColour outline, OleColour fill, Ole
 // An opacity no procedure asks for, to tell a recorded value from none.
 constexpr qint16 kUnrecorded = 77;
 
-struct Fixture {
-    TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Fixture : test::MeterFixture {
     frmMeter *f = main.get();
     frmMeter1 *meter = f->m_frmMeter1.get();
     Painted design = painted(meter);

@@ -1,6 +1,7 @@
 #include "core/frmMeter.h"
 #include "meter/frmMeter1.h"
 #include "state/globals.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QGuiApplication>
@@ -13,9 +14,7 @@ namespace {
 
 // The program after start-up with pointer fading on, draining the battery.
 // The meter stands at the left edge, 25 pixels from it, 23 x 201 pixels.
-struct Rig {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Rig : test::MeterFixture {
 
     explicit Rig(qint16 percent, qint16 ac = 0, const QList<QPair<QString, QString>> &settings = {})
     {

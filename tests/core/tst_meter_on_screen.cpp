@@ -1,6 +1,7 @@
 #include "core/frmMeter.h"
 #include "meter/frmMeter1.h"
 #include "support/meter_edges.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QImage>
@@ -38,26 +39,25 @@ private slots:
     {
         QFETCH(int, side);
         QFETCH(QRect, after);
-        TestEnvironment env;
-        env.power.set(0, 80, 7200);
-        env.store(QStringLiteral("MeterRight"), side == 0 ? QStringLiteral("0") : QStringLiteral("1"));
-        env.screen.screen = QRect(0, 0, 1280, 800);
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        frmMeter *f = main.get();
+        test::MeterFixture fx;
+        fx.env.power.set(0, 80, 7200);
+        fx.env.store(QStringLiteral("MeterRight"), side == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        fx.env.screen.screen = QRect(0, 0, 1280, 800);
+        frmMeter *f = fx.main.get();
         f->tim_check_system2_Timer();
         frmMeter1 *m = f->m_frmMeter1.get();
         QVERIFY(m->Visible());
-        const TwipsRect before = toTwips(*env.screen.screen);
+        const TwipsRect before = toTwips(*fx.env.screen.screen);
         QCOMPARE(m->Left(), side == 0 ? leftEdgeLeft(before) : rightEdgeLeft(before));
         if (side == 2) {
             // Touched with fading off: from the right edge to the left one.
-            env.g.iFadeMeter = 0;
-            env.screen.pointer = m->geometry().topLeft() + QPoint(10, 100);
+            fx.env.g.iFadeMeter = 0;
+            fx.env.screen.pointer = m->geometry().topLeft() + QPoint(10, 100);
             m->Form_MouseMove(0, 0, 150, 1500);
             QCOMPARE(m->Left(), leftEdgeLeft(before));
         }
 
-        env.screen.screen = after;
+        fx.env.screen.screen = after;
         f->tim_check_system2_Timer();
         const TwipsRect now = toTwips(after);
         QCOMPARE(m->Left(), side == 1 ? rightEdgeLeft(now) : leftEdgeLeft(now));
@@ -99,10 +99,9 @@ private slots:
         QFETCH(QColor, text);
         QFETCH(int, fillTopRow);
 
-        TestEnvironment env;
-        env.power.set(charging ? 1 : 0, static_cast<std::int16_t>(percent), charging ? -1 : 7200);
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        frmMeter *f = main.get();
+        test::MeterFixture fx;
+        fx.env.power.set(charging ? 1 : 0, static_cast<std::int16_t>(percent), charging ? -1 : 7200);
+        frmMeter *f = fx.main.get();
         if (charging) {
             // The charge defaults, with a background of its own and a few
             // colours of their own, so every role shows in the picture.
@@ -110,6 +109,7 @@ private slots:
             f->ColourChargeFill = QStringLiteral("00c020");
             f->ColourChargeText = QStringLiteral("000080");
         }
+        f->takePowerReading();
         f->UpdatePowerStatus();
         f->ApplyMeterColours(charging);
         frmMeter1 *m = f->m_frmMeter1.get();

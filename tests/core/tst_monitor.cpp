@@ -2,11 +2,15 @@
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
 #include "splash/frmSplash.h"
+#include "state/battery_history.h"
 #include "state/globals.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <array>
 
 using namespace ampelle;
 
@@ -14,9 +18,7 @@ namespace {
 
 // The main window after start-up, over a scripted power source, with every
 // message it raises recorded in order.
-struct Rig {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Rig : test::MeterFixture {
     std::unique_ptr<QSignalSpy> messages;
 
     Rig(qint16 ac, qint16 percent, const QList<QPair<QString, QString>> &settings = {})
@@ -303,6 +305,52 @@ private slots:
         QCOMPARE(rig.meterAlpha(), std::optional<quint8>(51));
         rig.tick(0, 20);
         QCOMPARE(rig.meterAlpha(), std::optional<quint8>(204));
+    }
+
+    // A tick takes one reading of the power source and works from it: with
+    // every option beyond the design at work (the level in the tray, the
+    // critical action's countdown, the note when charged, the history), each
+    // value is asked for once per tick, also in a tick whose status cannot be
+    // read.
+    void aTickReadsThePowerSourceOnce()
+    {
+        test::MeterFixture fx;
+        ScriptedPowerSource &power = fx.env.power;
+        power.set(PowerSource::kAcBattery, 20, 3600);
+        power.watts = 9.0;
+        for (const auto &[key, text] : kAnnounceAll)
+            fx.env.store(key, text);
+        fx.env.storeExtra("TrayLevel", "1");
+        fx.env.storeExtra("CriticalAction", "suspend");
+        fx.env.storeExtra("ChargedNote", "1");
+        QSignalSpy messages(fx.main.get(), &frmMeter::messageShown);
+
+        const struct {
+            qint16 ac, percent;
+            bool fails;
+        } ticks[] = {{0, 20, false}, {0, 5, false}, {1, 90, false}, {1, 100, false}, {1, 100, true}, {0, 60, false}};
+        for (const auto &t : ticks) {
+            const std::array before{power.refreshes, power.acReads, power.percentReads, power.lifeTimeReads,
+                power.wattsReads, power.heldReads};
+            power.acStatus = t.ac;
+            power.percent = t.percent;
+            power.failAcStatus = t.fails;
+            fx.env.clock.now += 60;
+            fx.tick();
+            const std::array after{power.refreshes, power.acReads, power.percentReads, power.lifeTimeReads,
+                power.wattsReads, power.heldReads};
+            for (std::size_t i = 0; i < before.size(); ++i)
+                QCOMPARE(after[i], before[i] + 1);
+        }
+
+        // Each option did its work from that reading.
+        QStringList raised;
+        for (const QList<QVariant> &message : messages)
+            raised << message.at(0).toString();
+        QVERIFY(raised.contains(QStringLiteral("Suspending in 60 seconds unless the charger is plugged in")));
+        QVERIFY(raised.contains(QStringLiteral("Battery Fully Charged")));
+        QCOMPARE(fx.env.g.history->samples().size(), std::size_t(5));
+        QCOMPARE(fx.env.trayArea.icons().first()->tip, QStringLiteral("Ampelle: 60% on battery, 1:00 left, 9 W"));
     }
 
     void unreadableStatusEndsTheTickQuietly()

@@ -74,7 +74,9 @@ struct Program {
 
     // Started with the display given, or none, in a Wayland session when a
     // Wayland display is given.
-    void start(const QStringList &arguments, const QString &display = {}, const QString &waylandDisplay = {})
+    // QT_QPA_PLATFORM is left unset unless one is given.
+    void start(const QStringList &arguments, const QString &display = {}, const QString &waylandDisplay = {},
+        const QString &platform = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -87,6 +89,8 @@ struct Program {
             env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         }
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("AMPELLE_POWER_SUPPLY_DIR"), home.filePath(QStringLiteral("power_supply")));
@@ -149,36 +153,98 @@ private slots:
 
     void noDisplay_data()
     {
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("waylandDisplay");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("DISPLAY unset") << ""
+        QTest::newRow("DISPLAY unset") << QStringList() << ""
                                        << ""
                                        << "DISPLAY is not set";
-        QTest::newRow("no server") << ":4093"
+        QTest::newRow("no server") << QStringList() << ":4093"
                                    << ""
                                    << "no X server answers at \":4093\"";
-        QTest::newRow("not a display name") << "nowhere"
+        QTest::newRow("not a display name") << QStringList() << "nowhere"
                                             << ""
                                             << "\"nowhere\" is not a display name";
-        QTest::newRow("Wayland without XWayland") << ""
+        QTest::newRow("Wayland without XWayland") << QStringList() << ""
                                                   << "wayland-9"
                                                   << "DISPLAY is not set: this Wayland session has no XWayland";
+        // The display named on the command line is the one tried, with no
+        // DISPLAY set or over the one that is.
+        const QString none = QStringLiteral("no X server answers at \":4094\"");
+        QTest::newRow("-display, DISPLAY unset")
+            << QStringList{QStringLiteral("-display"), QStringLiteral(":4094")} << ""
+            << "" << none;
+        QTest::newRow("--display, DISPLAY unset")
+            << QStringList{QStringLiteral("--display"), QStringLiteral(":4094")} << ""
+            << "" << none;
+        QTest::newRow("--display=, DISPLAY unset") << QStringList{QStringLiteral("--display=:4094")} << ""
+                                                   << "" << none;
+        QTest::newRow("-display=, DISPLAY unset") << QStringList{QStringLiteral("-display=:4094")} << ""
+                                                  << "" << none;
+        QTest::newRow("--display= over DISPLAY") << QStringList{QStringLiteral("--display=:4094")} << "nowhere"
+                                                 << "" << none;
+        QTest::newRow("the last of two") << QStringList{QStringLiteral("-display"), QStringLiteral(":1"),
+            QStringLiteral("--display=:4094")}
+                                         << ""
+                                         << "" << none;
     }
 
     // One line and status 1, not an abort.
     void noDisplay()
     {
+        QFETCH(QStringList, arguments);
         QFETCH(QString, display);
         QFETCH(QString, waylandDisplay);
         QFETCH(QString, reason);
         Program program;
-        program.start({}, display, waylandDisplay);
+        program.start(arguments, display, waylandDisplay);
         QVERIFY(program.process.waitForFinished(20000));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(program.process.readAllStandardError()),
             QStringLiteral("ampelle: cannot open the display: %1; Ampelle needs an X11 session\n").arg(reason));
+        QCOMPARE(program.settings(), kSettings);
+    }
+
+    // A platform Qt has no plugin for: one line naming it and those there
+    // are, and status 1, not an abort.
+    void unknownPlatform_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("nosuch")} << ""
+                                   << "nosuch";
+        QTest::newRow("--platform") << QStringList{QStringLiteral("--platform"), QStringLiteral("nosuch")} << ""
+                                    << "nosuch";
+        QTest::newRow("QT_QPA_PLATFORM") << QStringList() << "nosuch"
+                                         << "nosuch";
+        QTest::newRow("-platform over QT_QPA_PLATFORM")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("nosuch")} << "offscreen"
+            << "nosuch";
+        QTest::newRow("with options") << QStringList{QStringLiteral("-platform"), QStringLiteral("nosuch:size=4x4")}
+                                      << ""
+                                      << "nosuch:size=4x4";
+        QTest::newRow("a list of unknown ones") << QStringList() << "nosuch;nothere"
+                                                << "nosuch;nothere";
+    }
+
+    void unknownPlatform()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, asked);
+        Program program;
+        program.start(arguments, {}, {}, environment);
+        QVERIFY(program.process.waitForFinished(20000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(program.process.readAllStandardError());
+        const QString start = QStringLiteral("ampelle: Qt has no platform \"%1\"; it has: ").arg(asked);
+        QVERIFY2(err.startsWith(start) && err.endsWith(u'\n') && err.count(u'\n') == 1, qPrintable(err));
+        const QStringList available = err.mid(start.size()).trimmed().split(QStringLiteral(", "));
+        QVERIFY2(available.contains(QStringLiteral("offscreen")), qPrintable(err));
         QCOMPARE(program.settings(), kSettings);
     }
 };

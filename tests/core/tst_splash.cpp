@@ -2,6 +2,7 @@
 #include "splash/frmSplash.h"
 #include "state/globals.h"
 #include "state/version.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -14,9 +15,7 @@ using namespace ampelle;
 namespace {
 
 // The program right after start-up, with its splash on screen.
-struct Program {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Program : test::MeterFixture {
 
     Program() { main.get(); }
 

@@ -1,5 +1,6 @@
 #include "core/frmMeter.h"
 #include "meter/frmMeter1.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QTest>
@@ -22,9 +23,7 @@ constexpr float kUntouchedTop = 600;
 constexpr int kUntouchedPercent = 33;
 const QString kUntouched = QStringLiteral("untouched");
 
-struct Fixture {
-    TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Fixture : test::MeterFixture {
     frmMeter *f = main.get();
     frmMeter1 *meter = f->m_frmMeter1.get();
 
@@ -124,6 +123,7 @@ private slots:
         fx.env.power.set(static_cast<std::int16_t>(ac), static_cast<std::int16_t>(percent), seconds);
         fx.f->iDebugPercent = static_cast<qint16>(debugPercent);
 
+        fx.f->takePowerReading();
         fx.f->UpdatePowerStatus();
 
         const Shown s = fx.shown();
@@ -135,12 +135,12 @@ private slots:
         QTEST(s.fillHeight, "fillHeight");
         QTEST(s.fillTop, "fillTop");
         QTEST(s.iPercent, "iPercent");
-        // The update does not show the meter, and reads every value afresh
-        // for each use.
+        // The update does not show the meter, and works from the one
+        // reading taken before it: each value was asked for once.
         QVERIFY(!fx.meter->Visible());
         QCOMPARE(fx.env.power.acReads, 1);
-        QCOMPARE(fx.env.power.percentReads, percent == 255 ? 1 : 2);
-        QCOMPARE(fx.env.power.lifeTimeReads, seconds == -1 ? 1 : 3);
+        QCOMPARE(fx.env.power.percentReads, 1);
+        QCOMPARE(fx.env.power.lifeTimeReads, 1);
     }
 
     void fillFollowsTheOutline()
@@ -150,6 +150,7 @@ private slots:
         Fixture fx;
         fx.meter->shpOutline->setGeometryTwips({40, 300, 255, 2000});
         fx.env.power.set(0, 25, 0);
+        fx.f->takePowerReading();
         fx.f->UpdatePowerStatus();
         QCOMPARE(fx.meter->shpPercent->Height(), 500.0f);
         QCOMPARE(fx.meter->shpPercent->Top(), 1810.0f);
@@ -159,8 +160,10 @@ private slots:
     {
         Fixture fx;
         fx.env.power.set(0, 80, 3600);
+        fx.f->takePowerReading();
         fx.f->UpdatePowerStatus();
         fx.env.power.set(0, 255, 1800);
+        fx.f->takePowerReading();
         fx.f->UpdatePowerStatus();
 
         const Shown s = fx.shown();
@@ -195,6 +198,7 @@ private slots:
         fx.env.power.failPercent = failing == QLatin1String("percent");
         fx.env.power.failLifeTime = failing == QLatin1String("time");
 
+        fx.f->takePowerReading();
         fx.f->UpdatePowerStatus();
 
         // The steps before the failing read keep their effect; nothing after

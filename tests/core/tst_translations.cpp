@@ -5,8 +5,10 @@
 #include "graph/frmGraph.h"
 #include "meter/frmMeter1.h"
 #include "notify/frmMsg.h"
+#include "platform/dialogs.h"
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -14,13 +16,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 
 using namespace ampelle;
@@ -95,6 +101,44 @@ QList<Overflow> cutOff(const QWidget *window)
                 report(label, text, wrapped.width(), room.width());
         } else if (fm.horizontalAdvance(text) > room.width()) {
             report(label, text, fm.horizontalAdvance(text), room.width());
+        }
+        // The ink of its lines, accents and descenders too, inside the
+        // label: a label clips what stands above or below it. Drawn as the
+        // label draws it, with room to spare above and below.
+        const int spare = label->height();
+        QImage image(label->width(), 3 * label->height(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setFont(label->font());
+            painter.setPen(Qt::black);
+            painter.drawText(
+                room.translated(0, spare), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), text);
+        }
+        int inkTop = image.height(), inkBottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (std::any_of(row, row + image.width(), [](QRgb p) { return qAlpha(p) > 0; })) {
+                inkTop = std::min(inkTop, y - spare);
+                inkBottom = y - spare;
+            }
+        }
+        if (inkBottom >= 0 && (inkTop < 0 || inkBottom >= label->height()))
+            report(label, text + QStringLiteral(" (cut above or below)"),
+                std::max(inkBottom + 1, label->height()) - std::min(inkTop, 0), label->height());
+    }
+    for (const QComboBox *combo : window->findChildren<QComboBox *>()) {
+        // Each item as the closed box shows it, in the field beside the arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int room
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        const QFontMetrics fm = combo->fontMetrics();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString item = combo->itemText(i);
+            if (fm.horizontalAdvance(item) > room)
+                report(combo, item, fm.horizontalAdvance(item), room);
         }
     }
     for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
@@ -226,7 +270,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, said);
         const Translations translations({language}, folders(), nullptr);
-        QCOMPARE(QCoreApplication::translate("ampelle::frmMeter", "%n seconds", nullptr, seconds), said);
+        QCOMPARE(QCoreApplication::translate("ampelle::CriticalCountdown", "%n seconds", nullptr, seconds), said);
     }
 
     // The settings dialog refuses in the user's language, in one sentence
@@ -289,8 +333,7 @@ private slots:
         QCOMPARE(translations.language(), language == QLatin1String("en") ? QString() : language);
         const bool english = translations.language().isEmpty();
 
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        test::MeterFixture fx;
         QList<Overflow> problems;
 
         // The status window and the meter, in each state of the power source.
@@ -298,25 +341,62 @@ private slots:
             std::int16_t ac, percent;
             std::int32_t seconds;
         } states[] = {{0, 80, 14400}, {1, 100, -1}, {255, 255, -1}};
-        main->Show();
-        main->m_frmMeter1.get()->Show();
+        fx.main->Show();
+        fx.main->m_frmMeter1.get()->Show();
         for (const auto &state : states) {
-            env.power.set(state.ac, state.percent, state.seconds);
-            main->UpdatePowerStatus();
-            problems += cutOff(main.get());
-            problems += cutOff(main->m_frmMeter1.get());
+            fx.env.power.set(state.ac, state.percent, state.seconds);
+            fx.main->takePowerReading();
+            fx.main->UpdatePowerStatus();
+            problems += cutOff(fx.main.get());
+            problems += cutOff(fx.main->m_frmMeter1.get());
         }
-        QCOMPARE(main->windowTitle() == QLatin1String("Laptop Power"), english);
-        QCOMPARE(menuTexts(main->mPopupSys).contains(QStringLiteral("&Settings")), english);
+        QCOMPARE(fx.main->windowTitle() == QLatin1String("Laptop Power"), english);
+        QCOMPARE(menuTexts(fx.main->mPopupSys).contains(QStringLiteral("&Settings")), english);
 
         // Each message the strip shows, at its longest.
         for (const QString &message : {meter("Warning: Low Battery (%1% remaining)").arg(100),
                  meter("Switched to Battery Power"), meter("Charging Battery..."), meter("Switched to Mains Power")}) {
-            main->ShowMessage(message, 3);
-            problems += cutOff(main->m_frmMsg.get());
+            fx.main->ShowMessage(message, 3);
+            problems += cutOff(fx.main->m_frmMsg.get());
         }
 
-        frmConfig *settings = main->m_frmConfig.get();
+        // The critical action's countdown, for every action, and the notice
+        // of a full battery.
+        for (const char *countdown :
+            {"Suspending in %1 unless the charger is plugged in", "Hybrid sleep in %1 unless the charger is plugged in",
+                "Hibernating in %1 unless the charger is plugged in",
+                "Powering off in %1 unless the charger is plugged in",
+                "Running the critical command in %1 unless the charger is plugged in"}) {
+            for (int seconds : {1, 2, 5, 21, 59, 3600}) {
+                const QString left = seconds == 1
+                    ? QCoreApplication::translate("ampelle::CriticalCountdown", "1 second")
+                    : QCoreApplication::translate("ampelle::CriticalCountdown", "%n seconds", nullptr, seconds);
+                fx.main->ShowNotice(QCoreApplication::translate("ampelle::CriticalCountdown", countdown).arg(left), 0);
+                problems += cutOff(fx.main->m_frmMsg.get());
+            }
+        }
+        fx.main->ShowNotice(QCoreApplication::translate("ampelle::ChargedNote", "Battery Fully Charged"), 3);
+        problems += cutOff(fx.main->m_frmMsg.get());
+
+        // The Debug item's input box: laid out to its prompt, its title in
+        // the title bar beside a window manager's buttons (four, each as
+        // wide as the bar is high) in a bold face.
+        {
+            const std::unique_ptr<QInputDialog> box = QtDialogs::makeInputBox(
+                meter("Enter percent remaining"), meter("Debug Percentage"), QStringLiteral("50"));
+            box->setObjectName(QStringLiteral("InputBox"));
+            box->adjustSize();
+            problems += cutOff(box.get());
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QFontMetrics fm(bold);
+            const int room = box->width() - 4 * (fm.height() + 8);
+            if (fm.horizontalAdvance(box->windowTitle()) > room)
+                problems.append({QStringLiteral("InputBox.title"), box->windowTitle(),
+                    fm.horizontalAdvance(box->windowTitle()), room});
+        }
+
+        frmConfig *settings = fx.main->m_frmConfig.get();
         settings->Show();
         problems += cutOff(settings);
         QCOMPARE(settings->windowTitle() == QLatin1String("Ampelle - Settings"), english);
@@ -324,8 +404,8 @@ private slots:
         // The start-up window and the About window, with the whole of the
         // text they type out.
         for (bool about : {false, true}) {
-            env.g.bAboutMode = about;
-            frmSplash *splash = main->m_frmSplash.get();
+            fx.env.g.bAboutMode = about;
+            frmSplash *splash = fx.main->m_frmSplash.get();
             splash->Show();
             splash->lblSplashWt->setCaption(splash->sSplashText);
             problems += cutOff(splash);
@@ -334,8 +414,9 @@ private slots:
 
         // The graph window lays itself out; at its designed size its top
         // row still has room for every text.
-        frmGraph *graph = main->m_frmGraph.get();
+        frmGraph *graph = fx.main->m_frmGraph.get();
         graph->Show();
+        problems += cutOff(graph);
         if (graph->minimumSizeHint().width() > 680)
             problems.append({QStringLiteral("frmGraph"), QString(), graph->minimumSizeHint().width(), 680});
         QCOMPARE(graph->windowTitle() == QLatin1String("Ampelle - Battery History"), english);

@@ -2,6 +2,7 @@
 #include "state/device_icon.h"
 #include "state/globals.h"
 #include "state/level_icon.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QTest>
@@ -16,9 +17,7 @@ constexpr qint16 kBattery = PowerSource::kAcBattery;
 constexpr qint16 kMains = PowerSource::kAcMains;
 constexpr qint16 kUnknown = PowerSource::kUnknown;
 
-struct Rig {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Rig : test::MeterFixture {
 
     explicit Rig(bool levelOn)
     {

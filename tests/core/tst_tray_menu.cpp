@@ -4,6 +4,7 @@
 #include "settings/frmConfig.h"
 #include "splash/frmSplash.h"
 #include "state/settings_keys.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -101,39 +102,36 @@ private slots:
     {
         QFETCH(float, x);
         QFETCH(QString, action);
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->setWindowState(Qt::WindowMinimized);
+        test::MeterFixture fx;
+        fx.main->setWindowState(Qt::WindowMinimized);
 
-        main->Form_MouseMove(0, 0, x, 300.0f);
+        fx.main->Form_MouseMove(0, 0, x, 300.0f);
 
         const bool shows = action == QLatin1String("show");
         const bool pops = action == QLatin1String("menu");
-        QCOMPARE(main->Visible(), shows);
-        QCOMPARE(main->windowState() == Qt::WindowNoState, shows);
-        QCOMPARE(env.screen.frontRequests(main.get()), shows || pops ? 1 : 0);
-        QCOMPARE(env.trayArea.popups, pops ? QList<QMenu *>{main->mPopupSys} : QList<QMenu *>{});
+        QCOMPARE(fx.main->Visible(), shows);
+        QCOMPARE(fx.main->windowState() == Qt::WindowNoState, shows);
+        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), shows || pops ? 1 : 0);
+        QCOMPARE(fx.env.trayArea.popups, pops ? QList<QMenu *>{fx.main->mPopupSys} : QList<QMenu *>{});
     }
 
     void doubleClickShowsTheWindowEachTime()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        test::MeterFixture fx;
         for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
-            main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
-        QVERIFY(main->Visible());
-        QCOMPARE(env.screen.frontRequests(main.get()), 3);
+            fx.main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
+        QVERIFY(fx.main->Visible());
+        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), 3);
     }
 
     void menuOffersEveryCommand()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        for (QAction *action : main->mPopupSys->actions()) {
+        test::MeterFixture fx;
+        for (QAction *action : fx.main->mPopupSys->actions()) {
             QVERIFY(action->isVisible());
             QVERIFY(action->isEnabled());
         }
-        QCOMPARE(captionsOf(main->mPopupSys), kMenuCaptions);
+        QCOMPARE(captionsOf(fx.main->mPopupSys), kMenuCaptions);
     }
 
     // Trays that show the icon's menu themselves (StatusNotifierItem hosts
@@ -152,15 +150,14 @@ private slots:
     void exportedMenu()
     {
         QFETCH(QString, item);
-        TestEnvironment env;
-        env.power.set(0, 80, 3600);
-        FormHolder<frmMeter> holder([&] { return new frmMeter(env.g); });
+        test::MeterFixture fx;
+        fx.env.power.set(0, 80, 3600);
         // Exit unloads the window, which stays in memory; through the holder
         // a later look would build a second one.
-        frmMeter *main = holder.get();
+        frmMeter *main = fx.main.get();
         main->tim_check_system2_Timer();
-        QCOMPARE(env.trayArea.icons().size(), 1);
-        QMenu *menu = env.trayArea.icons().first()->menu;
+        QCOMPARE(fx.env.trayArea.icons().size(), 1);
+        QMenu *menu = fx.env.trayArea.icons().first()->menu;
         QCOMPARE(menu, main->mPopupSys);
         QCOMPARE(captionsOf(menu), kMenuCaptions);
         QAction *chosen = menu->actions().at(kMenuCaptions.indexOf(item));
@@ -175,27 +172,27 @@ private slots:
                 }
             });
         }
-        env.dialogs.answers.push_back(QStringLiteral("12"));
+        fx.env.dialogs.answers.push_back(QStringLiteral("12"));
         chosen->trigger();
 
         QCOMPARE(dialogWasModal, item == QLatin1String("&Settings"));
-        QCOMPARE(env.g.bAboutMode, item == QLatin1String("About"));
+        QCOMPARE(fx.env.g.bAboutMode, item == QLatin1String("About"));
         if (item == QLatin1String("About"))
             QVERIFY(main->m_frmSplash.existing() && main->m_frmSplash.existing()->Visible());
         QCOMPARE(main->mPopLineGraph->isChecked(), item == QLatin1String("Show Line Graph"));
-        QCOMPARE(env.stored(key(Setting::ShowGraph)).value_or(QStringLiteral("0")),
+        QCOMPARE(fx.env.stored(key(Setting::ShowGraph)).value_or(QStringLiteral("0")),
             item == QLatin1String("Show Line Graph") ? QStringLiteral("1") : QStringLiteral("0"));
-        QCOMPARE(env.endProgramCalls, item == QLatin1String("E&xit") ? QList<int>{0} : QList<int>{});
-        QCOMPARE(env.dialogs.inputBoxes.size(), item == QLatin1String("Debug - Set Percentage") ? 1 : 0);
+        QCOMPARE(fx.env.endProgramCalls, item == QLatin1String("E&xit") ? QList<int>{0} : QList<int>{});
+        QCOMPARE(fx.env.dialogs.inputBoxes.size(), item == QLatin1String("Debug - Set Percentage") ? 1 : 0);
         QCOMPARE(main->iDebugPercent, item == QLatin1String("Debug - Set Percentage") ? qint16(12) : qint16(-1));
         // Nothing was popped up by the program on top of the tray's own menu.
-        QVERIFY(env.trayArea.popups.isEmpty());
+        QVERIFY(fx.env.trayArea.popups.isEmpty());
 
         if (item == QLatin1String("Show Line Graph")) {
             // Chosen again, the mark the tray shows goes off with the setting.
             chosen->trigger();
             QVERIFY(!menu->actions().at(2)->isChecked());
-            QCOMPARE(env.stored(key(Setting::ShowGraph)), QStringLiteral("0"));
+            QCOMPARE(fx.env.stored(key(Setting::ShowGraph)), QStringLiteral("0"));
         }
     }
 
@@ -204,65 +201,62 @@ private slots:
     // instead of opening it a second time at the pointer.
     void menuOpenedByTheTrayIsNotOpenedAgain()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
-        QMenu *menu = main->mPopupSys;
+        test::MeterFixture fx;
+        fx.env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
+        QMenu *menu = fx.main->mPopupSys;
         const QPoint openedAt = QCursor::pos() + QPoint(40, 30);
         menu->popup(openedAt);
         const QPoint where = menu->pos();
         QPoint whileWaiting;
         bool openWhileWaiting = false;
-        QTimer::singleShot(0, main.get(), [&] {
+        QTimer::singleShot(0, fx.main.get(), [&] {
             openWhileWaiting = menu->isVisible();
             whileWaiting = menu->pos();
-            menu->setActiveAction(main->mPopDebugPct);
+            menu->setActiveAction(fx.main->mPopDebugPct);
             QTest::keyClick(menu, Qt::Key_Return);
             menu->hide();
         });
-        env.dialogs.answers.push_back(QStringLiteral("7"));
-        main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
+        fx.env.dialogs.answers.push_back(QStringLiteral("7"));
+        fx.main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
         QVERIFY(openWhileWaiting);
         QCOMPARE(whileWaiting, where);
         // The handler of the item chosen from the tray's menu has run once.
-        QCOMPARE(env.dialogs.inputBoxes.size(), 1);
-        QCOMPARE(main->iDebugPercent, qint16(7));
+        QCOMPARE(fx.env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(fx.main->iDebugPercent, qint16(7));
     }
 
     void menuDismissedRunsNothing()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        test::MeterFixture fx;
         // The real service pops the menu up.
-        env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
+        fx.env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
         bool wasOpen = false;
-        QTimer::singleShot(0, main.get(), [&] {
-            wasOpen = main->mPopupSys->isVisible();
-            QTest::keyClick(main->mPopupSys, Qt::Key_Escape);
-            main->mPopupSys->hide();
+        QTimer::singleShot(0, fx.main.get(), [&] {
+            wasOpen = fx.main->mPopupSys->isVisible();
+            QTest::keyClick(fx.main->mPopupSys, Qt::Key_Escape);
+            fx.main->mPopupSys->hide();
         });
-        main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
+        fx.main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
         QVERIFY(wasOpen);
-        QVERIFY(!main->mPopupSys->isVisible());
-        QVERIFY(!env.g.bAboutMode);
-        QVERIFY(env.endProgramCalls.isEmpty());
-        QVERIFY(env.dialogs.inputBoxes.isEmpty());
+        QVERIFY(!fx.main->mPopupSys->isVisible());
+        QVERIFY(!fx.env.g.bAboutMode);
+        QVERIFY(fx.env.endProgramCalls.isEmpty());
+        QVERIFY(fx.env.dialogs.inputBoxes.isEmpty());
     }
 
     void menuItemChosenRunsItsHandler()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
-        QTimer::singleShot(0, main.get(), [&] {
-            main->mPopupSys->setActiveAction(main->mPopDebugPct);
-            QTest::keyClick(main->mPopupSys, Qt::Key_Return);
-            main->mPopupSys->hide();
+        test::MeterFixture fx;
+        fx.env.trayArea.answerMenu = [](QMenu *menu) { QtTrayService().popUpMenu(menu); };
+        QTimer::singleShot(0, fx.main.get(), [&] {
+            fx.main->mPopupSys->setActiveAction(fx.main->mPopDebugPct);
+            QTest::keyClick(fx.main->mPopupSys, Qt::Key_Return);
+            fx.main->mPopupSys->hide();
         });
-        env.dialogs.answers.push_back(QStringLiteral("12"));
-        main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
-        QCOMPARE(env.dialogs.inputBoxes.size(), 1);
-        QCOMPARE(main->iDebugPercent, qint16(12));
+        fx.env.dialogs.answers.push_back(QStringLiteral("12"));
+        fx.main->Form_MouseMove(0, 0, float(WM_RBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QCOMPARE(fx.env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(fx.main->iDebugPercent, qint16(12));
     }
 
     void debugProposal_data()
@@ -282,17 +276,16 @@ private slots:
         QFETCH(int, debugPercent);
         QFETCH(int, percent);
         QFETCH(QString, proposed);
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->iDebugPercent = qint16(debugPercent);
-        env.g.iPercent = qint16(percent);
+        test::MeterFixture fx;
+        fx.main->iDebugPercent = qint16(debugPercent);
+        fx.env.g.iPercent = qint16(percent);
 
-        main->mPopDebugPct_Click();
+        fx.main->mPopDebugPct_Click();
 
-        QCOMPARE(env.dialogs.inputBoxes.size(), 1);
-        QCOMPARE(env.dialogs.inputBoxes[0].text, QStringLiteral("Enter percent remaining"));
-        QCOMPARE(env.dialogs.inputBoxes[0].title, QStringLiteral("Debug Percentage"));
-        QCOMPARE(env.dialogs.inputBoxes[0].defaultText, proposed);
+        QCOMPARE(fx.env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(fx.env.dialogs.inputBoxes[0].text, QStringLiteral("Enter percent remaining"));
+        QCOMPARE(fx.env.dialogs.inputBoxes[0].title, QStringLiteral("Debug Percentage"));
+        QCOMPARE(fx.env.dialogs.inputBoxes[0].defaultText, proposed);
     }
 
     void debugAnswer_data()
@@ -315,14 +308,13 @@ private slots:
     {
         QFETCH(std::optional<QString>, answer);
         QFETCH(int, debugPercent);
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        main->iDebugPercent = 37;
-        env.dialogs.answers.push_back(answer);
+        test::MeterFixture fx;
+        fx.main->iDebugPercent = 37;
+        fx.env.dialogs.answers.push_back(answer);
 
-        main->mPopDebugPct_Click();
+        fx.main->mPopDebugPct_Click();
 
-        QCOMPARE(main->iDebugPercent, qint16(debugPercent));
+        QCOMPARE(fx.main->iDebugPercent, qint16(debugPercent));
     }
 
     void settingsDialog_data()
@@ -335,94 +327,91 @@ private slots:
     void settingsDialog()
     {
         QFETCH(bool, done);
-        TestEnvironment env;
-        env.store(key(Setting::ShowGraph), QStringLiteral("1"));
-        env.store(key(Setting::DisplaySwitch), QStringLiteral("1"));
-        env.store(key(Setting::BatteryFull), QStringLiteral("90"));
-        env.store(key(Setting::ColourDrainFill), QStringLiteral("123456"));
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        const QStringList before = settingCopies(*main.get(), env.g);
+        test::MeterFixture fx;
+        fx.env.store(key(Setting::ShowGraph), QStringLiteral("1"));
+        fx.env.store(key(Setting::DisplaySwitch), QStringLiteral("1"));
+        fx.env.store(key(Setting::BatteryFull), QStringLiteral("90"));
+        fx.env.store(key(Setting::ColourDrainFill), QStringLiteral("123456"));
+        const QStringList before = settingCopies(*fx.main.get(), fx.env.g);
 
         // The dialog runs modal; its edits are made from inside its loop.
         bool wasModal = false;
         bool monitorRunning = false;
-        QTimer::singleShot(0, main.get(), [&] {
-            frmConfig *dialog = main->m_frmConfig.existing();
+        QTimer::singleShot(0, fx.main.get(), [&] {
+            frmConfig *dialog = fx.main->m_frmConfig.existing();
             if (!dialog)
                 return;
             wasModal = dialog->isVisible() && dialog->isModal();
-            monitorRunning = main->tim_check_system2.isRunning();
+            monitorRunning = fx.main->tim_check_system2.isRunning();
             dialog->chkDisplaySwitch->setChecked(false);
             dialog->txtFullLevel->setText(QStringLiteral("80"));
             QTest::keyClick(dialog->txtFullLevel, done ? Qt::Key_Return : Qt::Key_Escape);
             dialog->Unload(); // in case the key did not close it
         });
-        main->mPopSettings_Click();
+        fx.main->mPopSettings_Click();
 
         QVERIFY(wasModal);
         QVERIFY(monitorRunning);
-        QVERIFY(!main->m_frmConfig.exists());
+        QVERIFY(!fx.main->m_frmConfig.exists());
         if (done) {
-            QCOMPARE(main->DisplaySwitch, qint16(0));
-            QCOMPARE(main->BatteryFull, QStringLiteral("80"));
-            QVERIFY(main->mPopLineGraph->isChecked());
-            QCOMPARE(main->ColourDrainFill, QStringLiteral("123456"));
+            QCOMPARE(fx.main->DisplaySwitch, qint16(0));
+            QCOMPARE(fx.main->BatteryFull, QStringLiteral("80"));
+            QVERIFY(fx.main->mPopLineGraph->isChecked());
+            QCOMPARE(fx.main->ColourDrainFill, QStringLiteral("123456"));
         } else {
-            QCOMPARE(settingCopies(*main.get(), env.g), before);
-            QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
-            QVERIFY(!env.stored(key(Setting::DisplayDuration)));
+            QCOMPARE(settingCopies(*fx.main.get(), fx.env.g), before);
+            QCOMPARE(fx.env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
+            QVERIFY(!fx.env.stored(key(Setting::DisplayDuration)));
         }
     }
 
     void settingsDialogIsFreshEachTime()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        test::MeterFixture fx;
         QList<QString> shown;
         for (int i = 0; i < 2; ++i) {
-            QTimer::singleShot(0, main.get(), [&] {
-                frmConfig *dialog = main->m_frmConfig.existing();
+            QTimer::singleShot(0, fx.main.get(), [&] {
+                frmConfig *dialog = fx.main->m_frmConfig.existing();
                 if (!dialog)
                     return;
                 shown.append(dialog->txtDisplayDuration->Text());
                 dialog->txtDisplayDuration->setText(QStringLiteral("9"));
                 dialog->Unload();
             });
-            main->mPopSettings_Click();
+            fx.main->mPopSettings_Click();
         }
         // The unsaved edit of the first showing is gone in the second.
-        QCOMPARE(shown, (QList<QString>{main->DisplayDuration, main->DisplayDuration}));
+        QCOMPARE(shown, (QList<QString>{fx.main->DisplayDuration, fx.main->DisplayDuration}));
     }
 
     void aboutChosenTwice()
     {
-        TestEnvironment env;
-        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
-        frmSplash *splash = main->m_frmSplash.existing();
+        test::MeterFixture fx;
+        frmSplash *splash = fx.main->m_frmSplash.existing();
 
-        main->mPopAbout_Click();
-        QVERIFY(env.g.bAboutMode);
-        QVERIFY(main->m_frmSplash.existing());
-        frmSplash *about = main->m_frmSplash.existing();
+        fx.main->mPopAbout_Click();
+        QVERIFY(fx.env.g.bAboutMode);
+        QVERIFY(fx.main->m_frmSplash.existing());
+        frmSplash *about = fx.main->m_frmSplash.existing();
         // The start-up splash, still open, becomes the About window.
         QVERIFY(splash);
         QCOMPARE(about, splash);
         QCOMPARE(about->Height(), 2055.0f);
         QVERIFY(about->Visible());
 
-        main->mPopAbout_Click();
-        QVERIFY(env.g.bAboutMode);
-        QCOMPARE(main->m_frmSplash.existing(), about);
+        fx.main->mPopAbout_Click();
+        QVERIFY(fx.env.g.bAboutMode);
+        QCOMPARE(fx.main->m_frmSplash.existing(), about);
         QCOMPARE(about->Height(), 2055.0f);
         QVERIFY(about->Visible());
 
         // Once closed, the next About builds the window again at that height.
         about->Unload();
-        main->mPopAbout_Click();
-        QVERIFY(main->m_frmSplash.existing());
-        QCOMPARE(main->m_frmSplash.existing()->Height(), 2055.0f);
-        QVERIFY(main->m_frmSplash.existing()->Visible());
-        QVERIFY(env.g.bAboutMode);
+        fx.main->mPopAbout_Click();
+        QVERIFY(fx.main->m_frmSplash.existing());
+        QCOMPARE(fx.main->m_frmSplash.existing()->Height(), 2055.0f);
+        QVERIFY(fx.main->m_frmSplash.existing()->Visible());
+        QVERIFY(fx.env.g.bAboutMode);
     }
 };
 

@@ -90,7 +90,8 @@ sys.exit(0 if b.name_has_owner("org.kde.StatusNotifierWatcher") else 1)' "$1" 2>
 
 # sni_start EXTRAS...: a program on battery at 80 % with the given options
 # of [Extras], its tray icon a StatusNotifierItem on a private session bus
-# with the suite's watcher.
+# with the suite's watcher; E2E_SNI_ENV holds more of its environment.
+E2E_SNI_ENV=()
 sni_start() {
   app_prepare tray_level_sni
   unplug 80
@@ -103,7 +104,7 @@ sni_start() {
   e2e_start_bg "$E2E_APP_DIR/watcher.log" "$E2E_PYTHON" "$E2E_HERE/sni_watcher.py" "$bus" "$E2E_SNI_STATE"
   E2E_EXTRA_PIDS+=("$E2E_LAST_PID")
   expect "a StatusNotifierItem watcher with a host on it" wait_until 10 watcher_owns_name "$bus" || return 1
-  app_launch DBUS_SESSION_BUS_ADDRESS="$bus"
+  app_launch DBUS_SESSION_BUS_ADDRESS="$bus" "${E2E_SNI_ENV[@]}"
   expect "the icon registers as a StatusNotifierItem" wait_until 8 sni_state 's["items"] == 1'
 }
 

@@ -25,6 +25,12 @@ source "$here/wayland.sh"
 source "$here/layer_shell.sh"
 # shellcheck source=tests/e2e/extras.sh
 source "$here/extras.sh"
+# shellcheck source=tests/e2e/graph_place.sh
+source "$here/graph_place.sh"
+# shellcheck source=tests/e2e/tray_sizes.sh
+source "$here/tray_sizes.sh"
+# shellcheck source=tests/e2e/guard.sh
+source "$here/guard.sh"
 
 AMPELLE=${1:?usage: run_e2e.sh PATH_TO_AMPELLE [SCENARIO...]}
 shift
@@ -1017,12 +1023,20 @@ all_scenarios=(
   tray_level_xembed
   tray_level_sni
   tray_designed_sni
+  tray_level_sni_sizes
+  tray_level_sni_sizes_scaled
   critical_suspend_once
   critical_cancelled_by_mains
+  guard_without_runtime_folder
+  guard_others_lock_and_socket
+  history_full_disk
+  history_private_modes
   desktop_xfwm4_windows
   desktop_xfwm4_tray_menu
   desktop_xfwm4_menu_in_french
   desktop_openbox_picom_windows
+  desktop_xfwm4_graph_place
+  desktop_openbox_graph_place
   desktop_kde_session
   desktop_gnome_session
   wayland_sway_windows
@@ -1041,7 +1055,7 @@ for tool in Xvfb trayer xdotool xwininfo xprop import convert awk \
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup --test installs it)" >&2; exit 2; }
 done
 
-trap 'wayland_leave; e2e_cleanup' EXIT
+trap 'wayland_leave; guard_stop; e2e_cleanup' EXIT
 trap 'exit 130' INT TERM
 e2e_init
 e2e_start_display || { echo "0 passed, ${#selected[@]} failed"; exit 1; }

@@ -10,7 +10,8 @@ after each, reads the item's ToolTip and IconPixmap. STATE_FILE is replaced
 after every change with one JSON object:
 
     {"items": N, "NewIcon": N, "NewToolTip": N, "tooltip": "title|text",
-     "pixmaps": [{"width": W, "height": H, "colours": {"RRGGBB": count, ...}}],
+     "pixmaps": [{"width": W, "height": H, "colours": {"RRGGBB": count, ...},
+                  "partial": pixels neither opaque nor clear}],
      "events": ["NewIcon title|text", ...]}
 """
 
@@ -78,14 +79,17 @@ class Watcher(dbus.service.Object):
             pixmaps = []
             for width, height, data in item.Get(ITEM, "IconPixmap", dbus_interface=PROPERTIES, timeout=5):
                 colours = {}
+                partial = 0
                 raw = bytes(data)
                 # ARGB32 in network byte order.
                 for i in range(0, len(raw), 4):
                     if raw[i] == 0:
                         continue
+                    if raw[i] != 255:
+                        partial += 1
                     key = raw[i + 1:i + 4].hex().upper()
                     colours[key] = colours.get(key, 0) + 1
-                pixmaps.append({"width": int(width), "height": int(height), "colours": colours})
+                pixmaps.append({"width": int(width), "height": int(height), "colours": colours, "partial": partial})
             self.state["pixmaps"] = pixmaps
         except dbus.exceptions.DBusException as error:
             self.state["error"] = str(error)

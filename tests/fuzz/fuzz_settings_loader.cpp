@@ -6,6 +6,7 @@
 #include "forms/form_holder.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
+#include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -20,9 +21,7 @@ using namespace ampelle;
 
 namespace {
 
-struct Loader {
-    test::TestEnvironment env;
-    FormHolder<frmMeter> main{[this] { return new frmMeter(env.g); }};
+struct Loader : test::MeterFixture {
     QString file = env.settings.location(QStringLiteral("Ampelle"));
     QDateTime stamp = QDateTime::currentDateTimeUtc();
     // What the loader says about texts it cannot use goes nowhere: a

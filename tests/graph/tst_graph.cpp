@@ -204,6 +204,33 @@ private slots:
         holder->Unload();
     }
 
+    // The place is kept as the window's inside, the frame left out, and put
+    // back as the inside: closed and opened again, time after time, the
+    // window stands where it stood, frame and all (the offscreen windows
+    // have a frame of a few pixels).
+    void reopensWhereItWasClosed()
+    {
+        test::TestEnvironment env;
+        FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
+        holder->Show();
+        const QRect inside(
+            QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(60, 70), QSize(700, 420));
+        holder->setGeometry(inside);
+        const QRect frame = holder->frameGeometry();
+        QVERIFY2(frame.topLeft() != inside.topLeft(), "the windows have no frame to tell from their inside");
+        for (int reopening = 1; reopening <= 3; ++reopening) {
+            holder->Unload();
+            QCOMPARE(env.settings.GetSetting("Ampelle", "Graph", "Left", {}), QString::number(inside.x()));
+            QCOMPARE(env.settings.GetSetting("Ampelle", "Graph", "Top", {}), QString::number(inside.y()));
+            QCOMPARE(env.settings.GetSetting("Ampelle", "Graph", "Width", {}), QString::number(inside.width()));
+            QCOMPARE(env.settings.GetSetting("Ampelle", "Graph", "Height", {}), QString::number(inside.height()));
+            holder->Show();
+            QCOMPARE(env.screen.placements(holder.get()), QList<QRect>{inside});
+            QCOMPARE(holder->geometry(), inside);
+            QCOMPARE(holder->frameGeometry(), frame);
+        }
+    }
+
     // Wherever the saved place lies, the window opens whole on a screen: a
     // place no screen shows any more (a monitor unplugged since) is not taken
     // back, one partly beyond a screen's edge is moved in.
@@ -236,7 +263,9 @@ private slots:
         env.settings.SaveSetting("Ampelle", "Graph", "Height", QString::number(saved.height()));
         FormHolder<frmGraph> holder([&] { return new frmGraph(env.g); });
         holder->Show();
-        const QRect place(holder->pos(), holder->size());
+        // The place asked for the window's inside.
+        QCOMPARE(env.screen.placements(holder.get()).size(), 1);
+        const QRect place = env.screen.placements(holder.get()).last();
         QCOMPARE(place == saved, keptWhereItWas);
         const auto screens = QGuiApplication::screens();
         QVERIFY2(std::any_of(screens.begin(), screens.end(),
@@ -447,6 +476,49 @@ private slots:
                                .arg(barTop)
                                .arg(barBottom)));
         }
+    }
+
+    // The draw's scale ends at 1, 2 or 5 times a power of ten, the least
+    // that holds the largest draw in the span (and no less than 1 W): a
+    // largest draw of exactly such a value is its own scale's top.
+    void drawScaleHoldsTheLargestDraw_data()
+    {
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("top");
+        QTest::newRow("no draw at all") << 0.0 << 1.0;
+        QTest::newRow("half a watt") << 0.5 << 1.0;
+        QTest::newRow("exactly 1 W") << 1.0 << 1.0;
+        QTest::newRow("just over 1 W") << 1.01 << 2.0;
+        QTest::newRow("exactly 2 W") << 2.0 << 2.0;
+        QTest::newRow("just over 2 W") << 2.01 << 5.0;
+        QTest::newRow("exactly 5 W") << 5.0 << 5.0;
+        QTest::newRow("just over 5 W") << 5.01 << 10.0;
+        QTest::newRow("just under 10 W") << 9.99 << 10.0;
+        QTest::newRow("exactly 10 W") << 10.0 << 10.0;
+        QTest::newRow("just over 10 W") << 10.01 << 20.0;
+        QTest::newRow("exactly 50 W") << 50.0 << 50.0;
+    }
+
+    void drawScaleHoldsTheLargestDraw()
+    {
+        QFETCH(double, largest);
+        QFETCH(double, top);
+        test::TestEnvironment env;
+        for (qint64 t = kEnd - kHour; t <= kEnd; t += 60)
+            env.g.history->append({t, 50, 0, t == kEnd - kHour / 2 ? largest : largest / 4});
+        BatteryGraph graph(*env.g.history);
+        graph.resize(680, 400);
+        graph.setSpan(kHour);
+        graph.setEnd(kEnd);
+        QStringList scale;
+        for (const BatteryGraph::Label &label : graph.labels()) {
+            if (label.text.endsWith(QStringLiteral(" W")))
+                scale << label.text;
+        }
+        const QLocale locale;
+        QCOMPARE(scale,
+            QStringList({QStringLiteral("0 W"), locale.toString(top / 2, 'g', 3) + QStringLiteral(" W"),
+                locale.toString(top, 'g', 3) + QStringLiteral(" W")}));
     }
 
     // No text around the plot is cut off or drawn over another, whatever the

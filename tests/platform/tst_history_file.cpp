@@ -1,10 +1,13 @@
 #include "platform/history_store.h"
 #include "support/decimal_comma.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace ampelle;
 
@@ -28,6 +31,12 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 QList<qint64> timesOf(const std::vector<HistorySample> &samples)
@@ -63,6 +72,10 @@ private slots:
             {"on mains, draw unknown", "1766390400 100 1 -", sample(1766390400, 100, 1)},
             {"status unknown, no draw", "1766390400 0 255 0.0", sample(1766390400, 0, 255, 0.0)},
             {"blanks around fields", "  1766390400  80 0 7.0 ", sample(1766390400, 80, 0, 7.0)},
+            // As it is written: to a tenth of a watt.
+            {"a draw past the tenth", "1766390400 80 0 12.57", sample(1766390400, 80, 0, 12.6)},
+            {"a draw of 10 kW", "1766390400 80 0 10000.0", sample(1766390400, 80, 0, 10000.0)},
+            {"a draw past 10 kW", "1766390400 80 0 10000.1", std::nullopt},
             {"a comma is no decimal point", "1766390400 80 0 12,5", std::nullopt},
             {"cut short", "1766390400 80 0", std::nullopt},
             {"a field too many", "1766390400 80 0 1.0 9", std::nullopt},
@@ -283,6 +296,119 @@ private slots:
         HistoryFileStore store(dir.filePath(QStringLiteral("blocked/Ampelle")));
         QVERIFY(!store.append({sample(1766390400, 80, 0)}));
         QVERIFY(!store.rewrite({sample(1766390400, 80, 0)}, 0));
+    }
+
+    // Whatever a sample holds, its line reads back: a draw beyond what the
+    // reader takes is written as unknown, and the rest stands.
+    void everyLineWrittenReadsBack_data()
+    {
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<double>("readBack");
+
+        QTest::newRow("9.2e12 W") << 9.2e12 << HistorySample::kUnknownDraw;
+        QTest::newRow("infinite") << qInf() << HistorySample::kUnknownDraw;
+        QTest::newRow("not a number") << qQNaN() << HistorySample::kUnknownDraw;
+        QTest::newRow("negative") << -3.0 << HistorySample::kUnknownDraw;
+        QTest::newRow("10 kW") << 10000.0 << 10000.0;
+        QTest::newRow("12.5 W") << 12.5 << 12.5;
+        QTest::newRow("12.57 W") << 12.57 << 12.6;
+    }
+
+    void everyLineWrittenReadsBack()
+    {
+        QFETCH(double, watts);
+        QFETCH(double, readBack);
+        const std::optional<HistorySample> read = parseHistoryLine(historyLine(sample(1766390400, 80, 0, watts)));
+        QVERIFY(read);
+        QCOMPARE(read->watts, readBack);
+        QCOMPARE(read->percent, 80);
+    }
+
+    // On a full disk neither a rewrite nor an append changes the file: it
+    // stays byte for byte, with no half-written file beside it.
+    void aFullDiskShortensNothing_data()
+    {
+        // How far a file may grow: for a rewrite, from the start of the new
+        // file (-1: as far as the old one reaches); for an append, past the
+        // end of the file.
+        QTest::addColumn<bool>("rewrite");
+        QTest::addColumn<int>("roomBytes");
+
+        QTest::newRow("rewrite, no room at all") << true << 0;
+        QTest::newRow("rewrite, room for part of it") << true << 4096;
+        QTest::newRow("rewrite, room for all but the new end") << true << -1;
+        QTest::newRow("append, no room at all") << false << 0;
+        QTest::newRow("append, room for part of it") << false << 50;
+    }
+
+    void aFullDiskShortensNothing()
+    {
+        QFETCH(bool, rewrite);
+        QFETCH(int, roomBytes);
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        std::vector<HistorySample> stored;
+        for (qint64 t = 1766390400; stored.size() < 700; t += 60)
+            stored.push_back(sample(t, int(t % 100), 0, 9.5));
+        QVERIFY(store.rewrite(stored, 0));
+        const QByteArray before = readFile(store.path());
+        QVERIFY(before.size() > 3 * 4096);
+
+        std::vector<HistorySample> added;
+        for (qint64 t = stored.back().time + 60; added.size() < 60; t += 60)
+            added.push_back(sample(t, 42, 0, 8.0));
+        bool written = false;
+        {
+            const qsizetype limit = rewrite ? (roomBytes < 0 ? before.size() : roomBytes) : before.size() + roomBytes;
+            const test::FullDisk full{rlim_t(limit)};
+            written = rewrite ? store.rewrite(added, 0).has_value() : store.append(added);
+        }
+        QVERIFY(!written);
+        QVERIFY2(!store.writeProblem().isEmpty(), "no word on why");
+        QCOMPARE(readFile(store.path()), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"history", "history.lock"}));
+
+        // With room again, all of it is there.
+        QVERIFY(rewrite ? store.rewrite(added, 0).has_value() : store.append(added));
+        QCOMPARE(store.load().samples.size(), stored.size() + added.size());
+    }
+
+    // Under the usual mask of 022 the folder and the files are the user's
+    // alone, and the first read narrows those an earlier run left open.
+    void theUsersAlone_data()
+    {
+        QTest::addColumn<QString>("how");
+
+        QTest::newRow("made by an append") << "append";
+        QTest::newRow("made by a rewrite") << "rewrite";
+        QTest::newRow("left open, then read") << "read";
+    }
+
+    void theUsersAlone()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state/Ampelle"));
+        HistoryFileStore store(folder);
+        const mode_t savedMask = ::umask(022);
+        if (how == QLatin1String("read")) {
+            QVERIFY(QDir().mkpath(folder));
+            writeFile(store.path(), "1766390400 80 0 -\n");
+            writeFile(store.path() + QStringLiteral(".lock"), QByteArray());
+            QCOMPARE(modeOf(store.path()), mode_t(0644));
+            QCOMPARE(modeOf(folder), mode_t(0755));
+            QCOMPARE(store.load().samples.size(), std::size_t(1));
+        } else if (how == QLatin1String("append")) {
+            QVERIFY(store.append({sample(1766390400, 80, 0)}));
+        } else {
+            QVERIFY(store.rewrite({sample(1766390400, 80, 0)}, 0));
+        }
+        ::umask(savedMask);
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(store.path()), mode_t(0600));
+        QCOMPARE(modeOf(store.path() + QStringLiteral(".lock")), mode_t(0600));
+        if (how != QLatin1String("read"))
+            QCOMPARE(modeOf(dir.filePath(QStringLiteral("state"))), mode_t(0700));
     }
 
     void stateHomeChoosesTheFolder()

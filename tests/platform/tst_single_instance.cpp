@@ -1,11 +1,15 @@
 #include "platform/single_instance.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <future>
+#include <optional>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -247,6 +251,126 @@ private slots:
             later.message(), QStringLiteral("already running on this display, but the running one does not answer"));
         QVERIFY(lock.held.isLocked());
         QVERIFY(!QFile::exists(later.socketPath()));
+    }
+
+    // What another user left where the guard lives counts for nothing: a
+    // folder of theirs, or one open to all, leaves the run unguarded with a
+    // line; a lock file of theirs, held or not, is taken over; a socket of
+    // theirs beside a lock of this user's is never asked. The other user is
+    // nobody (65534), which only root can plant files for.
+    void plantedByAnotherUser_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<int>("claim");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("their folder") << "folder" << int(SingleInstance::Claim::Unguarded)
+                                      << "belongs to user 65534, where its lock would be; starting anyway";
+        QTest::newRow("a folder open to all")
+            << "open folder" << int(SingleInstance::Claim::Unguarded) << "others may write in";
+        QTest::newRow("their lock, held by nobody") << "lock" << int(SingleInstance::Claim::First) << "";
+        QTest::newRow("their lock, held") << "held lock" << int(SingleInstance::Claim::First) << "";
+        QTest::newRow("their socket, answering")
+            << "socket" << int(SingleInstance::Claim::NotAnswering) << "does not answer";
+    }
+
+    void plantedByAnotherUser()
+    {
+        QFETCH(QString, planted);
+        QFETCH(int, claim);
+        QFETCH(QString, message);
+        if (::geteuid() != 0 && planted != QLatin1String("open folder"))
+            QSKIP("only root can leave files of another user");
+        constexpr uid_t kNobody = 65534;
+        QTemporaryDir top;
+        const QString folder = top.filePath(QStringLiteral("guard"));
+        QVERIFY(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SingleInstance instance(folder, QStringLiteral("ampelle-test"));
+        const QByteArray lockPath = QFile::encodeName(instance.lockPath());
+        std::optional<QLockFile> ours;
+        std::unique_ptr<InstanceSocket> theirs;
+        int asked = 0;
+        int theirLock = -1;
+        if (planted == QLatin1String("folder")) {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+        } else if (planted == QLatin1String("open folder")) {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        } else if (planted.endsWith(QLatin1String("lock"))) {
+            theirLock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            QVERIFY(theirLock >= 0);
+            QCOMPARE(::fchown(theirLock, kNobody, kNobody), 0);
+            if (planted == QLatin1String("held lock"))
+                QCOMPARE(::flock(theirLock, LOCK_EX | LOCK_NB), 0);
+        } else {
+            ours.emplace(instance.lockPath());
+            QVERIFY(ours->tryLock(0));
+            theirs = createInstanceSocket([&] { return ++asked > 0; });
+            QString error;
+            QVERIFY2(theirs->listen(instance.socketPath(), error), qPrintable(error));
+            QCOMPARE(::chown(QFile::encodeName(instance.socketPath()).constData(), kNobody, kNobody), 0);
+        }
+
+        int pauses = 0;
+        QCOMPARE(int(instance.claim([&] { ++pauses; })), claim);
+        QVERIFY2(instance.message().contains(message), qPrintable(instance.message()));
+        QVERIFY(!instance.message().contains(u'\n'));
+        QCOMPARE(asked, 0);
+        // Their socket is not even connected to: each try finds nobody of
+        // this user's listening, rather than waiting on them for an answer.
+        if (theirs)
+            QCOMPARE(pauses, SingleInstance::kTries - 1);
+        if (claim == int(SingleInstance::Claim::First)) {
+            struct stat lock {};
+            QCOMPARE(::stat(lockPath.constData(), &lock), 0);
+            QCOMPARE(lock.st_uid, ::geteuid());
+            QCOMPARE(lock.st_mode & 0777, mode_t(0600));
+        }
+        if (theirLock >= 0)
+            ::close(theirLock);
+    }
+
+    // Without $XDG_RUNTIME_DIR the guard lives in a folder of the user's
+    // alone in the temporary folder, made 0700; one planted there by
+    // another user is refused.
+    void withoutARuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("plantedByNobody");
+        QTest::newRow("made by the first start") << false;
+        QTest::newRow("planted by another user") << true;
+    }
+
+    void withoutARuntimeFolder()
+    {
+        QFETCH(bool, plantedByNobody);
+        if (plantedByNobody && ::geteuid() != 0)
+            QSKIP("only root can leave files of another user");
+        QTemporaryDir temp;
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString expected = temp.filePath(QStringLiteral("ampelle-%1").arg(::geteuid()));
+        if (plantedByNobody) {
+            QVERIFY(QDir().mkdir(expected));
+            QCOMPARE(::chown(QFile::encodeName(expected).constData(), 65534, 65534), 0);
+        }
+        const QString folder = SingleInstance::defaultFolder();
+        SingleInstance instance(folder, QStringLiteral("ampelle-test"));
+        const SingleInstance::Claim claim = instance.claim();
+        qputenv("TMPDIR", savedTemp);
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        QCOMPARE(folder, expected);
+        struct stat made {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &made), 0);
+        if (plantedByNobody) {
+            QCOMPARE(claim, SingleInstance::Claim::Unguarded);
+            QVERIFY2(
+                instance.message().contains(QStringLiteral("belongs to user 65534")), qPrintable(instance.message()));
+        } else {
+            QCOMPARE(claim, SingleInstance::Claim::First);
+            QCOMPARE(made.st_mode & 0777, mode_t(0700));
+            QCOMPARE(made.st_uid, ::geteuid());
+        }
     }
 
     void aFolderThatCannotHoldTheLockLeavesTheRunUnguarded()

@@ -1,6 +1,7 @@
 #include "platform/linux/sysfs/supply_tree.h"
 #include "platform/linux/sysfs/sysfs_power_source.h"
 #include "support/fake_supply_files.h"
+#include "support/power_reading.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,19 @@ private slots:
         QTest::newRow("capacity only") << QStringList{"BAT0/type=Battery", "BAT0/status=Discharging",
             "BAT0/capacity=42"} << 0 << 42
                                        << -1;
+        // The kernel's range is 0 to 100: beyond it the level is unknown,
+        // neither full nor empty.
+        for (const char *odd : {"255", "101", "-5"}) {
+            QTest::addRow("capacity %s", odd) << QStringList{"BAT0/type=Battery", "BAT0/status=Discharging",
+                QStringLiteral("BAT0/capacity=%1").arg(QLatin1String(odd))}
+                                              << 0 << 255 << -1;
+        }
+        QTest::newRow("capacity 100") << QStringList{"BAT0/type=Battery", "BAT0/status=Discharging",
+            "BAT0/capacity=100"} << 0 << 100
+                                      << -1;
+        QTest::newRow("a capacity of 255 beside one of 40") << QStringList{"BAT0/type=Battery",
+            "BAT0/status=Discharging", "BAT0/capacity=255", "BAT1/type=Battery", "BAT1/status=Discharging",
+            "BAT1/capacity=40"} << 0 << 40 << -1;
         QTest::newRow("negative current_now") << adapterOff
                 + QStringList{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/charge_now=2000000",
                     "BAT0/charge_full=4000000", "BAT0/current_now=-1000000", "BAT0/voltage_now=11000000"}
@@ -222,6 +236,8 @@ private slots:
         QCOMPARE(int(source.ACStatus()), ac);
         QCOMPARE(int(source.BatteryLifePercent()), percent);
         QCOMPARE(int(source.BatteryLifeTime()), seconds);
+        // Taken together, the same values.
+        QCOMPARE(test::readingDiffers(source), QString());
     }
 
     void readsAfreshOnEveryRefresh()
@@ -502,6 +518,11 @@ private slots:
         QTest::newRow("three times the draw") << "10*30 30*5" << 6000 << 6000;
         QTest::newRow("a source switch") << "60*30 switch 10" << exact << exact;
         QTest::newRow("a source switch, then zeros") << "60*30 switch 0*3" << -1 << -1;
+        // Beyond what any laptop draws a reading is none, however long it stays.
+        QTest::newRow("absurd only") << "9200000000000*40" << -1 << -1;
+        QTest::newRow("steady, then absurd for a moment") << "10*30 9200000000000*3" << exact << exact;
+        QTest::newRow("absurd, then steady") << "9200000000000*5 10" << exact << exact;
+        QTest::newRow("501 W only") << "501*40" << -1 << -1;
     }
 
     void smoothedDraw()
@@ -584,6 +605,7 @@ private slots:
         writeTree(dir.path(), tree);
         SysfsPowerSource source(dir.path());
         QTEST(source.heldAtChargeLimit(), "held");
+        QCOMPARE(test::readingDiffers(source), QString());
         // Otherwise the battery reads as it did: on mains, no time left.
         QCOMPARE(int(source.BatteryLifeTime()), -1);
     }
@@ -664,6 +686,7 @@ private slots:
         CountedSource c(tree);
         c.tick();
         QCOMPARE(c.source->drawWatts(), watts);
+        QCOMPARE(test::readingDiffers(*c.source), QString());
     }
 
     void missingFolderGivesUnknowns()

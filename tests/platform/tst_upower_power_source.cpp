@@ -1,6 +1,7 @@
 #include "platform/linux/sysfs/sysfs_power_source.h"
 #include "platform/linux/system_power_source.h"
 #include "platform/linux/upower/upower_power_source.h"
+#include "support/power_reading.h"
 #include "support/upower_mock.h"
 
 #include <QDBusConnection>
@@ -202,10 +203,15 @@ private slots:
             << battery << with(draining, "Percentage", 79.5) << DeviceList{} << 0 << 80 << 14400 << 12.5;
         QTest::newRow("percentage rounded down")
             << battery << with(draining, "Percentage", 79.49) << DeviceList{} << 0 << 79 << 14400 << 12.5;
+        // Outside 0 to 100 the percentage is a misread, neither full nor empty.
         QTest::newRow("percentage above 100")
-            << mains << with(charging, "Percentage", 104.2) << DeviceList{} << 1 << 100 << -1 << -1.0;
+            << mains << with(charging, "Percentage", 104.2) << DeviceList{} << 1 << 255 << -1 << -1.0;
+        QTest::newRow("percentage 255") << battery << with(draining, "Percentage", 255.0) << DeviceList{} << 0 << 255
+                                        << 14400 << 12.5;
         QTest::newRow("percentage below 0")
-            << battery << with(draining, "Percentage", -3.0) << DeviceList{} << 0 << 0 << 14400 << 12.5;
+            << battery << with(draining, "Percentage", -3.0) << DeviceList{} << 0 << 255 << 14400 << 12.5;
+        QTest::newRow("percentage 100") << mains << with(charging, "Percentage", 100.0) << DeviceList{} << 1 << 100
+                                        << -1 << -1.0;
         QTest::newRow("percentage not a number")
             << battery << with(draining, "Percentage", std::nan("")) << DeviceList{} << 0 << 255 << 14400 << 12.5;
         QTest::newRow("percentage infinite")
@@ -233,6 +239,15 @@ private slots:
             << mains << with(draining, "State", u32(0)) << DeviceList{} << 1 << 80 << -1 << -1.0;
         QTest::newRow("negative energy rate")
             << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << 14400 << -1.0;
+        // Beyond what any laptop draws the rate is a misread, and so is the
+        // time reckoned from it.
+        QTest::newRow("energy rate of 9.2e12 W")
+            << battery << with(with(draining, "EnergyRate", 9.2e12), "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80
+            << -1 << -1.0;
+        QTest::newRow("energy rate of 501 W")
+            << battery << with(draining, "EnergyRate", 501.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
+        QTest::newRow("energy rate of 500 W")
+            << battery << with(draining, "EnergyRate", 500.0) << DeviceList{} << 0 << 80 << 14400 << 500.0;
         QTest::newRow("OnBattery as text, a line-power device online")
             << onBattery("no") << with(draining, "State", u32(0)) << DeviceList{linePower(false), linePower(true)} << 1
             << 80 << -1 << -1.0;
@@ -388,6 +403,8 @@ private slots:
         QTEST(int(source.BatteryLifePercent()), "percent");
         QTEST(int(source.BatteryLifeTime()), "seconds");
         QTEST(source.drawWatts(), "watts");
+        // Taken together, the same values.
+        QCOMPARE(test::readingDiffers(source), QString());
     }
 
     // Changes between two reads come from the service's signals: of the
@@ -499,6 +516,7 @@ private slots:
             PowerSourceChoice::Automatic, std::make_unique<UPowerPowerSource>(m_client), files(), "the files");
         QVERIFY(chosen.heldAtChargeLimit());
         QCOMPARE(chosen.ACStatus(), 1);
+        QCOMPARE(test::readingDiffers(chosen), QString());
 
         QString error;
         QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}}, &error), qPrintable(error));
@@ -611,6 +629,7 @@ private slots:
         chosen.refresh();
         QCOMPARE(chosen.BatteryLifeTime(), 18000);
         QCOMPARE(chosen.drawWatts(), 10.0);
+        QCOMPARE(test::readingDiffers(chosen), QString());
     }
 
     // A service that does not answer: a source made then gives up after its

@@ -1,6 +1,8 @@
 #include "platform/history_store.h"
 #include "state/battery_history.h"
+#include "support/captured_stderr.h"
 #include "support/fake_history.h"
+#include "support/full_disk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,7 +43,46 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A week ending at kNow, hourly, and its last two hours minute by minute.
+std::vector<HistorySample> aWeek()
+{
+    std::vector<HistorySample> week;
+    for (qint64 t = kNow - kWeek + 3600; t <= kNow; t += t < kNow - 2 * 3600 ? 3600 : 60)
+        week.push_back(at(t, int(t % 100)));
+    return week;
+}
+
+// A line a minute from `from` to `to`.
+QByteArray minutes(qint64 from, qint64 to)
+{
+    QByteArray text;
+    for (qint64 t = from; t <= to; t += 60)
+        text += line(t, int(t % 100));
+    return text;
+}
+
+// The program running for `seconds` from where the clock stands, a tick
+// every two seconds, recording what is due.
+void record(BatteryHistory &history, test::ManualClock &clock, qint64 seconds)
+{
+    for (const qint64 until = clock.now + seconds; clock.now < until; clock.now += 2) {
+        if (history.isDue(clock.now, 0))
+            history.append(at(clock.now, int(clock.now % 100)));
+    }
+}
+
+// The clock of one stretch of a run: where it stands against the true time,
+// for how long, and whether the program starts again before it.
+struct ClockStretch {
+    qint64 off;
+    qint64 seconds;
+    bool restart = false;
+};
+using ClockStretches = QList<ClockStretch>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(ClockStretches)
 
 class TestBatteryHistory : public QObject {
     Q_OBJECT
@@ -64,9 +105,14 @@ private slots:
                                     "ELF garbage\n"
                 + good << goodTimes
                                  << false;
-        // Gone from memory at once, from the file with the next day's rewrite.
+        // Gone from memory at once, from the file with the next day's rewrite,
+        // once the file's last quarter of an hour confirms the clock.
+        QList<qint64> lastQuarter;
+        for (qint64 t = kNow - 900; t <= kNow - 60; t += 60)
+            lastQuarter << t;
         QTest::newRow("a sample beyond 7 days")
-            << line(kNow - kWeek - 60) + line(kNow - kWeek + 60) << QList<qint64>{kNow - kWeek + 60} << false;
+            << line(kNow - kWeek - 120) + line(kNow - kWeek + 60) + minutes(kNow - 900, kNow - 60)
+            << QList<qint64>{kNow - kWeek + 60} + lastQuarter << false;
         QTest::newRow("a future timestamp")
             << line(kNow - 60) + line(kNow + 3600) << QList<qint64>{kNow - 60, kNow + 3600} << false;
         QTest::newRow("out of order") << line(kNow - 60) + line(kNow - 120) << QList<qint64>{kNow - 120, kNow - 60}
@@ -109,9 +155,9 @@ private slots:
     }
 
     // A week of samples ending at kNow, and the clock at start-up before or
-    // after its end: age is judged only by a clock that is not behind the
-    // history, nothing later than the clock is lost, and the recording goes
-    // on at once.
+    // after its end: a clock ahead of the history's confirmed end is no
+    // reason to let its samples go until it is confirmed itself, nothing
+    // later than the clock is lost, and the recording goes on at once.
     void theClockAgainstTheHistory_data()
     {
         QTest::addColumn<qint64>("clockAt");
@@ -123,8 +169,8 @@ private slots:
         QTest::newRow("behind by days") << kNow - 3 * 24 * 3600 << first;
         QTest::newRow("behind by more than the week") << kNow - 9 * 24 * 3600 << first;
         QTest::newRow("right after the history") << kNow + 60 << first;
-        QTest::newRow("ahead by two days") << kNow + 2 * 24 * 3600 << kNow + 2 * 24 * 3600 - kWeek;
-        QTest::newRow("ahead by more than the week") << kNow + kWeek + 3600 << kNow + 3600;
+        QTest::newRow("ahead by two days") << kNow + 2 * 24 * 3600 << first;
+        QTest::newRow("ahead by more than the week") << kNow + kWeek + 3600 << first;
     }
 
     void theClockAgainstTheHistory()
@@ -133,10 +179,7 @@ private slots:
         QFETCH(qint64, keptFrom);
         QTemporaryDir dir;
         HistoryFileStore store(dir.path());
-        // Hourly for the week, every minute in its last two hours.
-        std::vector<HistorySample> week;
-        for (qint64 t = kNow - kWeek + 3600; t <= kNow; t += t < kNow - 2 * 3600 ? 3600 : 60)
-            week.push_back(at(t, int(t % 100)));
+        const std::vector<HistorySample> week = aWeek();
         QVERIFY(store.rewrite(week, 0));
         QList<qint64> expected;
         for (const HistorySample &s : week) {
@@ -187,20 +230,14 @@ private slots:
         clock.now = kNow;
         BatteryHistory history(store, clock);
         history.load();
-        const auto run = [&](qint64 seconds) {
-            for (const qint64 until = clock.now + seconds; clock.now < until; clock.now += 2) {
-                if (history.isDue(clock.now, 0))
-                    history.append(at(clock.now, int(clock.now % 100)));
-            }
-        };
-        run(3600);
+        record(history, clock, 3600);
         history.flush();
         QCOMPARE(store.stored.size(), std::size_t(60));
 
         clock.now -= 3600 + 30;
         const qint64 setBack = clock.now;
         QVERIFY(history.isDue(clock.now, 0));
-        run(600);
+        record(history, clock, 600);
         QCOMPARE(history.samples().size(), std::size_t(70));
         const QList<qint64> times = timesOf(history.samples());
         for (qint64 t = setBack; t < setBack + 600; t += 60)
@@ -281,21 +318,156 @@ private slots:
         BatteryHistory history(store, clock);
         history.load();
 
-        // Two days on, the oldest sample has gone from memory...
-        clock.now = kNow + 2 * 24 * 3600;
-        history.append(at(clock.now));
-        QCOMPARE(timesOf(history.samples()), (QList<qint64>{kNow - 60, clock.now}));
+        // Two days on, once a quarter of an hour's recording confirms the
+        // clock, the oldest sample has gone from memory...
+        clock.now = kNow + 2 * 24 * 3600 - 900;
+        record(history, clock, 900);
+        QCOMPARE(history.samples().front().time, kNow - 60);
         // ...but the file is rewritten only once it holds a day more than the week.
         history.flush();
         QCOMPARE(store.rewrites, 0);
-        clock.now = kNow + 2 * 24 * 3600 + 60;
-        history.append(at(clock.now));
         clock.now = kNow + 3 * 24 * 3600;
-        history.append(at(clock.now));
+        record(history, clock, 900);
         history.flush();
         QCOMPARE(store.rewrites, 1);
         QCOMPARE(timesOf(store.stored), timesOf(history.samples()));
         QVERIFY(store.stored.front().time >= clock.now - kWeek);
+    }
+
+    // The clock read wrong, ahead or behind by days, for moments or minutes,
+    // around a start, an end or while it runs, then right again: not one
+    // sample is lost, in memory or in the file. Only a clock ahead that
+    // recording without a gap confirms (a machine that was off for days)
+    // lets the samples past the week go.
+    void aWrongClockLosesNothing_data()
+    {
+        QTest::addColumn<ClockStretches>("run");
+        QTest::addColumn<bool>("weekKept");
+
+        constexpr qint64 kDay = 24 * 3600;
+        QTest::newRow("9 days ahead for 4 s while it runs")
+            << ClockStretches{{0, 600}, {9 * kDay, 4}, {0, 600}} << true;
+        QTest::newRow("9 days ahead for 4 s at the end")
+            << ClockStretches{{0, 600}, {9 * kDay, 4}, {0, 600, true}} << true;
+        QTest::newRow("9 days ahead at the start") << ClockStretches{{9 * kDay, 4, true}, {0, 600}} << true;
+        QTest::newRow("9 days ahead for 5 minutes at the end")
+            << ClockStretches{{0, 120}, {9 * kDay, 300}, {0, 600, true}} << true;
+        QTest::newRow("30 days ahead for a minute, twice")
+            << ClockStretches{{30 * kDay, 60}, {0, 300}, {30 * kDay, 60, true}, {0, 300}} << true;
+        QTest::newRow("9 days behind at the start") << ClockStretches{{-9 * kDay, 600, true}, {0, 600}} << true;
+        QTest::newRow("2 days behind at the end") << ClockStretches{{0, 300}, {-2 * kDay, 600}, {0, 600, true}} << true;
+        QTest::newRow("9 days ahead for good, confirmed") << ClockStretches{{9 * kDay, 1200, true}} << false;
+    }
+
+    void aWrongClockLosesNothing()
+    {
+        QFETCH(ClockStretches, run);
+        QFETCH(bool, weekKept);
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        const std::vector<HistorySample> week = aWeek();
+        QVERIFY(store.rewrite(week, 0));
+
+        ManualClock clock;
+        qint64 trueTime = kNow + 60;
+        auto history = std::make_unique<BatteryHistory>(store, clock);
+        clock.now = trueTime;
+        history->load();
+        QList<qint64> recorded;
+        for (const ClockStretch &stretch : run) {
+            clock.now = trueTime + stretch.off;
+            if (stretch.restart) {
+                history->flush();
+                history = std::make_unique<BatteryHistory>(store, clock);
+                history->load();
+            }
+            const QList<qint64> before = timesOf(history->samples());
+            record(*history, clock, stretch.seconds);
+            for (qint64 t : timesOf(history->samples())) {
+                if (!before.contains(t))
+                    recorded << t;
+            }
+            // The flush timer may strike while the clock is wrong.
+            history->flush();
+            trueTime += stretch.seconds;
+        }
+        clock.now = trueTime;
+        history->flush();
+
+        // Samples a clock behind stamped with a time past the week go by
+        // their age, as any other.
+        const auto pastTheWeek = [&](qint64 t) { return t < clock.now - kWeek || (!weekKept && t <= kNow); };
+        QList<qint64> expected = recorded + timesOf(week);
+        expected.removeIf(pastTheWeek);
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(timesOf(history->samples()), expected);
+        // The file holds all of them, in order; those that went from memory
+        // may wait there for the next rewrite.
+        QList<qint64> stored = timesOf(store.load().samples);
+        QVERIFY(std::is_sorted(stored.begin(), stored.end()));
+        stored.removeIf(pastTheWeek);
+        QCOMPARE(stored, expected);
+    }
+
+    // A rewrite on a full disk leaves the file byte for byte as it was,
+    // tells so once in a line, and writes it all once the disk has room.
+    void aFullDiskKeepsEveryByte()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        // Some 13 hours of use (under 16 KiB), with the first sample past the week and a
+        // day, which makes the first flush a rewrite.
+        std::vector<HistorySample> stored{at(kNow - kWeek - 2 * 24 * 3600)};
+        for (qint64 t = kNow - 13 * 3600; t < kNow; t += 60)
+            stored.push_back(at(t, int(t % 100), 0, 9.5));
+        QVERIFY(store.rewrite(stored, 0));
+        const QByteArray before = readAll(store.path());
+        QVERIFY(before.size() > 3 * 4096);
+
+        ManualClock clock;
+        clock.now = kNow;
+        BatteryHistory history(store, clock);
+        history.load();
+        test::CapturedStderr stderrText;
+        {
+            const test::FullDisk full(4096);
+            for (int flush = 0; flush < 3; ++flush) {
+                record(history, clock, 300);
+                history.flush();
+                QCOMPARE(readAll(store.path()), before);
+            }
+        }
+        const QList<QByteArray> lines = stderrText.text().split('\n');
+        QCOMPARE(lines.count(), 2);
+        QVERIFY2(lines[0].startsWith("ampelle: cannot write the battery history (" + store.path().toUtf8()),
+            lines[0].constData());
+        QVERIFY2(lines[0].endsWith("; this run's history is kept in memory"), lines[0].constData());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"history", "history.lock"}));
+
+        history.flush();
+        QList<qint64> expected = timesOf(history.samples());
+        QCOMPARE(timesOf(store.load().samples), expected);
+        QVERIFY(expected.size() > int(stored.size()));
+    }
+
+    // A draw finer than the file's tenth of a watt: the sample written and
+    // the one in memory stay one sample through a rewrite.
+    void aFineDrawAndItsLineAreOneSample()
+    {
+        QTemporaryDir dir;
+        HistoryFileStore store(dir.path());
+        ManualClock clock;
+        BatteryHistory history(store, clock);
+        history.load();
+        history.append(at(kNow, 50, 0, 12.57));
+        history.flush();
+        // A clock set back puts the next sample before it: a rewrite.
+        history.append(at(kNow - 60, 51, 0, 9.04));
+        history.flush();
+        const LoadedHistory stored = store.load();
+        QCOMPARE(timesOf(stored.samples), (QList<qint64>{kNow - 60, kNow}));
+        QCOMPARE(stored.samples.back().watts, 12.6);
+        QCOMPARE(timesOf(history.samples()), timesOf(stored.samples));
     }
 
     void due_data()

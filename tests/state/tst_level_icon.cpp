@@ -1,7 +1,9 @@
 #include "state/level_icon.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -104,6 +106,38 @@ private slots:
             QCOMPARE(rowsOf(image, g.inside, colours.empty), height - expected);
     }
 
+    // The sizes trays draw at, at every screen's scale, are among those the
+    // icon names (a StatusNotifierItem host is sent those and scales none),
+    // each painted to the pixel.
+    void namesTheTraysSizesAtEveryScale_data()
+    {
+        QTest::addColumn<int>("logical");
+        for (int logical : {16, 22, 24, 32, 48})
+            QTest::addRow("%d px", logical) << logical;
+    }
+
+    void namesTheTraysSizesAtEveryScale()
+    {
+        QFETCH(int, logical);
+        const QIcon icon = levelIcon(LevelLook::OnBattery, 50);
+        const QList<QSize> sizes = icon.availableSizes();
+        QList<qreal> ratios{1.0};
+        for (const QScreen *screen : QGuiApplication::screens())
+            ratios.append(screen->devicePixelRatio());
+        for (qreal ratio : ratios) {
+            const int device = int(std::lround(logical * ratio));
+            QVERIFY2(sizes.contains(QSize(device, device)),
+                qPrintable(QStringLiteral("%1 px at %2x is not named").arg(logical).arg(ratio)));
+            const QImage image
+                = icon.pixmap(QSize(device, device), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(image.size(), QSize(device, device));
+            for (int y = 0; y < device; ++y) {
+                for (int x = 0; x < device; ++x)
+                    QVERIFY(qAlpha(image.pixel(x, y)) == 0 || qAlpha(image.pixel(x, y)) == 255);
+            }
+        }
+    }
+
     // Levels a quarter apart differ by at least two rows at every size, so
     // the level reads at a glance even at 16 pixels.
     void quartersAreTellable_data()
@@ -121,6 +155,41 @@ private slots:
             const int rows = levelIconGeometry(device, LevelLook::OnBattery, percent).fill.height();
             QVERIFY2(rows >= previous + 2, qPrintable(QStringLiteral("%1%: %2 rows").arg(percent).arg(rows)));
             previous = rows;
+        }
+    }
+
+    // On battery the fill is red up to 10 %, amber up to 25 % and green
+    // above, the bounds themselves on the warning side; on mains it is blue
+    // at every level.
+    void fillColourAtTheBounds_data()
+    {
+        QTest::addColumn<LevelLook>("look");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QColor>("fill");
+        const QColor red(210, 30, 30), amber(230, 150, 0), green(40, 160, 60), blue(60, 130, 230);
+        QTest::newRow("1 %") << LevelLook::OnBattery << 1 << red;
+        QTest::newRow("9 %") << LevelLook::OnBattery << 9 << red;
+        QTest::newRow("exactly 10 %") << LevelLook::OnBattery << 10 << red;
+        QTest::newRow("11 %") << LevelLook::OnBattery << 11 << amber;
+        QTest::newRow("24 %") << LevelLook::OnBattery << 24 << amber;
+        QTest::newRow("exactly 25 %") << LevelLook::OnBattery << 25 << amber;
+        QTest::newRow("26 %") << LevelLook::OnBattery << 26 << green;
+        QTest::newRow("100 %") << LevelLook::OnBattery << 100 << green;
+        QTest::newRow("10 % on mains") << LevelLook::OnMains << 10 << blue;
+        QTest::newRow("25 % on mains") << LevelLook::OnMains << 25 << blue;
+    }
+
+    void fillColourAtTheBounds()
+    {
+        QFETCH(LevelLook, look);
+        QFETCH(int, percent);
+        QFETCH(QColor, fill);
+        QCOMPARE(levelIconColours(look, percent).fill, fill);
+        // As painted: the bottom row of the inside.
+        for (int device : {16, 24, 48}) {
+            const QImage image = pixels(look, percent, device, 1);
+            const QRect inside = levelIconGeometry(device, look, percent).inside;
+            QCOMPARE(QColor(image.pixel(inside.center().x(), inside.bottom())), fill);
         }
     }
 

@@ -47,6 +47,12 @@ QRect FakeWindowSystem::primaryScreen() const
     return primary ? primary->geometry() : QRect();
 }
 
+void FakeWindowSystem::placeWindow(QWidget *window, const QRect &inside)
+{
+    m_placements[window].append(inside);
+    window->setGeometry(inside);
+}
+
 std::optional<quint8> FakeWindowSystem::opacity(const QWidget *window) const
 {
     const auto it = m_opacity.constFind(window);

@@ -29,6 +29,10 @@ public:
     bool stepsAsideInPlace() const override { return stepAside; }
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
+    // Where the inside is as Qt has it; each place asked for is recorded.
+    QRect windowPlace(const QWidget *window) const override { return window->geometry(); }
+    void placeWindow(QWidget *window, const QRect &inside) override;
+    QList<QRect> placements(const QWidget *window) const { return m_placements.value(window); }
 
     // What was asked before each showing of a window, oldest first.
     struct Preparation {
@@ -60,6 +64,7 @@ private:
     QHash<const QWidget *, bool> m_onTop;
     QHash<const QWidget *, int> m_frontRequests;
     QHash<const QWidget *, QList<Preparation>> m_preparations;
+    QHash<const QWidget *, QList<QRect>> m_placements;
 };
 
 // An icon of the fake tray: the test clicks it by emitting activated().

@@ -24,9 +24,12 @@ public:
     std::function<void()> onRefresh;
     int refreshes = 0;
 
+    // How often each value was asked for.
     int acReads = 0;
     int percentReads = 0;
     int lifeTimeReads = 0;
+    int wattsReads = 0;
+    int heldReads = 0;
 
     void set(std::int16_t ac, std::int16_t pct, std::int32_t seconds)
     {
@@ -58,8 +61,17 @@ public:
         return percent;
     }
 
-    double drawWatts() override { return watts; }
-    bool heldAtChargeLimit() override { return heldAtLimit; }
+    double drawWatts() override
+    {
+        ++wattsReads;
+        return watts;
+    }
+
+    bool heldAtChargeLimit() override
+    {
+        ++heldReads;
+        return heldAtLimit;
+    }
 
     std::int32_t BatteryLifeTime() override
     {

@@ -151,8 +151,12 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
     // end threshold, which its capacity is compared with.
     if (s.status == "Not charging")
         s.chargeEndThreshold = size(t, ChargeEndThreshold);
-    if (!hasOwnShare(s) || s.chargeEndThreshold)
+    if (!hasOwnShare(s) || s.chargeEndThreshold) {
         s.capacity = number(t, Capacity);
+        // The kernel's percentage runs from 0 to 100; anything else is unknown.
+        if (s.capacity && (*s.capacity < 0 || *s.capacity > 100))
+            s.capacity.reset();
+    }
 }
 
 const std::vector<Supply> &SupplyTree::read()

@@ -165,6 +165,10 @@ std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &a
 constexpr double kMinDrawMicrowatts = 100000;
 // The same limit for a draw known only as current: 0.1 W at a 10 V pack.
 constexpr double kMinDrawMicroamps = 10000;
+// Beyond these the reading is a misread: no laptop draws more than
+// PowerSource::kMostDrawWatts, nor, as current, 500 W at a 5 V pack.
+constexpr double kMaxDrawMicrowatts = PowerSource::kMostDrawWatts * 1e6;
+constexpr double kMaxDrawMicroamps = 1e8;
 // A driver's own estimate past this is taken as garbage.
 constexpr double kMaxSaneSeconds = 7 * 24 * 3600;
 
@@ -283,7 +287,8 @@ void SysfsPowerSource::refresh()
     const std::vector<std::uint64_t> ids = idsOf(batteries);
     if (!drains || sm.ac != r.ac || sm.batteries != ids || sm.inCharge != draw.inCharge)
         sm = Smoothing{{}, 0, draw.inCharge, r.ac, ids};
-    if (draw.value > 0) {
+    // A draw past what any laptop takes is no reading, like a draw of 0.
+    if (draw.value > 0 && draw.value <= (draw.inCharge ? kMaxDrawMicroamps : kMaxDrawMicrowatts)) {
         sm.draw.add(draw.value);
         sm.withoutDraw = 0;
     } else if (drains && ++sm.withoutDraw > SmoothedDraw::kReadings) {

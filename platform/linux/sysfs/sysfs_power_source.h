@@ -101,6 +101,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;
 
 private:

@@ -157,9 +157,10 @@ std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings)
     if (!hasBattery(readings))
         return PowerSource::kUnknown;
     const std::optional<double> percentage = number(readings.display, "Percentage");
-    if (!percentage)
+    // A percentage outside 0 to 100 is a misread, not a full or empty battery.
+    if (!percentage || *percentage < 0 || *percentage > 100)
         return PowerSource::kUnknown;
-    return std::int16_t(std::lround(std::clamp(*percentage, 0.0, 100.0)));
+    return std::int16_t(std::lround(*percentage));
 }
 
 std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings)
@@ -169,6 +170,10 @@ std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings)
     const std::optional<double> seconds = number(readings.display, "TimeToEmpty");
     if (!seconds || *seconds <= 0 || *seconds > std::numeric_limits<std::int32_t>::max())
         return PowerSource::kUnknownTime;
+    // An estimate made from a misread draw is no estimate.
+    const std::optional<double> watts = number(readings.display, "EnergyRate");
+    if (watts && *watts > PowerSource::kMostDrawWatts)
+        return PowerSource::kUnknownTime;
     return std::int32_t(std::lround(*seconds));
 }
 
@@ -177,7 +182,7 @@ double upowerDrawWatts(const UPowerReadings &readings)
     if (!draining(readings))
         return PowerSource::kUnknownDraw;
     const std::optional<double> watts = number(readings.display, "EnergyRate");
-    return watts && *watts > 0 ? *watts : PowerSource::kUnknownDraw;
+    return watts && *watts > 0 && *watts <= PowerSource::kMostDrawWatts ? *watts : PowerSource::kUnknownDraw;
 }
 
 // The device has its charging stop at a threshold and stands at most a

@@ -87,6 +87,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    PowerReading reading() override { return readingOf(values()); }
 
 signals:
     void availabilityChanged(bool available);

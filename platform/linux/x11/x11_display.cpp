@@ -1,5 +1,7 @@
 #include "platform/display_check.h"
 
+#include "platform/qt_options.h"
+
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
@@ -7,26 +9,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 namespace ampelle {
 
 namespace {
-
-// The value of an option as Qt reads it: "-name value" or "--name value",
-// the last one where it is given more than once.
-const char *option(int argc, char **argv, std::string_view name)
-{
-    const char *value = nullptr;
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg.starts_with("--"))
-            arg.remove_prefix(1);
-        if (arg.size() == name.size() + 1 && arg.front() == '-' && arg.substr(1) == name)
-            value = argv[++i];
-    }
-    return value;
-}
 
 std::string reason(int error, const std::string &display)
 {
@@ -48,7 +34,7 @@ std::string reason(int error, const std::string &display)
 
 std::optional<std::string> displayProblem(int argc, char **argv)
 {
-    const char *platform = option(argc, argv, "platform");
+    const char *platform = qtOption(argc, argv, "platform");
     if (!platform)
         platform = std::getenv("QT_QPA_PLATFORM");
     // X11 is the default here; any other choice, or a list of them, is left
@@ -56,7 +42,7 @@ std::optional<std::string> displayProblem(int argc, char **argv)
     if (platform && *platform && std::strcmp(platform, "xcb") != 0 && std::strncmp(platform, "xcb:", 4) != 0)
         return std::nullopt;
 
-    const char *display = option(argc, argv, "display");
+    const char *display = qtOption(argc, argv, "display");
     if (!display)
         display = std::getenv("DISPLAY");
     if (!display || !*display) {

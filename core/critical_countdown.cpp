@@ -1,6 +1,7 @@
-#include "core/frmMeter.h"
+#include "core/critical_countdown.h"
 
-#include "notify/frmMsg.h"
+#include "core/notices.h"
+#include "platform/power_source.h"
 #include "state/globals.h"
 
 #include <QPointer>
@@ -35,7 +36,13 @@ std::optional<PowerActions::Action> systemAction(CriticalAction action)
 
 } // namespace
 
-QString frmMeter::criticalCountdownText(CriticalAction action, qint32 seconds) const
+CriticalCountdown::CriticalCountdown(Globals &globals, Notices &notices, QObject *parent)
+    : QObject(parent)
+    , g(globals)
+    , m_notices(notices)
+{}
+
+QString CriticalCountdown::countdownText(CriticalAction action, qint32 seconds) const
 {
     // One text for every other count, so that each language says it with
     // its own plural forms.
@@ -57,83 +64,75 @@ QString frmMeter::criticalCountdownText(CriticalAction action, qint32 seconds) c
     return tr("Running the critical command in %1 unless the charger is plugged in").arg(left);
 }
 
-void frmMeter::checkCriticalAction(qint16 S)
+void CriticalCountdown::check(qint16 S, const PowerReading &reading)
 {
     if (S == PowerSource::kAcMains) {
-        bCriticalArmed = true;
-        cancelCriticalCountdown();
+        m_armed = true;
+        cancel();
         return;
     }
-    if (S != PowerSource::kAcBattery || !bCriticalArmed || g.extras.criticalAction == CriticalAction::None)
+    if (S != PowerSource::kAcBattery || !m_armed || g.extras.criticalAction == CriticalAction::None)
         return;
-    try {
-        if (g.host.os.power->BatteryLifePercent() == PowerSource::kUnknown)
-            return;
-    } catch (const Error &) {
-        return;
-    }
-    if (g.iPercent > g.extras.criticalLevel)
+    if (!reading.percentKnown() || g.iPercent > g.extras.criticalLevel)
         return;
 
     // One action per discharge: nothing starts again before mains power
     // has come back, whatever becomes of this one.
-    bCriticalArmed = false;
-    m_countingAction = g.extras.criticalAction;
-    iCriticalSecondsLeft = g.extras.criticalDelay;
+    m_armed = false;
+    m_action = g.extras.criticalAction;
+    m_secondsLeft = g.extras.criticalDelay;
     // A strip without seconds of its own stays until the countdown replaces
     // or closes it.
-    ShowNotice(criticalCountdownText(m_countingAction, iCriticalSecondsLeft), 0);
+    m_notices.ShowNotice(countdownText(m_action, m_secondsLeft), 0);
     tim_critical.setInterval(1000);
     tim_critical.setEnabled(true);
 }
 
-void frmMeter::tim_critical_Timer()
+void CriticalCountdown::tim_critical_Timer()
 {
-    if (!criticalCountingDown()) {
+    if (!countingDown()) {
         tim_critical.setEnabled(false);
         return;
     }
-    --iCriticalSecondsLeft;
-    qint16 ac = PowerSource::kUnknown;
-    if (iCriticalSecondsLeft == 0) {
+    --m_secondsLeft;
+    PowerSource &power = *g.host.os.power;
+    if (m_secondsLeft == 0) {
         // The last moment: a reading of its own, not the last tick's.
-        g.host.os.power->refresh();
+        power.refresh();
     }
-    try {
-        ac = g.host.os.power->ACStatus();
-    } catch (const Error &) {}
-    if (ac == PowerSource::kAcMains) {
-        bCriticalArmed = true;
-        cancelCriticalCountdown();
+    // Only mains power stops the action; a status that cannot be read is no
+    // sign of it.
+    if (power.reading().ac == PowerSource::kAcMains) {
+        m_armed = true;
+        cancel();
         return;
     }
-    if (iCriticalSecondsLeft > 0) {
-        ShowNotice(criticalCountdownText(m_countingAction, iCriticalSecondsLeft), 0);
+    if (m_secondsLeft > 0) {
+        m_notices.ShowNotice(countdownText(m_action, m_secondsLeft), 0);
         return;
     }
-    cancelCriticalCountdown();
-    takeCriticalAction();
+    cancel();
+    take();
 }
 
-void frmMeter::cancelCriticalCountdown()
+void CriticalCountdown::cancel()
 {
-    if (!tim_critical.Enabled() && !criticalCountingDown())
+    if (!tim_critical.Enabled() && !countingDown())
         return;
     tim_critical.setEnabled(false);
-    iCriticalSecondsLeft = 0;
+    m_secondsLeft = 0;
     // The countdown's strip goes with it.
-    if (frmMsg *msg = m_frmMsg.existing())
-        msg->Unload();
+    m_notices.closeNotice();
 }
 
-void frmMeter::takeCriticalAction()
+void CriticalCountdown::take()
 {
-    const CriticalAction action = m_countingAction;
+    const CriticalAction action = m_action;
     if (action == CriticalAction::Command) {
         const QString failure = g.host.os.commands->start(QProcess::splitCommand(g.extras.criticalCommand));
         if (!failure.isEmpty())
-            reportCriticalFailure(action, failure);
-        emit criticalActionDone(action, failure);
+            reportFailure(action, failure);
+        emit actionDone(action, failure);
         return;
     }
     const std::optional<PowerActions::Action> system = systemAction(action);
@@ -146,22 +145,22 @@ void frmMeter::takeCriticalAction()
         const QString why = answer == PowerActions::Answer::Unknown
             ? QString::fromStdString(error)
             : tr("the system does not allow it (logind answers \"%1\")").arg(QLatin1String(answerWord(answer)));
-        reportCriticalFailure(action, why);
-        emit criticalActionDone(action, why);
+        reportFailure(action, why);
+        emit actionDone(action, why);
         return;
     }
-    QPointer<frmMeter> self(this);
+    QPointer<CriticalCountdown> self(this);
     actions.take(*system, [self, action](const std::string &failure) {
         if (!self)
             return;
         const QString why = QString::fromStdString(failure);
         if (!why.isEmpty())
-            self->reportCriticalFailure(action, why);
-        emit self->criticalActionDone(action, why);
+            self->reportFailure(action, why);
+        emit self->actionDone(action, why);
     });
 }
 
-void frmMeter::reportCriticalFailure(CriticalAction action, const QString &why)
+void CriticalCountdown::reportFailure(CriticalAction action, const QString &why)
 {
     std::fprintf(stderr, "ampelle: the critical action %s failed: %s\n",
         criticalActionName(action).toLatin1().constData(), why.toLocal8Bit().constData());
@@ -184,26 +183,7 @@ void frmMeter::reportCriticalFailure(CriticalAction action, const QString &why)
         text = tr("Could not run the critical command: %1");
         break;
     }
-    ShowNotice(text.arg(why), kFailureSeconds);
-}
-
-void frmMeter::checkChargedNote(qint16 S, bool full)
-{
-    bool percentKnown = false;
-    try {
-        percentKnown = g.host.os.power->BatteryLifePercent() != PowerSource::kUnknown;
-    } catch (const Error &) {}
-    const bool onMains = S == PowerSource::kAcMains && percentKnown;
-    const bool charging = onMains && !full;
-    if (S == PowerSource::kAcBattery)
-        bChargedNoted = false;
-    // Only a battery seen charging and then full counts: one that is full
-    // at start-up, or when the charger is plugged in, is no news.
-    if (g.extras.chargedNote && onMains && full && m_wasChargingOnMains && !bChargedNoted) {
-        bChargedNoted = true;
-        ShowNotice(tr("Battery Fully Charged"), durationOrDefault(DisplayDuration));
-    }
-    m_wasChargingOnMains = charging;
+    m_notices.ShowNotice(text.arg(why), kFailureSeconds);
 }
 
 } // namespace ampelle
