@@ -51,10 +51,10 @@ LayerWindowSystem::~LayerWindowSystem()
     m_overlays.clear();
 }
 
-LayerWindowSystem::Overlay *LayerWindowSystem::overlay(QObject *widget)
+LayerWindowSystem::Overlay *LayerWindowSystem::overlay(const QObject *widget) const
 {
-    auto it = m_overlays.find(widget);
-    return it == m_overlays.end() ? nullptr : it->get();
+    auto it = m_overlays.constFind(const_cast<QObject *>(widget));
+    return it == m_overlays.cend() ? nullptr : it->get();
 }
 
 void LayerWindowSystem::setOpacity(QWidget *window, quint8 alpha)
@@ -117,6 +117,22 @@ void LayerWindowSystem::prepareWindow(QWidget *window, bool inTaskbar, bool onTo
 QRect LayerWindowSystem::primaryScreen() const
 {
     return m_windows->primaryScreen();
+}
+
+QRect LayerWindowSystem::windowPlace(const QWidget *window) const
+{
+    // A layer surface has no frame, and stands where it was placed.
+    if (overlay(window))
+        return window->geometry();
+    return m_windows->windowPlace(window);
+}
+
+void LayerWindowSystem::placeWindow(QWidget *window, const QRect &inside)
+{
+    if (overlay(window))
+        window->setGeometry(inside);
+    else
+        m_windows->placeWindow(window, inside);
 }
 
 bool LayerWindowSystem::eventFilter(QObject *watched, QEvent *event)

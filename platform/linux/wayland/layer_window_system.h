@@ -34,6 +34,8 @@ public:
     bool stepsAsideInPlace() const override { return true; }
     void prepareWindow(QWidget *window, bool inTaskbar, bool onTop) override;
     QRect primaryScreen() const override;
+    QRect windowPlace(const QWidget *window) const override;
+    void placeWindow(QWidget *window, const QRect &inside) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,7 +48,7 @@ private:
         bool paintQueued = false;
     };
 
-    Overlay *overlay(QObject *widget);
+    Overlay *overlay(const QObject *widget) const;
     QImage paint(const Overlay &o) const;
     LayerPlacement placement(const Overlay &o) const;
     void queuePaint(Overlay &o);
