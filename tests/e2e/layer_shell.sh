@@ -54,10 +54,7 @@ layer_windows() {
   settings_write FadeMeter=0
   wl_app_launch
   expect "started with FadeMeter=0, the meter appears at the left edge" wait_until 10 wl_meter_placed "$colour" || return 1
-  read -r mx my mw mh <<<"$WL_METER_BOX"
-  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
-  check "it jumps to the right edge" wait_until 3 wl_meter_at_right "$colour"
-  wl_pointer "$WL_PARK_X" "$WL_PARK_Y"
+  wl_meter_jumps_aside "$colour"
 }
 
 # One session per scenario, ended before the next.

@@ -616,9 +616,16 @@ wayland_windows() {
   wl_app_launch "${x11[@]}"
   expect "started with FadeMeter=0, the meter appears" wait_until 10 wl_meter_shown || return 1
   expect "at the left edge" wait_until 3 wl_meter_placed "$colour" || return 1
+  wl_meter_jumps_aside "$colour"
+}
+
+# wl_meter_jumps_aside COLOUR: with FadeMeter 0 and the meter seen at the
+# left edge (WL_METER_BOX), the pointer onto it sends it to the right edge.
+wl_meter_jumps_aside() {
+  local mx my mw mh
   read -r mx my mw mh <<<"$WL_METER_BOX"
   expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
-  check "it jumps to the right edge" wait_until 3 wl_meter_at_right "$colour"
+  check "it jumps to the right edge" wait_until 3 wl_meter_at_right "$1"
   wl_pointer "$WL_PARK_X" "$WL_PARK_Y"
 }
 

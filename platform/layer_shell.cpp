@@ -1,4 +1,6 @@
-// Built without the Wayland client library: every window goes through Qt.
+// Where the build has no Wayland client (Windows, or Linux without
+// wayland-client): every window goes through Qt. The layer surfaces are in
+// platform/linux/wayland/.
 #ifndef AMPELLE_WAYLAND_CLIENT
 
 #include "platform/layer_shell.h"
