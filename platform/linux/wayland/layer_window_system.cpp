@@ -215,6 +215,12 @@ bool nativeWaylandSession()
     const QByteArray display = qgetenv("WAYLAND_DISPLAY");
     if (display.isEmpty())
         return false;
+    // The library finds a socket by name only in the runtime folder (and
+    // says so on the terminal where there is none); a socket handed down
+    // (WAYLAND_SOCKET) would be used up by the asking, and is left to Qt.
+    if ((!display.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return false;
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
     if (plugins.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
         return false;
