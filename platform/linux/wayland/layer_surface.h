@@ -12,6 +12,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace ampelle {
@@ -103,6 +105,29 @@ private:
     QImage m_pixels;
     std::array<bool, kBuffers> m_busy{};
     std::optional<QPointF> m_pointer;
+};
+
+// A layer surface together with what carries out its requests: what a
+// connection to the compositor hands out for each window.
+class LayerSurfaceChannel : public LayerSurfaceRequests {
+public:
+    LayerSurface &surface() { return m_surface; }
+
+private:
+    LayerSurface m_surface{*this};
+};
+
+// What the windows need of the program's connection to the compositor.
+class LayerShell {
+public:
+    virtual ~LayerShell() = default;
+    virtual std::unique_ptr<LayerSurfaceChannel> makeSurface() = 0;
+    // Requests made since are sent.
+    virtual void flush() = 0;
+
+    // Told of the pointer entering or moving over one of the surfaces, in
+    // the surface's coordinates, once the surface knows it.
+    std::function<void(LayerSurfaceChannel *surface, QPointF position)> pointerMoved;
 };
 
 } // namespace ampelle

@@ -1,14 +1,8 @@
-#ifdef AMPELLE_WAYLAND_CLIENT
-
 #include "platform/linux/wayland/layer_window_system.h"
 
-#include "platform/layer_shell.h"
-
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,11 +21,11 @@ bool isOverlay(const QWidget *window, bool onTop)
 
 } // namespace
 
-LayerWindowSystem::LayerWindowSystem(std::unique_ptr<WindowSystem> windows, std::unique_ptr<WaylandClient> client)
+LayerWindowSystem::LayerWindowSystem(std::unique_ptr<WindowSystem> windows, std::unique_ptr<LayerShell> shell)
     : m_windows(std::move(windows))
-    , m_client(std::move(client))
+    , m_client(std::move(shell))
 {
-    m_client->pointerMoved = [this](WaylandLayerSurface *surface, QPointF position) {
+    m_client->pointerMoved = [this](LayerSurfaceChannel *surface, QPointF position) {
         for (const std::shared_ptr<Overlay> &o : std::as_const(m_overlays)) {
             if (o->surface.get() != surface || !o->widget)
                 continue;
@@ -108,7 +102,7 @@ void LayerWindowSystem::prepareWindow(QWidget *window, bool inTaskbar, bool onTo
     auto o = std::make_shared<Overlay>();
     o->widget = window;
     o->alpha = static_cast<quint8>(qRound(window->windowOpacity() * 255));
-    o->surface = std::make_unique<WaylandLayerSurface>(*m_client, "ampelle");
+    o->surface = m_client->makeSurface();
     m_overlays.insert(window, o);
     window->installEventFilter(this);
     QObject::connect(window, &QObject::destroyed, this, [this, window] { m_overlays.remove(window); });
@@ -210,33 +204,4 @@ QImage LayerWindowSystem::paint(const Overlay &o) const
     return pixels;
 }
 
-bool nativeWaylandSession()
-{
-    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        return false;
-    // The library finds a socket by name only in the runtime folder (and
-    // says so on the terminal where there is none); a socket handed down
-    // (WAYLAND_SOCKET) would be used up by the asking, and is left to Qt.
-    if ((!display.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return false;
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    if (plugins.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
-        return false;
-    return WaylandClient::connect() != nullptr;
-}
-
-std::unique_ptr<WindowSystem> withLayerSurfaces(std::unique_ptr<WindowSystem> windows)
-{
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        return windows;
-    std::unique_ptr<WaylandClient> client = WaylandClient::connect();
-    if (!client)
-        return windows;
-    return std::make_unique<LayerWindowSystem>(std::move(windows), std::move(client));
-}
-
 } // namespace ampelle
-
-#endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/wayland/wayland_client.h"
+#include "platform/linux/wayland/layer_surface.h"
 #include "platform/window_system.h"
 
 #include <QHash>
@@ -20,7 +20,7 @@ namespace ampelle {
 // left to the window system underneath.
 class LayerWindowSystem : public QObject, public WindowSystem {
 public:
-    LayerWindowSystem(std::unique_ptr<WindowSystem> windows, std::unique_ptr<WaylandClient> client);
+    LayerWindowSystem(std::unique_ptr<WindowSystem> windows, std::unique_ptr<LayerShell> shell);
     ~LayerWindowSystem() override;
 
     void setOpacity(QWidget *window, quint8 alpha) override;
@@ -43,7 +43,7 @@ protected:
 private:
     struct Overlay {
         QPointer<QWidget> widget;
-        std::unique_ptr<WaylandLayerSurface> surface;
+        std::unique_ptr<LayerSurfaceChannel> surface;
         quint8 alpha = 255;
         bool paintQueued = false;
     };
@@ -55,7 +55,7 @@ private:
     void followWidget(Overlay &o);
 
     std::unique_ptr<WindowSystem> m_windows;
-    std::unique_ptr<WaylandClient> m_client;
+    std::unique_ptr<LayerShell> m_client;
     QHash<QObject *, std::shared_ptr<Overlay>> m_overlays;
 };
 

@@ -2,6 +2,13 @@
 
 #include "platform/linux/wayland/wayland_client.h"
 
+#include "platform/layer_shell.h"
+#include "platform/linux/wayland/layer_window_system.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+
 #include <QSocketNotifier>
 
 #include <wayland-client.h>
@@ -139,13 +146,13 @@ struct Listeners {
 
     static void configure(void *data, zwlr_layer_surface_v1 *, uint32_t serial, uint32_t width, uint32_t height)
     {
-        static_cast<WaylandLayerSurface *>(data)->m_state.configured(
+        static_cast<WaylandLayerSurface *>(data)->surface().configured(
             serial, QSize(static_cast<int>(width), static_cast<int>(height)));
     }
 
     static void closed(void *data, zwlr_layer_surface_v1 *)
     {
-        static_cast<WaylandLayerSurface *>(data)->m_state.closed();
+        static_cast<WaylandLayerSurface *>(data)->surface().closed();
     }
 
     static constexpr zwlr_layer_surface_v1_listener layerListener = {configure, closed};
@@ -153,7 +160,7 @@ struct Listeners {
     static void release(void *data, wl_buffer *)
     {
         auto *b = static_cast<WaylandLayerSurface::Buffer *>(data);
-        b->owner->m_state.bufferReleased(b->index);
+        b->owner->surface().bufferReleased(b->index);
     }
 
     static constexpr wl_buffer_listener bufferListener = {release};
@@ -210,6 +217,11 @@ void WaylandClient::readEvents()
         return;
     }
     flush();
+}
+
+std::unique_ptr<LayerSurfaceChannel> WaylandClient::makeSurface()
+{
+    return std::make_unique<WaylandLayerSurface>(*this, "ampelle");
 }
 
 void WaylandClient::flush()
@@ -362,6 +374,33 @@ void WaylandLayerSurface::present(int index, const QImage &pixels)
     wl_surface_damage_buffer(m_surface, 0, 0, b.size.width(), b.size.height());
     wl_surface_commit(m_surface);
     m_client.flush();
+}
+
+bool nativeWaylandSession()
+{
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        return false;
+    // The library finds a socket by name only in the runtime folder (and
+    // says so on the terminal where there is none); a socket handed down
+    // (WAYLAND_SOCKET) would be used up by the asking, and is left to Qt.
+    if ((!display.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return false;
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (plugins.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+        return false;
+    return WaylandClient::connect() != nullptr;
+}
+
+std::unique_ptr<WindowSystem> withLayerSurfaces(std::unique_ptr<WindowSystem> windows)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return windows;
+    std::unique_ptr<WaylandClient> client = WaylandClient::connect();
+    if (!client)
+        return windows;
+    return std::make_unique<LayerWindowSystem>(std::move(windows), std::move(client));
 }
 
 } // namespace ampelle

@@ -11,7 +11,6 @@
 #include <QPointF>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -31,19 +30,15 @@ namespace ampelle {
 
 class WaylandLayerSurface;
 
-class WaylandClient : public QObject {
+class WaylandClient : public QObject, public LayerShell {
 public:
     // Connected to $WAYLAND_DISPLAY, its globals read; nothing where no
     // compositor answers or it offers no layer surfaces.
     static std::unique_ptr<WaylandClient> connect();
     ~WaylandClient() override;
 
-    // Requests made since are sent.
-    void flush();
-
-    // Told of every pointer event over one of the surfaces, in the surface's
-    // coordinates; the surface knows it already.
-    std::function<void(WaylandLayerSurface *surface, QPointF position)> pointerMoved;
+    std::unique_ptr<LayerSurfaceChannel> makeSurface() override;
+    void flush() override;
 
 private:
     friend class WaylandLayerSurface;
@@ -80,12 +75,10 @@ private:
 
 // One layer surface over the program's connection, its buffers in shared
 // memory.
-class WaylandLayerSurface : public LayerSurfaceRequests {
+class WaylandLayerSurface : public LayerSurfaceChannel {
 public:
     WaylandLayerSurface(WaylandClient &client, const char *scope);
     ~WaylandLayerSurface() override;
-
-    LayerSurface &surface() { return m_state; }
 
     void create(const LayerPlacement &placement) override;
     void destroy() override;
@@ -109,7 +102,6 @@ private:
 
     WaylandClient &m_client;
     const char *m_scope;
-    LayerSurface m_state{*this};
     wl_surface *m_surface = nullptr;
     zwlr_layer_surface_v1 *m_layer = nullptr;
     Buffer m_buffers[LayerSurface::kBuffers];
