@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034
 # Real desktops for the end-to-end suite: a second X server with a window
 # manager and a compositor, a private session bus, and (with xfwm4) the
-# xfce4-panel status tray, a StatusNotifierItem host. Sourced by run_e2e.sh
+# xfce4-panel status tray, a StatusNotifierItem host. Sourced by run_scenario.sh
 # after lib.sh; the processes are ended by e2e_cleanup like every other.
 #
 #   desktop_enter xfwm4     xfwm4 with its compositor and the panel, on two
@@ -35,6 +35,11 @@ sni_host_registered() {
   gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
     -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered 2>/dev/null |
     grep -q true
+}
+# shell_overview_is true|false: GNOME Shell's overview is open or not.
+shell_overview_is() {
+  gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.freedesktop.DBus.Properties.Get \
+    org.gnome.Shell OverviewActive 2>/dev/null | grep -q "<$1>"
 }
 monitor_count_is() { [[ "$(xrandr --listmonitors 2>/dev/null | awk 'NR == 1 { print $2 }')" == "$1" ]]; }
 
@@ -92,7 +97,7 @@ desktop_enter() {
   out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || { e2e_note "desktop: no session bus"; return 1; }
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
   E2E_DESKTOP_BUS_PID=$(sed -n 2p <<<"$out")
-  E2E_PIDS+=("$E2E_DESKTOP_BUS_PID")
+  e2e_track "$E2E_DESKTOP_BUS_PID"
   E2E_DESKTOP_PIDS+=("$E2E_DESKTOP_BUS_PID")
 
   case $kind in
@@ -130,15 +135,19 @@ desktop_enter() {
     sed "s|@DIR@|$dir/system-bus|" "$here/../support/private_system_bus.conf" >"$dir/system-bus.conf"
     out=$(dbus-daemon --config-file="$dir/system-bus.conf" --fork --print-address=1 --print-pid=1) ||
       { e2e_note "desktop: no private system bus"; return 1; }
-    E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+    e2e_track "$(sed -n 2p <<<"$out")"
     E2E_DESKTOP_PIDS+=("$(sed -n 2p <<<"$out")")
     desktop_start_bg "$dir/wm.log" env GSETTINGS_BACKEND=keyfile DBUS_SYSTEM_BUS_ADDRESS="$(sed -n 1p <<<"$out")" \
       HOME="$dir/home" gnome-shell --x11 --replace
     wait_until 30 window_manager_running || { e2e_note "desktop: gnome-shell did not come up"; return 1; }
     wait_until 30 sni_host_registered || { e2e_note "desktop: the AppIndicator extension did not come up"; return 1; }
-    # Out of the overview the shell starts in.
-    sleep 1
-    xdotool key Escape
+    # Out of the overview the shell starts in, once it has opened (a moment
+    # after the extension is up). The shell's own property closes it: an
+    # Escape key while it is still opening goes unheard.
+    wait_until 20 shell_overview_is true || { e2e_note "desktop: the shell's overview did not open"; return 1; }
+    gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m org.freedesktop.DBus.Properties.Set \
+      org.gnome.Shell OverviewActive "<false>" >/dev/null
+    wait_until 5 shell_overview_is false || { e2e_note "desktop: the shell's overview did not close"; return 1; }
     ;;
   esac
   # Started by the bus, not by us (xfconfd, kded5 and the like): ended by
@@ -154,7 +163,7 @@ desktop_adopt_bus_services() {
   local pid
   for pid in $(pgrep -P "$E2E_DESKTOP_BUS_PID" 2>/dev/null); do
     [[ " ${E2E_DESKTOP_PIDS[*]} " == *" $pid "* ]] && continue
-    E2E_PIDS+=("$pid")
+    e2e_track "$pid"
     E2E_DESKTOP_PIDS+=("$pid")
   done
 }

@@ -1,7 +1,8 @@
 # shellcheck shell=bash disable=SC2034  # the variables here are read by the scripts that source this
-# Helpers for driving the real ampelle program on a private X server.
-# Sourced by run_e2e.sh and scripts/screenshots; needs bash 4, Xvfb, trayer,
-# xdotool, xwininfo, xprop and ImageMagick (import, convert).
+# Helpers for driving the real ampelle program on a private X server, and
+# the checked steps of the end-to-end scenarios. Sourced by run_scenario.sh,
+# scripts/screenshots and scripts/bench; needs bash 4, Xvfb, trayer, xdotool,
+# xwininfo, xprop and ImageMagick (import, convert).
 #
 # Everything started here is recorded and ended by e2e_cleanup, which the
 # caller installs as its EXIT trap. Every wait polls with short sleeps up to
@@ -15,6 +16,7 @@ E2E_TRAY_PID=""
 E2E_SEEN=""          # what the last failing check observed, for the report
 E2E_POWER=""         # power-supply folder the program reads
 E2E_CONFIG=""        # settings file of the program
+E2E_APP_DIR=""       # the folder app_prepare made for the program
 E2E_SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd) # the source tree
 
 SCREEN_W=1280
@@ -53,24 +55,55 @@ holds_for() {
 
 # ---------------------------------------------------------------- processes
 
+# A pid names a process only until it has ended and been reaped: then the
+# system may give it to any new process, of this run or not. So each process
+# recorded keeps its start time beside its pid, and is signalled or waited
+# for only while the pid still has that time.
+declare -gA E2E_STARTED=()
+
+# proc_stat PID: "STATE START_TIME" of the process with that pid (the third
+# and the 22nd field of its stat; state Z for one that has ended and is not
+# reaped yet); fails when there is none.
+proc_stat() {
+  local stat fields
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  read -r -a fields <<<"${stat##*) }"
+  echo "${fields[0]} ${fields[19]}"
+}
+
+e2e_track() { # PID: a process to end with the run, started by us or not
+  local state started
+  E2E_PIDS+=("$1")
+  read -r state started < <(proc_stat "$1")
+  E2E_STARTED[$1]=${started:-ended}
+}
+
 e2e_start_bg() { # LOG COMMAND...: starts COMMAND in the background; pid in E2E_LAST_PID
   local log=$1
   shift
   "$@" >"$log" 2>&1 &
   E2E_LAST_PID=$!
-  E2E_PIDS+=("$E2E_LAST_PID")
+  e2e_track "$E2E_LAST_PID"
 }
 
-e2e_stop_pid() { # PID: TERM, then KILL after a second
-  local pid=$1 i
+# e2e_stop_pid PID: TERM, then KILL after a second, to the process recorded
+# with that pid (or that has it now, for one never recorded) while it runs;
+# reaped once it has ended, when it is a child of ours.
+e2e_stop_pid() {
+  local pid=$1 started state now i
   [[ -n "$pid" ]] || return 0
-  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-  kill -TERM "$pid" 2>/dev/null
-  for ((i = 0; i < 20; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  read -r state now < <(proc_stat "$pid")
+  started=${E2E_STARTED[$pid]:-$now}
+  [[ -n "$now" && "$now" == "$started" ]] || return 0
+  if [[ $state != Z ]]; then
+    kill -TERM "$pid" 2>/dev/null
+    for ((i = 0; i < 20; i++)); do
+      read -r state now < <(proc_stat "$pid")
+      [[ "$now" == "$started" && $state != Z ]] || break
+      sleep 0.05
+    done
+    [[ "$now" == "$started" && $state != Z ]] && kill -KILL "$pid" 2>/dev/null
+  fi
   wait "$pid" 2>/dev/null
   return 0
 }
@@ -275,13 +308,7 @@ guard_gone() {
   [[ -z "$left" ]]
 }
 
-app_running() {
-  [[ -n "$E2E_APP_PID" ]] || return 1
-  # An ended child stays a zombie until it is reaped; that is not running.
-  local state
-  { read -r _ _ state _ <"/proc/$E2E_APP_PID/stat"; } 2>/dev/null || return 1
-  [[ -n "$state" && "$state" != Z* ]]
-}
+app_running() { [[ -n "$E2E_APP_PID" ]] && pid_running "$E2E_APP_PID"; }
 app_ended() { ! app_running; }
 
 # The exit status of the program once it has ended.
@@ -544,4 +571,96 @@ click_tray() {
   icon=$(tray_icon) || { E2E_SEEN="no tray icon to click"; return 1; }
   read -r _ x y w h <<<"$icon"
   move_pointer $((x + w / 2)) $((y + h / 2)) && xdotool click "$1"
+}
+
+# ----------------------------------------------------------- checked steps
+
+STEP=""             # the step running now
+FIRST_FAILED=""     # the first step of the scenario that failed
+SCENARIO_STARTED=0  # when the scenario started, in ms
+stamp() { local t=$(($(now_ms) - SCENARIO_STARTED)); printf "  [%d.%01d s]" $((t / 1000)) $((t % 1000 / 100)); }
+
+# expect DESCRIPTION COMMAND...: one checked step of a scenario. What the
+# command observed, or what was noted in E2E_SEEN just before, goes with a
+# failure into the report.
+expect() {
+  STEP=$1
+  shift
+  if "$@"; then
+    e2e_note "  ok   $STEP$(stamp)"
+    E2E_SEEN=""
+    return 0
+  fi
+  e2e_note "  FAIL $STEP$(stamp)"
+  [[ -n "$E2E_SEEN" ]] && e2e_note "       seen: $E2E_SEEN"
+  E2E_SEEN=""
+  [[ -n "$FIRST_FAILED" ]] || FIRST_FAILED=$STEP
+  return 1
+}
+
+# check DESCRIPTION COMMAND...: a step whose failure fails the scenario but
+# does not stop it, for checks the later steps do not depend on.
+check() {
+  expect "$@" || true
+}
+
+# A message appears within a tick, shows text in the middle of the screen
+# and closes after about SECONDS; MSG_TEXT_SPAN holds its text's width.
+# With OPACITY, the strip must ask for that opacity.
+expect_message_for() {
+  local seconds=$1 opacity=${2:-} t0 t1
+  expect "a message strip ${MSG_W}x$MSG_H appears within a monitor tick" wait_until 3 message_shown || return 1
+  t0=$(now_ms)
+  if [[ -n "$opacity" ]]; then
+    # shellcheck disable=SC2016  # expanded when the step runs
+    expect "the strip is translucent, opacity $opacity" eval 'window_opacity "$(message_id)" "$opacity"' || return 1
+  fi
+  expect "the strip is centred on the screen and shows a line of text" message_centred_with_text || return 1
+  expect "the strip closes by itself" wait_until $((seconds + 3)) message_gone || return 1
+  t1=$(now_ms)
+  local up=$((t1 - t0)) want=$((seconds * 1000))
+  E2E_SEEN="on screen for ${up} ms, set to $seconds s"
+  expect "the strip stayed about $seconds s" test "$up" -ge $((want - 700)) -a "$up" -le $((want + 1000))
+}
+
+tray_panel_lacks() {
+  local panel
+  panel=$(tray_panel) || return 1
+  E2E_SEEN="$(xwininfo -tree -id "$panel" 2>/dev/null | grep -c '^ *0x') windows in the panel"
+  ! xwininfo -tree -id "$panel" 2>/dev/null | awk '{ print $1 }' | grep -qx "$(printf '0x%x' "$1")"
+}
+
+# The history file holds a sample taken at or after the time given.
+history_sample_since() {
+  E2E_SEEN="last lines: $(tail -n 2 "$(history_file)" 2>/dev/null | tr '\n' '|')"
+  awk -v since="$1" '!/^#/ && $1 >= since { found = 1 } END { exit !found }' "$(history_file)" 2>/dev/null
+}
+
+# A process started here that has not ended (an ended one that is not yet
+# reaped is a zombie, which does not count, and its pid given to another
+# process since does not either).
+pid_running() {
+  local state started
+  read -r state started < <(proc_stat "$1") || return 1
+  [[ -n "$state" && "$state" != Z* && "$started" == "${E2E_STARTED[$1]:-$started}" ]]
+}
+
+# On the X tray protocol Qt opens the offered menu itself on a right press
+# and reports the click too: one menu must open, not two.
+program_popup_count() {
+  local id top n=0
+  top=$(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }')
+  for id in $(xdotool search --onlyvisible --pid "${E2E_APP_PID:-0}" 2>/dev/null); do
+    grep -qx "$(printf '0x%x' "$id")" <<<"$top" || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    window_type "$id" | grep -qx TOOLTIP || n=$((n + 1))
+  done
+  echo "$n"
+}
+
+one_popup_menu() {
+  local n
+  n=$(program_popup_count)
+  E2E_SEEN="$n popup menus of the program on screen"
+  ((n == 1))
 }

@@ -4,7 +4,7 @@
 # its own session bus, runtime folder and home, a native Wayland window
 # (wl_window) to stand under the program's windows and take the keys, and the
 # compositor's own ways to move the pointer, type and take screenshots.
-# Sourced by run_e2e.sh after lib.sh; the processes are ended by
+# Sourced by run_scenario.sh after lib.sh; the processes are ended by
 # wayland_leave (and e2e_cleanup, which ends every one recorded).
 #
 #   wayland_enter sway     sway 1.7, wlroots' headless backend
@@ -156,7 +156,7 @@ wayland_enter() {
     { e2e_note "wayland: no session bus"; return 1; }
   WL_BUS=$(sed -n 1p <<<"$out")
   WL_PIDS+=("$(sed -n 2p <<<"$out")")
-  E2E_PIDS+=("$(sed -n 2p <<<"$out")")
+  e2e_track "$(sed -n 2p <<<"$out")"
 
   case $kind in
   sway)
@@ -286,7 +286,7 @@ wl_start_input() {
   wl_env
   coproc WL_INPUT { exec "${WL_AS[@]}" "${cmd[@]}" 2>"$E2E_TMP/wayland-input.log"; }
   WL_PIDS+=("$WL_INPUT_PID")
-  E2E_PIDS+=("$WL_INPUT_PID")
+  e2e_track "$WL_INPUT_PID"
   local reply=""
   read -r -t 15 reply <&"${WL_INPUT[0]}"
   if [[ "$reply" != ready* ]]; then
@@ -566,59 +566,6 @@ wl_pointer_away_and_back() {
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
 }
 
-# The program's windows on the session as a user sees them: the meter at its
-# place over a native window, translucent from its first showing, out of the
-# pointer's way while the pointer is on it and back within a moment of it
-# leaving onto the native window, the message strip centred and translucent,
-# and the keys left with the native window throughout.
-wayland_windows() {
-  local kind=$1 colour=2040c0 x11=()
-  # sway and KWin offer layer surfaces, on which the program would be shown
-  # natively (layer_shell.sh tries that way): asked for X11, it is shown
-  # through XWayland as everywhere else.
-  [[ $kind == sway || $kind == kwin ]] && x11=(QT_QPA_PLATFORM=xcb)
-  expect "the $kind session comes up with XWayland" wayland_enter "$kind" || return 1
-  expect "a native window in #$colour fills the output" wl_native_window "$colour" || return 1
-  expect "keys typed reach the native window" wait_until 5 wl_keys_reach_native native || return 1
-
-  wl_app_prepare "wayland-$kind"
-  unplug 80
-  settings_write DisplaySwitch=1 FadeMeter=1 DisplayDuration=4
-  wl_app_launch "${x11[@]}"
-  expect "the meter appears" wait_until 10 wl_meter_shown || return 1
-  check "the screen shows it at the left edge, 1000 twips above the bottom, ${METER_W}x$METER_H" \
-    wait_until 3 wl_meter_placed "$colour"
-  check "its white shows over the native window at alpha 51 (80 % draining) from its first showing" \
-    wait_until 3 wl_blended $((METER_LEFT + 1)) $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
-  check "the native window keeps the keys while the meter is up" wl_keys_reach_native meter
-
-  # Where the screen shows the meter, wherever that is.
-  local mx my mw mh
-  wl_meter_placed "$colour"
-  read -r mx my mw mh <<<"$WL_METER_BOX"
-  [[ -n "$mh" ]] || { expect "the meter is on the screen" false; return 1; }
-  expect "a click on the native window" eval 'wl_pointer $WL_PARK_X $WL_PARK_Y && wl_click' || return 1
-  check "raised and focused, it stays below the meter" wait_until 3 wl_meter_seen_at "$colour" "$WL_METER_BOX"
-  check "and has the keys" wl_keys_reach_native raised
-  wl_pointer_away_and_back "$colour" "$mx" "$my" "$mw" "$mh" || return 1
-
-  plug_in 60
-  expect "a message strip appears" wait_until 4 wl_strip_shown || return 1
-  check "the screen shows it, ${MSG_W}x$MSG_H, centred on the output" wait_until 2 wl_strip_centred "$colour"
-  check "its white shows over the native window at alpha 129 (MessageTransparency 50)" \
-    wl_blended $((${STRIP_X:-0} + 3)) $((${STRIP_Y:-0} + MSG_H / 2)) ffffff "$colour" 129
-  check "the native window keeps the keys while the strip is up" wl_keys_reach_native strip
-  check "the compositor logged nothing about the program's windows" wl_no_wm_warnings
-  app_stop_in_session
-
-  # With FadeMeter 0 the meter changes sides when the pointer touches it.
-  settings_write FadeMeter=0
-  wl_app_launch "${x11[@]}"
-  expect "started with FadeMeter=0, the meter appears" wait_until 10 wl_meter_shown || return 1
-  expect "at the left edge" wait_until 3 wl_meter_placed "$colour" || return 1
-  wl_meter_jumps_aside "$colour"
-}
-
 # wl_meter_jumps_aside COLOUR: with FadeMeter 0 and the meter seen at the
 # left edge (WL_METER_BOX), the pointer onto it sends it to the right edge.
 wl_meter_jumps_aside() {
@@ -649,13 +596,4 @@ wl_meter_at_right() {
 app_stop_in_session() {
   e2e_stop_pid "$E2E_APP_PID"
   E2E_APP_PID=""
-}
-
-# One session per scenario, ended before the next.
-wayland_scenario() {
-  wayland_windows "$1"
-  local status=$?
-  app_stop_in_session
-  wayland_leave
-  return $status
 }

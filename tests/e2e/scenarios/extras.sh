@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand, and read these variables, when they run
 # Scenarios of the options beyond the design: the level in the tray icon, on
 # the X tray and as a StatusNotifierItem, and the critical action with a
-# mocked logind. Sourced by run_e2e.sh after lib.sh, upower.sh and its own
-# helpers; the buses and services started here end with the scenario.
+# mocked logind. Sourced by run_scenario.sh after lib.sh and upower.sh; the
+# buses and services started here end with the scenario.
 
 E2E_EXTRA_PIDS=()
 
@@ -67,6 +67,7 @@ scenario_tray_level_xembed() {
 # ------------------------------------------ the level as a StatusNotifierItem
 
 E2E_SNI_STATE=""
+E2E_SNI_BUS=""
 
 # sni_state EXPRESSION: a Python expression over `s`, the watcher's state, is true.
 sni_state() {
@@ -82,6 +83,14 @@ sni_value() {
 
 # The fill's pixels in the item's 22-pixel picture.
 SNI_FILL='sum(p["colours"].get("%s", 0) for p in s["pixmaps"] if p["width"] == 22)'
+
+# sni_caught_up: the watcher has handled every signal that reached the bus
+# before this call to it, whose answer comes only after those.
+sni_caught_up() {
+  "$E2E_PYTHON" -c 'import dbus,sys; b=dbus.bus.BusConnection(sys.argv[1]);
+b.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher").Get("org.kde.StatusNotifierWatcher",
+  "ProtocolVersion", dbus_interface="org.freedesktop.DBus.Properties")' "$E2E_SNI_BUS" 2>/dev/null
+}
 
 watcher_owns_name() {
   "$E2E_PYTHON" -c 'import dbus,sys; b=dbus.bus.BusConnection(sys.argv[1]);
@@ -100,6 +109,7 @@ sni_start() {
   expect "a private session bus" private_bus_start "$E2E_APP_DIR/session" || return 1
   E2E_EXTRA_PIDS+=("$E2E_BUS_PID")
   local bus=$E2E_BUS_ADDRESS
+  E2E_SNI_BUS=$bus
   E2E_SNI_STATE="$E2E_APP_DIR/sni.json"
   e2e_start_bg "$E2E_APP_DIR/watcher.log" "$E2E_PYTHON" "$E2E_HERE/sni_watcher.py" "$bus" "$E2E_SNI_STATE"
   E2E_EXTRA_PIDS+=("$E2E_LAST_PID")
@@ -110,11 +120,13 @@ sni_start() {
 
 sni_level_scenario() {
   sni_start TrayLevel=1 || return 1
-  # Qt may send a NewIcon and a NewToolTip of its own as the item first
-  # shows (a race with the watcher's subscription); the counting starts from
-  # the level once it shows.
+  # As the item first shows, Qt sends a NewIcon and a NewToolTip of its own
+  # in the same tick as the level's pair, and the watcher reads the item's
+  # tip after each: the counting starts from the level once it shows and the
+  # watcher has handled all that the tick sent.
   expect "its picture becomes the level, its tip the status" wait_until 4 \
     sni_state 's["NewIcon"] >= 1 and s["tooltip"] == "Ampelle: 80% on battery, 4:00 left, 10 W|"' || return 1
+  expect "the watcher has handled all that was sent so far" sni_caught_up || return 1
   local icons tips fill
   icons=$(sni_value 's["NewIcon"]') tips=$(sni_value 's["NewToolTip"]')
   fill=$(sni_value "${SNI_FILL//%s/$LEVEL_GREEN}")
@@ -150,8 +162,9 @@ scenario_tray_level_sni() {
 sni_designed_scenario() {
   sni_start TrayLevel=0 || return 1
   expect "its tip is the designed one" wait_until 4 sni_state 's["tooltip"] == "Ampelle|"' || return 1
-  # Past the first tick, and any pair Qt sends as the item first shows.
-  sleep 3
+  # The item shows in the first tick, and the pair Qt sends as it shows
+  # comes in the same tick.
+  expect "the watcher has handled all that was sent so far" sni_caught_up || return 1
   local icons tips
   icons=$(sni_value 's["NewIcon"]') tips=$(sni_value 's["NewToolTip"]')
   unplug 50

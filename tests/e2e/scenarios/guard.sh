@@ -4,7 +4,7 @@
 # a lock and a socket planted by another user (nobody, uid 65534, which the
 # suite, running as root, can act as), the history's rewrite on a tiny full
 # file system, and the modes of the history under the usual mask. Sourced by
-# run_e2e.sh after lib.sh.
+# run_scenario.sh after lib.sh.
 
 GUARD_OTHER_UID=65534
 GUARD_SHARED=""  # a temporary folder every user may write in, like /tmp

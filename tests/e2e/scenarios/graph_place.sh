@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand, and read these variables, when they run
 # The line graph window's place on window managers that draw a frame: closed
 # and opened again, within a run and across a restart, its inside stands at
-# the same pixel. Sourced by run_e2e.sh after lib.sh and desktop.sh; GRAPH_TITLE
-# is run_e2e.sh's.
+# the same pixel. Sourced by run_scenario.sh after lib.sh and desktop.sh; GRAPH_TITLE
+# is run_scenario.sh's.
 
 E2E_GRAPH_TRAY_PID=""
 

@@ -3,7 +3,8 @@
 # surfaces (sway, KWin), in sessions without XWayland: the meter and the
 # message strip stand on the overlay layer, above a fullscreen native window.
 # Everything is seen in the compositor's screenshots and done with its own
-# pointer and keys. Sourced by run_e2e.sh after wayland.sh.
+# pointer and keys. Sourced by run_scenario.sh after lib.sh, desktop.sh and
+# wayland.sh.
 
 # layer_no_xwayland: no X server runs in the session.
 layer_no_xwayland() {

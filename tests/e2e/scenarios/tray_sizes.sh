@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2016,SC2034  # steps run through eval expand, and read these variables, when they run
 # The level icon as a StatusNotifierItem sends: a picture in each size trays
 # draw, at the program's scale factor too, each painted to the pixel. Sourced
-# by run_e2e.sh after lib.sh, upower.sh and extras.sh (the private bus, the
+# by run_scenario.sh after lib.sh, upower.sh and extras.sh (the private bus, the
 # watcher and the level's colours are theirs).
 
 # The level icon's rim and empty part (state/level_icon.cpp); its fill on
