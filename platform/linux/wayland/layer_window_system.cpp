@@ -136,7 +136,7 @@ bool LayerWindowSystem::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        o->surface->surface().show(placementOnScreen(o->widget->geometry(), m_windows->primaryScreen()), paint(*o));
+        o->surface->surface().show(placement(*o), paint(*o));
         break;
     case QEvent::Hide:
         o->surface->surface().hide();

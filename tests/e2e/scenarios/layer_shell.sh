@@ -69,3 +69,55 @@ layer_scenario() {
 
 scenario_layer_sway_windows() { layer_scenario sway; }
 scenario_layer_kwin_windows() { layer_scenario kwin; }
+
+# layer_swaymsg ARG...: swaymsg to the session's sway.
+layer_swaymsg() {
+  local sock
+  sock=$(compgen -G "$WL_RUN/sway-ipc.*.sock" | head -n 1)
+  as_session env SWAYSOCK="$sock" swaymsg "$@" >/dev/null
+}
+
+# layer_meter_at X0: a screenshot shows the meter on the output that stands
+# at X0, 0, at its place there, and nothing else of the program on it.
+layer_meter_at() {
+  local file box bx by bw bh
+  file="$E2E_TMP/layer-at-$(now_ms).png"
+  wl_shot "$file" || return 1
+  box=$(wl_box_unlike "$file" "$2" "$1" 0 $((WL_W - 40)) "$WL_H")
+  read -r bx by bw bh <<<"$box"
+  E2E_SEEN="on the output at $1: ${bw:-nothing}x${bh:-} at ${bx:-},${by:-} ($file)"
+  [[ -n "$box" ]] && near "$bx" $(($1 + METER_LEFT)) 1 && near $((WL_H - by - bh)) "$METER_BOTTOM_GAP" 1 &&
+    near "$bw" "$METER_W" 1 && near "$bh" "$METER_H" 1
+}
+
+# The meter stands on the primary output (Qt's primary screen, the first
+# one), not on the one the compositor would choose (the focused one), and
+# follows it when it moves.
+layer_outputs() {
+  local colour=2040c0
+  expect "the sway session comes up without XWayland" eval 'WL_XWAYLAND=0 wayland_enter sway' || return 1
+  expect "a fullscreen native window in #$colour fills the output" wl_native_window "$colour" fullscreen || return 1
+  expect "a second output comes, at 0, 0, the first one right of it" eval \
+    'layer_swaymsg create_output && layer_swaymsg output HEADLESS-2 resolution ${WL_W}x$WL_H position 0 0 &&
+     layer_swaymsg output HEADLESS-1 position $WL_W 0' || return 1
+  expect "the second one has the focus" layer_swaymsg focus output HEADLESS-2 || return 1
+  wl_app_prepare "layer-outputs"
+  unplug 80
+  settings_write DisplaySwitch=1
+  wl_app_launch
+  expect "the meter appears on the first output, at its place there" wait_until 10 layer_meter_at "$WL_W" "$colour" ||
+    return 1
+  check "and nothing of it on the second one" wl_area_is 3f3f3f 0 0 $((WL_W - 40)) "$WL_H"
+  expect "the outputs change places" eval \
+    'layer_swaymsg output HEADLESS-2 position $WL_W 0 && layer_swaymsg output HEADLESS-1 position 0 0' || return 1
+  check "the meter follows the first output" wait_until 10 layer_meter_at 0 "$colour"
+  check "the program runs on" layer_app_alive
+}
+
+scenario_layer_sway_outputs() {
+  layer_outputs
+  local status=$?
+  app_stop_in_session
+  wayland_leave
+  return $status
+}
