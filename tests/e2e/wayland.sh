@@ -566,6 +566,16 @@ wl_pointer_away_and_back() {
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
 }
 
+# wl_session_scenario STEPS ARG...: STEPS ARG... in a session of their own,
+# which is ended after them with the program.
+wl_session_scenario() {
+  "$@"
+  local status=$?
+  app_stop_in_session
+  wayland_leave
+  return $status
+}
+
 # wl_meter_jumps_aside COLOUR: with FadeMeter 0 and the meter seen at the
 # left edge (WL_METER_BOX), the pointer onto it sends it to the right edge.
 wl_meter_jumps_aside() {

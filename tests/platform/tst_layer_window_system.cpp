@@ -97,6 +97,7 @@ private slots:
     void pixelsUnderTheWindowsOpacity();
     void repaintsAndMovesReachTheSurface();
     void thePointerOverTheSurface();
+    void unseenLetsThePointerThrough();
     void otherWindowsGoToTheWindowSystemBelow();
 
 private:
@@ -225,6 +226,27 @@ void TestLayerWindowSystem::thePointerOverTheSurface()
     QVERIFY(!windows->pointerPosition());
 }
 
+void TestLayerWindowSystem::unseenLetsThePointerThrough()
+{
+    Overlay meter;
+    windows->prepareWindow(&meter, false, true);
+    // Asked before the showing: the surface is made so.
+    windows->setTransparentForInput(&meter, true);
+    meter.show();
+    RecordingChannel *s = shell->surfaces.first();
+    QVERIFY(!s->placement.takesInput);
+    s->surface().configured(1, QSize(23, 201));
+    s->made.clear();
+
+    windows->setTransparentForInput(&meter, false);
+    QCOMPARE(s->made, QStringList{"place"});
+    QVERIFY(s->placement.takesInput);
+    windows->setTransparentForInput(&meter, true);
+    QVERIFY(!s->placement.takesInput);
+    // Not the window system's below.
+    QVERIFY(!below->transparentForInput(&meter));
+}
+
 void TestLayerWindowSystem::otherWindowsGoToTheWindowSystemBelow()
 {
     QWidget status;
@@ -242,6 +264,8 @@ void TestLayerWindowSystem::otherWindowsGoToTheWindowSystemBelow()
     QCOMPARE(below->opacity(&status), std::optional<quint8>(128));
     windows->setStaysOnTop(&status, true);
     QVERIFY(below->staysOnTop(&status));
+    windows->setTransparentForInput(&status, true);
+    QVERIFY(below->transparentForInput(&status));
     windows->bringToFront(&status);
     QCOMPARE(below->frontRequests(&status), 1);
     windows->placeWindow(&status, QRect(10, 20, 200, 100));

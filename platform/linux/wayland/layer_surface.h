@@ -20,7 +20,9 @@ namespace ampelle {
 
 // Where a layer surface stands: the output it is on (by name; empty for the
 // one the compositor chooses), its size, the edges it is anchored to (the
-// protocol's bits) and its distance from them.
+// protocol's bits) and its distance from them; and whether the pointer's
+// clicks and moves over it reach it (its input region its own rectangle) or
+// go through to what is under it (an empty one).
 struct LayerPlacement {
     enum Edge : quint32 { Top = 1, Bottom = 2, Left = 4, Right = 8 };
 
@@ -28,6 +30,7 @@ struct LayerPlacement {
     QSize size;
     quint32 anchors = 0;
     QMargins margins;
+    bool takesInput = true;
 
     bool operator==(const LayerPlacement &) const = default;
 };
@@ -41,8 +44,8 @@ LayerPlacement placementOnScreen(const QRect &window, const QRect &screen, const
 class LayerSurfaceRequests {
 public:
     virtual ~LayerSurfaceRequests() = default;
-    // A new surface on the overlay layer, taking no keys, placed, its input
-    // region its own rectangle, committed without a buffer.
+    // A new surface on the overlay layer, taking no keys, placed, committed
+    // without a buffer.
     virtual void create(const LayerPlacement &placement) = 0;
     // The surface and its buffers go.
     virtual void destroy() = 0;

@@ -71,6 +71,18 @@ void LayerWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
         m_windows->setStaysOnTop(window, onTop);
 }
 
+void LayerWindowSystem::setTransparentForInput(QWidget *window, bool transparent)
+{
+    Overlay *o = overlay(window);
+    if (!o) {
+        m_windows->setTransparentForInput(window, transparent);
+        return;
+    }
+    o->transparentForInput = transparent;
+    if (window->isVisible())
+        followWidget(*o);
+}
+
 std::optional<QPoint> LayerWindowSystem::pointerPosition() const
 {
     for (const std::shared_ptr<Overlay> &o : m_overlays) {
@@ -163,7 +175,10 @@ LayerPlacement LayerWindowSystem::placement(const Overlay &o) const
     // The window is placed on the primary screen; its surface goes on that
     // screen's output.
     const QScreen *primary = QGuiApplication::primaryScreen();
-    return placementOnScreen(o.widget->geometry(), m_windows->primaryScreen(), primary ? primary->name() : QString());
+    LayerPlacement p
+        = placementOnScreen(o.widget->geometry(), m_windows->primaryScreen(), primary ? primary->name() : QString());
+    p.takesInput = !o.transparentForInput;
+    return p;
 }
 
 void LayerWindowSystem::followWidget(Overlay &o)

@@ -25,6 +25,7 @@ public:
 
     void setOpacity(QWidget *window, quint8 alpha) override;
     void setStaysOnTop(QWidget *window, bool onTop) override;
+    void setTransparentForInput(QWidget *window, bool transparent) override;
     // Known only while the pointer is over one of the layer surfaces: the
     // compositor tells nobody where it is elsewhere.
     std::optional<QPoint> pointerPosition() const override;
@@ -45,6 +46,7 @@ private:
         QPointer<QWidget> widget;
         std::unique_ptr<LayerSurfaceChannel> surface;
         quint8 alpha = 255;
+        bool transparentForInput = false;
         bool paintQueued = false;
     };
 

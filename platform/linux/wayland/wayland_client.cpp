@@ -307,7 +307,8 @@ void WaylandLayerSurface::place(const LayerPlacement &placement)
     const QMargins &m = placement.margins;
     zwlr_layer_surface_v1_set_margin(m_layer, m.top(), m.right(), m.bottom(), m.left());
     wl_region *region = wl_compositor_create_region(m_client.m_compositor);
-    wl_region_add(region, 0, 0, size.width(), size.height());
+    if (placement.takesInput)
+        wl_region_add(region, 0, 0, size.width(), size.height());
     wl_surface_set_input_region(m_surface, region);
     wl_region_destroy(region);
 }

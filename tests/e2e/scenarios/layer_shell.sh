@@ -59,16 +59,8 @@ layer_windows() {
 }
 
 # One session per scenario, ended before the next.
-layer_scenario() {
-  layer_windows "$1"
-  local status=$?
-  app_stop_in_session
-  wayland_leave
-  return $status
-}
-
-scenario_layer_sway_windows() { layer_scenario sway; }
-scenario_layer_kwin_windows() { layer_scenario kwin; }
+scenario_layer_sway_windows() { wl_session_scenario layer_windows sway; }
+scenario_layer_kwin_windows() { wl_session_scenario layer_windows kwin; }
 
 # layer_swaymsg ARG...: swaymsg to the session's sway.
 layer_swaymsg() {
@@ -114,10 +106,4 @@ layer_outputs() {
   check "the program runs on" layer_app_alive
 }
 
-scenario_layer_sway_outputs() {
-  layer_outputs
-  local status=$?
-  app_stop_in_session
-  wayland_leave
-  return $status
-}
+scenario_layer_sway_outputs() { wl_session_scenario layer_outputs; }

@@ -57,13 +57,7 @@ wayland_windows() {
 }
 
 # One session per scenario, ended before the next.
-wayland_scenario() {
-  wayland_windows "$1"
-  local status=$?
-  app_stop_in_session
-  wayland_leave
-  return $status
-}
+wayland_scenario() { wl_session_scenario wayland_windows "$1"; }
 
 scenario_wayland_sway_windows() { wayland_scenario sway; }
 scenario_wayland_kwin_windows() { wayland_scenario kwin; }
