@@ -21,12 +21,13 @@ PowerReading PowerSource::reading()
     } catch (const Error &) {}
     r.watts = drawWatts();
     r.held = heldAtChargeLimit();
+    r.secondsToFull = secondsToFull();
     return r;
 }
 
 PowerReading PowerSource::readingOf(const Status &status)
 {
-    return {status.ac, status.percent, status.seconds, status.watts, status.held};
+    return {status.ac, status.percent, status.seconds, status.watts, status.held, status.toFull};
 }
 
 } // namespace ampelle

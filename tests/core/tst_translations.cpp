@@ -11,6 +11,7 @@
 #include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -61,6 +63,9 @@ struct Overflow {
 
 // The controls of a window whose text does not fit, in the control's own
 // font, each with what it needs.
+// The least size the countdown's strip sets its text in.
+constexpr qreal kUrgentLeastPoints = 16;
+
 QList<Overflow> cutOff(const QWidget *window)
 {
     QList<Overflow> problems;
@@ -360,8 +365,12 @@ private slots:
             problems += cutOff(fx.main->m_frmMsg.get());
         }
 
-        // The critical action's countdown, for every action, and the notice
-        // of a full battery.
+        // The critical action's countdown on its urgent strip, for every
+        // action, as itself and as a test, its notices, and the notice of a
+        // full battery.
+        QStringList small;
+        const auto critical
+            = [](const char *text) { return QCoreApplication::translate("ampelle::CriticalCountdown", text); };
         for (const char *countdown :
             {"Suspending in %1 unless the charger is plugged in", "Hybrid sleep in %1 unless the charger is plugged in",
                 "Hibernating in %1 unless the charger is plugged in",
@@ -371,10 +380,27 @@ private slots:
                 const QString left = seconds == 1
                     ? QCoreApplication::translate("ampelle::CriticalCountdown", "1 second")
                     : QCoreApplication::translate("ampelle::CriticalCountdown", "%n seconds", nullptr, seconds);
-                fx.main->ShowNotice(QCoreApplication::translate("ampelle::CriticalCountdown", countdown).arg(left), 0);
-                problems += cutOff(fx.main->m_frmMsg.get());
+                const QString text = critical(countdown).arg(left);
+                for (const QString &shown : {text, critical("Test: %1").arg(text)}) {
+                    fx.main->showCountdown(shown + u'\n' + critical("Click here to cancel"));
+                    problems += cutOff(fx.main->m_frmMsg.get());
+                    // Readable at a glance: never set as small as a fitted notice may be.
+                    const QFont font = fx.main->m_frmMsg.get()->lblMsg->font();
+                    if (font.pointSizeF() < kUrgentLeastPoints)
+                        small.append(QStringLiteral("%1 pt: %2").arg(font.pointSizeF()).arg(shown));
+                }
             }
         }
+        for (const QString &notice : {critical("Critical action cancelled for this discharge"),
+                 critical("Critical action cancelled: the battery is at %1% again").arg(100),
+                 critical("Critical action dropped: the power source cannot be read"),
+                 critical("Critical action dropped: the battery level cannot be read"),
+                 critical("Test over: the critical action would run now"),
+                 critical("Could not run the critical command: %1").arg(critical("no command is set"))}) {
+            fx.main->ShowNotice(notice, 3);
+            problems += cutOff(fx.main->m_frmMsg.get());
+        }
+        QCOMPARE(small, QStringList());
         fx.main->ShowNotice(QCoreApplication::translate("ampelle::ChargedNote", "Battery Fully Charged"), 3);
         problems += cutOff(fx.main->m_frmMsg.get());
 
@@ -435,6 +461,56 @@ private slots:
         if (!cut.isEmpty())
             qWarning().noquote() << cut.join(u'\n');
         QCOMPARE(cut.size(), 0);
+    }
+
+    // A screen reader tells the dialog's fields apart in every language:
+    // each field is named after its own label (its buddy), not its group,
+    // no two fields of one group share a name, and the picture is named.
+    void dialogNamedForScreenReaders_data() { windowsFit_data(); }
+
+    void dialogNamedForScreenReaders()
+    {
+        QFETCH(QString, language);
+        const Translations translations({language}, folders(), nullptr);
+        const bool english = translations.language().isEmpty();
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        frmConfig *dialog = cfg.get();
+
+        QList<QWidget *> fields;
+        for (QLineEdit *field : dialog->findChildren<QLineEdit *>())
+            fields.append(field);
+        fields.append(dialog->cboCriticalAction);
+        QHash<const QWidget *, QStringList> namesInGroup;
+        for (QWidget *field : fields) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(read);
+            const QString name = read->text(QAccessible::Name);
+            const QLabel *label = nullptr;
+            for (const QLabel *l : dialog->findChildren<QLabel *>())
+                if (l->buddy() == field)
+                    label = l;
+            QVERIFY2(label, qPrintable(field->objectName() + QStringLiteral(" has no label")));
+            QStringList related;
+            for (const auto &[other, relation] : read->relations(QAccessible::Label))
+                related.append(other->text(QAccessible::Name));
+            QVERIFY(!related.isEmpty());
+            QCOMPARE(related.first(), QString(label->text()).remove(u'&'));
+            // A drop-down is read as its choice on Linux, its label through
+            // the relation alone.
+            if (field == dialog->cboCriticalAction)
+                continue;
+            QCOMPARE(name, related.first());
+            QVERIFY2(!name.isEmpty(), qPrintable(field->objectName()));
+            const auto *group = qobject_cast<const QGroupBox *>(field->parentWidget());
+            QVERIFY(group);
+            QVERIFY2(name != group->title(), qPrintable(field->objectName()));
+            QVERIFY2(!namesInGroup[group].contains(name), qPrintable(field->objectName() + u' ' + name));
+            namesInGroup[group].append(name);
+        }
+        const QString picture = QAccessible::queryAccessibleInterface(dialog->Image1)->text(QAccessible::Name);
+        QCOMPARE(picture, QCoreApplication::translate("ampelle::frmConfig", "Donate"));
+        QCOMPARE(picture == QLatin1String("Donate"), english);
     }
 };
 

@@ -15,6 +15,7 @@ public:
     std::int32_t lifeTime = kUnknownTime;
     double watts = kUnknownDraw;
     bool heldAtLimit = false;
+    std::int32_t toFull = kUnknownTime;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -66,6 +67,8 @@ public:
         ++wattsReads;
         return watts;
     }
+
+    std::int32_t secondsToFull() override { return toFull; }
 
     bool heldAtChargeLimit() override
     {
