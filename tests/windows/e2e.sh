@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/windows/lib.sh
 . "$here/lib.sh"
 in_own_namespace "$@"
-folder=$(cd "$1" && pwd)
+folder=$(cd "${1:-}" 2>/dev/null && pwd) || { echo "$tag: FAIL: no package folder ${1:-} (scripts/windows makes it)"; exit 1; }
 junit=${2:-}
 # The checks of the Linux suite's helpers: windows by size, pixels, opacity.
 # shellcheck source=tests/e2e/lib.sh
