@@ -2,6 +2,7 @@
 
 // Kept free of Qt so the Windows backend compiles with the plain system headers.
 
+#include "platform/device_batteries.h"
 #include "platform/error.h"
 
 #include <cstdint>
@@ -58,6 +59,10 @@ public:
     // The source is taken into use after another one served: what it learnt
     // from its earlier readings (a smoothed draw) no longer holds.
     virtual void startOver() {}
+
+    // The batteries beside the machine's combined one as of the latest
+    // reading; none where the source does not tell them. Never raises.
+    virtual const DeviceBatteries &deviceBatteries();
 
 protected:
     // What a source last worked out, as the calls above return it.

@@ -43,6 +43,7 @@ public:
     double drawWatts() override { return inUse().drawWatts(); }
     bool heldAtChargeLimit() override { return inUse().heldAtChargeLimit(); }
     PowerReading reading() override { return inUse().reading(); }
+    const DeviceBatteries &deviceBatteries() override { return inUse().deviceBatteries(); }
 
     // What the next read comes from, as told on stderr.
     QString nameInUse();

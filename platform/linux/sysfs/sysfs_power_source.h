@@ -13,6 +13,7 @@
 namespace ampelle {
 
 class SupplyTree;
+class DeviceSupplies;
 
 // Reads the kernel's power-supply class, /sys/class/power_supply by default
 // or the folder named by AMPELLE_POWER_SUPPLY_DIR. Each refresh() takes one
@@ -21,8 +22,11 @@ class SupplyTree;
 // refresh() takes one. A missing folder, an unreadable file or a malformed
 // value counts as unknown; nothing here throws.
 //
-// Supplies whose scope is Device (a mouse, a headset) are ignored, and so are
-// batteries whose present file says 0.
+// Supplies whose scope is Device (a mouse, a headset) count for none of the
+// values, and neither do batteries whose present file says 0. The former are
+// the devices of deviceBatteries(), read rarely (see DeviceSupplies); with
+// two or more system batteries each is listed there too, with its own
+// percentage.
 //
 // ACStatus: 1 when an adapter (Mains, Wireless, USB*) is online; 0 when
 // adapters report and none is online. Without an adapter's word, 0 when a
@@ -103,6 +107,7 @@ public:
     bool heldAtChargeLimit() override;
     PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;
+    const DeviceBatteries &deviceBatteries() override;
 
 private:
     using Reading = Status;
@@ -122,6 +127,8 @@ private:
     std::unique_ptr<SupplyTree> m_tree;
     std::optional<Reading> m_reading;
     Smoothing m_smoothing;
+    std::unique_ptr<DeviceSupplies> m_deviceSupplies;
+    DeviceBatteries m_devices;
 };
 
 } // namespace ampelle
