@@ -58,7 +58,7 @@ frmConfig::frmConfig(Globals &globals)
     setShowInTaskbar(false);
     setWindowTitle(tr("Ampelle - Settings"));
     // The designed window, grown by the group of further options below it.
-    setGeometryTwips({0, 0, 9855, 7155});
+    setGeometryTwips({0, 0, 9855, 7515});
     // The layout leaves no room for larger or wider text.
     setFont(defaultFormFont());
     buildControls();
@@ -230,7 +230,7 @@ void frmConfig::buildMoreOptions()
     };
 
     Frame6 = new Frame(this, QStringLiteral("Frame6"), tr("More Options"));
-    Frame6->setGeometryTwips({360, 5280, 9375, 1755});
+    Frame6->setGeometryTwips({360, 5280, 9375, 2115});
     chkTrayLevel = check("chkTrayLevel", tr("Show the charge in the tray icon"), {120, 300, 4575, 255});
     chkChargedNote = check("chkChargedNote", tr("Display message when the battery is charged"), {4800, 300, 4455, 255});
 
@@ -250,11 +250,19 @@ void frmConfig::buildMoreOptions()
     lblCriticalNote = label("lblCriticalNote", QString(), {120, 1380, 9135, 255});
     lblCriticalNote->setForeColor(rgbColour(192, 0, 0));
 
+    chkDeviceWarning
+        = check("chkDeviceWarning", tr("Warn when another device's battery is low"), {120, 1740, 4695, 255});
+    lblDeviceLowLevel = label("lblDeviceLowLevel", tr("Low at:"), {4920, 1740, 975, 255});
+    txtDeviceLowLevel = text("txtDeviceLowLevel", {5880, 1710, 375, 285});
+    lblDevicePercent = label("lblDevicePercent", QStringLiteral("%"), {6360, 1740, 135, 255});
+
     m_fields.push_back({Setting::TrayLevel, chkTrayLevel, nullptr});
     m_fields.push_back({Setting::ChargedNote, chkChargedNote, nullptr});
     m_fields.push_back({Setting::CriticalLevel, nullptr, txtCriticalActionLevel, lblCriticalLevel, Frame6});
     m_fields.push_back({Setting::CriticalDelay, nullptr, txtCriticalDelay, lblCriticalDelay, Frame6});
     m_fields.push_back({Setting::CriticalCommand, nullptr, txtCriticalCommand, lblCriticalCommand, Frame6});
+    m_fields.push_back({Setting::DeviceWarning, chkDeviceWarning, nullptr});
+    m_fields.push_back({Setting::DeviceLowLevel, nullptr, txtDeviceLowLevel, lblDeviceLowLevel, Frame6});
 
     connect(cboCriticalAction, &QComboBox::currentIndexChanged, this, &frmConfig::criticalChoice_Change);
     connect(txtCriticalActionLevel, &QLineEdit::textChanged, this, &frmConfig::criticalChoice_Change);
@@ -322,7 +330,7 @@ void frmConfig::setFocusOrder()
         cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt, txtColChargeFill,
         txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency, chkFlashMessage,
         chkMeterRight, chkTrayLevel, chkChargedNote, cboCriticalAction, txtCriticalCommand, txtCriticalActionLevel,
-        txtCriticalDelay};
+        txtCriticalDelay, chkDeviceWarning, txtDeviceLowLevel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The first in the order has the focus when the dialog opens.

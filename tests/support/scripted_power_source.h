@@ -15,6 +15,8 @@ public:
     std::int32_t lifeTime = kUnknownTime;
     double watts = kUnknownDraw;
     bool heldAtLimit = false;
+    // The other batteries, as deviceBatteries() gives them.
+    DeviceBatteries devices;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -66,6 +68,8 @@ public:
         ++wattsReads;
         return watts;
     }
+
+    const DeviceBatteries &deviceBatteries() override { return devices; }
 
     bool heldAtChargeLimit() override
     {
