@@ -552,7 +552,7 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
     <message>
         <source>Low at:</source>
-        <translation>Schwach bei:</translation>
+        <translation>Schwach ab:</translation>
     </message>
 </context>
 <context>

@@ -548,7 +548,7 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     </message>
     <message>
         <source>Warn when another device&apos;s battery is low</source>
-        <translation>Waarschuwen als de accu van een ander apparaat bijna leeg is</translation>
+        <translation>Melding bij lege accu van ander apparaat</translation>
     </message>
     <message>
         <source>Low at:</source>

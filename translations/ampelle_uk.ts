@@ -553,7 +553,7 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
     <message>
         <source>Low at:</source>
-        <translation>Низький при:</translation>
+        <translation>Поріг:</translation>
     </message>
 </context>
 <context>
