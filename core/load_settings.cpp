@@ -51,7 +51,10 @@ void frmMeter::LoadSettings()
         else if (entry.kind == OptionKind::ColourText)
             **std::get_if<QString *>(&copy) = loadColour(entry, text);
         else
-            **std::get_if<QString *>(&copy) = text;
+            // A level or the duration, converted on every tick: a text that
+            // cannot be used is said once here and its copy holds the number
+            // used in its place.
+            **std::get_if<QString *>(&copy) = loadNumberText(entry, text);
     }
     g.extras = readExtraSettings(store);
 }

@@ -88,6 +88,8 @@ qint32 WindowLayer::SetWindowLongA(HWND hWnd, qint32 index, qint32 newLong)
         return 0;
     const qint32 previous = e->exStyle;
     e->exStyle = newLong;
+    if ((previous ^ newLong) & WS_EX_TRANSPARENT)
+        m_system.setTransparentForInput(e->widget, newLong & WS_EX_TRANSPARENT);
     return previous;
 }
 

@@ -34,6 +34,8 @@ using HICON = qint32;
 // translucency and stacking code passes them.
 inline constexpr qint32 GWL_EXSTYLE = -20;
 inline constexpr qint32 WS_EX_LAYERED = 0x80000;
+// The pointer's clicks go through the window to the windows under it.
+inline constexpr qint32 WS_EX_TRANSPARENT = 0x20;
 inline constexpr quint32 LWA_ALPHA = 2;
 inline constexpr HWND HWND_TOPMOST = -1;
 inline constexpr HWND HWND_NOTOPMOST = -2;

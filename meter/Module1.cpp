@@ -31,6 +31,14 @@ void SetFormOpacity(Globals &g, Form &frm, qint16 &iOpacity, bool bFadeStep)
     g.oAlphaBlend->setOpacity(static_cast<quint8>(iOpacity));
     g.oAlphaBlend->sethWnd(frm.hWnd());
     g.oAlphaBlend->setTransparent(true);
+    // A window asked to be unseen lets the pointer's clicks through to the
+    // windows under it. A fade step keeps them: the meter stepping aside on
+    // its spot learns from them that the pointer stays, and a fade-in goes
+    // on from 0 at once.
+    WindowLayer &windows = *g.host.windowLayer;
+    const qint32 style = windows.GetWindowLongA(frm.hWnd(), GWL_EXSTYLE);
+    const bool unseen = iOpacity == 0 && !bFadeStep;
+    windows.SetWindowLongA(frm.hWnd(), GWL_EXSTYLE, unseen ? style | WS_EX_TRANSPARENT : style & ~WS_EX_TRANSPARENT);
 }
 
 } // namespace ampelle

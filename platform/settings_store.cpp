@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace ampelle {
 
 QSettingsStore::QSettingsStore(QString folder)
@@ -36,7 +38,7 @@ std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) cons
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
 }
 
-SettingsText QSettingsStore::fileText(const QString &path)
+std::optional<SettingsText> QSettingsStore::fileText(const QString &path)
 {
     // The stamp is taken before the file is read: a change made between the
     // two shows at the next read.
@@ -46,17 +48,42 @@ SettingsText QSettingsStore::fileText(const QString &path)
         return kept->text;
     SettingsText text;
     if (stamp) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            // Tried again at the next read, for a file that is readable
-            // again without being changed.
+        // A file that cannot be taken is looked at again at the next read
+        // (it may be readable again without being changed), and said once
+        // while it stays as it is.
+        const QByteArray fault = fileFault(path, *stamp, text);
+        if (!fault.isEmpty()) {
             m_files.remove(path);
-            return {};
+            if (m_faults.value(path) != fault)
+                std::fprintf(stderr,
+                    "ampelle: the settings file %s %s; using the defaults and saving nothing over it\n",
+                    QFile::encodeName(path).constData(), fault.constData());
+            m_faults.insert(path, fault);
+            return std::nullopt;
         }
-        text = parseSettingsText(f.readAll());
     }
+    m_faults.remove(path);
     m_files.insert(path, {stamp, text});
     return text;
+}
+
+QByteArray QSettingsStore::fileFault(const QString &path, const FileStamp &stamp, SettingsText &text)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "is a folder";
+    // Not opened: a pipe would hold the program.
+    if (!info.isFile())
+        return "is not a file";
+    // What this store writes is a few hundred bytes; a file far larger is
+    // none it wrote, and reading it would hold the program and its memory.
+    if (stamp.size > kLargestFile)
+        return "is larger than 1 MiB (" + QByteArray::number(quint64(stamp.size)) + " bytes)";
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "cannot be read (" + f.errorString().toLocal8Bit() + ')';
+    text = parseSettingsText(f.read(kLargestFile));
+    return {};
 }
 
 bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString> &values)
@@ -70,7 +97,11 @@ bool QSettingsStore::writeFile(const QString &path, const QMap<QString, QString>
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         return false;
 
-    SettingsText text = fileText(path);
+    // A file that cannot be read is left as it is: its values would be lost.
+    const std::optional<SettingsText> current = fileText(path);
+    if (!current)
+        return false;
+    SettingsText text = *current;
     for (auto it = values.begin(); it != values.end(); ++it)
         text.insert(it.key(), it.value());
     const QByteArray bytes = settingsTextBytes(text);
@@ -101,7 +132,7 @@ QString QSettingsStore::GetSetting(
         const std::unique_ptr<QSettings> s = registry(appName);
         return s->contains(path) ? s->value(path).toString() : defaultText;
     }
-    return fileText(where).value(path, defaultText);
+    return fileText(where).value_or(SettingsText()).value(path, defaultText);
 }
 
 void QSettingsStore::SaveSetting(
@@ -119,6 +150,8 @@ bool QSettingsStore::canWrite(const QString &appName)
     // Open the file itself for writing (without changing it): unlike a
     // permission check this also tells the truth when running as root.
     if (info.exists()) {
+        if (!fileText(where))
+            return false;
         QFile f(info.absoluteFilePath());
         return f.open(QIODevice::ReadWrite);
     }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -43,7 +44,9 @@ public:
 //
 // Saved values wait in the store until flushed; reads see them, and
 // otherwise read what the backing holds now. A file is replaced in one step
-// by a complete new one, or not at all.
+// by a complete new one, or not at all. A file that cannot be taken (a
+// folder, larger than kLargestFile, unreadable) reads as the defaults and is
+// not replaced, which one line on standard error says.
 //
 // The text of a file is kept from one read to the next, and from a write to
 // the reads after it: a read looks at the file's stamp (settings_backing.h)
@@ -53,6 +56,9 @@ public:
 // unchanged; a file replaced, as this store replaces it, always shows.
 class QSettingsStore : public SettingsStore {
 public:
+    // A larger file is no settings file this store wrote; it is not read.
+    static constexpr quint64 kLargestFile = 1024 * 1024;
+
     explicit QSettingsStore(QString folder = {});
     ~QSettingsStore() override;
 
@@ -69,8 +75,13 @@ private:
     // The file of the application's values; empty for the registry.
     QString file(const QString &appName) const;
     std::unique_ptr<QSettings> registry(const QString &appName) const;
-    // What the file holds now; nothing when it is absent or cannot be read.
-    SettingsText fileText(const QString &path);
+    // What the file holds now, empty when there is none; nothing when it
+    // cannot be taken (a folder, too large, unreadable), which one line on
+    // standard error says.
+    std::optional<SettingsText> fileText(const QString &path);
+    // Why the file with this stamp cannot be taken, or empty, with its text
+    // read into text.
+    static QByteArray fileFault(const QString &path, const FileStamp &stamp, SettingsText &text);
     // The file with the values written over what it holds, replaced in one
     // step: a failed write leaves it as it was.
     bool writeFile(const QString &path, const QMap<QString, QString> &values);
@@ -85,6 +96,8 @@ private:
     QString m_folder;
     // By file path.
     QHash<QString, KeptFile> m_files;
+    // By file path: why the file could not be taken when last read, as said.
+    QHash<QString, QByteArray> m_faults;
     // Per application: the values saved and not yet flushed, by key path.
     QHash<QString, QMap<QString, QString>> m_pending;
 };

@@ -59,9 +59,31 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// Whether the value is one quoted string, as this file's writer quotes a
+// value: it opens with a quote, and the quote that closes it ends it (blanks
+// or a comment may follow).
+bool whollyQuoted(const QString &text)
+{
+    if (!text.startsWith(u'"'))
+        return false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u'\\') {
+            ++i;
+        } else if (text[i] == u'"') {
+            for (++i; i < text.size() && text[i].isSpace(); ++i) {}
+            return i == text.size() || text[i] == u';' || text[i] == u'#';
+        }
+    }
+    return false;
+}
+
 QString unescapeValue(const QString &text)
 {
     QString out;
+    // Quotes that do not hold the whole value are part of it, as a hand-
+    // written command's quotes around an argument: they still keep blanks,
+    // ";" and "#" inside them from being read as the value's end.
+    const bool quotesKept = !whollyQuoted(text);
     bool quoted = false;
     // Blanks outside quotes count only between other characters.
     qsizetype keepTo = 0;
@@ -69,6 +91,8 @@ QString unescapeValue(const QString &text)
         const QChar c = text[i];
         if (c == u'"') {
             quoted = !quoted;
+            if (quotesKept)
+                out += c;
             keepTo = out.size();
             continue;
         }

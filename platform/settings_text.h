@@ -12,8 +12,9 @@ namespace ampelle {
 // and a damaged file could make it allocate without bound).
 //
 // Keys are "Section/Key". Comments start with ";" or "#"; a value may be
-// quoted to keep blanks, and takes the escapes \\ \" \n \r \t and \xHHHH; a
-// leading "@@" stands for "@".
+// quoted whole to keep blanks, and takes the escapes \\ \" \n \r \t and
+// \xHHHH; a leading "@@" stands for "@". Quotes around a part of a value
+// (a="b c" d) are kept in it, as a hand-written command needs them.
 using SettingsText = QMap<QString, QString>;
 
 SettingsText parseSettingsText(const QByteArray &text);

@@ -27,6 +27,18 @@ QGraphicsOpacityEffect *paintedOpacity(QWidget *window)
     return qobject_cast<QGraphicsOpacityEffect *>(window->graphicsEffect());
 }
 
+// setWindowFlags() would hide a shown window; the widget and the native
+// window are then told separately, so it stays as it is.
+void setFlagsKeepingShown(QWidget *window, Qt::WindowFlags wanted)
+{
+    if (window->isVisible() && window->windowHandle()) {
+        window->overrideWindowFlags(wanted);
+        window->windowHandle()->setFlags(wanted);
+    } else {
+        changeFlagsInPlace(window, wanted);
+    }
+}
+
 } // namespace
 
 void changeFlagsInPlace(QWidget *window, Qt::WindowFlags flags)
@@ -64,16 +76,18 @@ void QtWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
             window->raise();
         return;
     }
-    if (window->isVisible() && window->windowHandle()) {
-        // setWindowFlags() would hide the window; tell the widget and the
-        // native window separately so a visible window stays as it is.
-        window->overrideWindowFlags(wanted);
-        window->windowHandle()->setFlags(wanted);
-        if (onTop)
-            window->raise();
-    } else {
-        changeFlagsInPlace(window, wanted);
-    }
+    const bool shown = window->isVisible();
+    setFlagsKeepingShown(window, wanted);
+    if (onTop && shown)
+        window->raise();
+}
+
+void QtWindowSystem::setTransparentForInput(QWidget *window, bool transparent)
+{
+    Qt::WindowFlags wanted = window->windowFlags();
+    wanted.setFlag(Qt::WindowTransparentForInput, transparent);
+    if (wanted != window->windowFlags())
+        setFlagsKeepingShown(window, wanted);
 }
 
 std::optional<QPoint> QtWindowSystem::pointerPosition() const

@@ -26,6 +26,9 @@ public:
     virtual void setOpacity(QWidget *window, quint8 alpha) = 0;
     // Keeps the window above ordinary windows, or lets it be covered again.
     virtual void setStaysOnTop(QWidget *window, bool onTop) = 0;
+    // Lets the pointer's clicks and moves through the window to the windows
+    // under it, or makes it take them again; a shown window stays shown.
+    virtual void setTransparentForInput(QWidget *window, bool transparent) = 0;
     // The pointer's position on the desktop, in logical pixels; nullopt
     // where the window system cannot tell (under XWayland, while the pointer
     // is over a window the X server does not show).
@@ -64,6 +67,7 @@ public:
 
     void setOpacity(QWidget *window, quint8 alpha) override;
     void setStaysOnTop(QWidget *window, bool onTop) override;
+    void setTransparentForInput(QWidget *window, bool transparent) override;
     std::optional<QPoint> pointerPosition() const override;
     void bringToFront(QWidget *window) override;
     bool stepsAsideInPlace() const override { return m_policy.stepAsideInPlace; }

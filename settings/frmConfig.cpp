@@ -36,15 +36,13 @@ QString settingsApp()
     return QString::fromLatin1(kSettingsApp);
 }
 
-// A check box shows a stored "1" (or a number that rounds to 1) checked;
-// "0", any other number and text that is no number show it unchecked.
-qint16 checkState(const QString &stored)
+// A check box shows checked what the program takes as 1: a stored "1", a
+// number that rounds to 1, or for a switch of the range 0 to 1 a number
+// beyond 1 ("2"); any other number and text that is no number show it
+// unchecked.
+qint16 checkState(const StoredSetting &entry, const QString &stored)
 {
-    try {
-        return toInt16(stored);
-    } catch (const Error &) {
-        return 0;
-    }
+    return roundToInt16(numberOrDefault(entry, stored));
 }
 
 } // namespace
@@ -347,7 +345,7 @@ void frmConfig::Form_Load()
     for (const Field &f : m_fields) {
         const QString stored = storedText(store, f.id);
         if (f.check)
-            f.check->setValue(checkState(stored));
+            f.check->setValue(checkState(storedSetting(f.id), stored));
         else
             f.text->setText(stored);
     }

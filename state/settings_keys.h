@@ -63,15 +63,27 @@ enum class OptionKind {
     Position,   // a whole number the program writes itself; none by default
 };
 
+// What a stored number beyond its range's ends loads as (the settings dialog
+// refuses it either way): the option's default, as for text that is no
+// number, or the nearer end, for an option whose every number once had a
+// meaning, the ends meaning the most of it that still works on screen.
+enum class Beyond {
+    Default,
+    Nearest,
+};
+
 // The numbers a number option takes. A whole one is rounded (halves to even)
 // before it is compared with the ends.
 struct OptionRange {
     double least = 0;
     double most = 0;
     bool whole = false;
+    Beyond beyond = Beyond::Default;
 };
 
 inline constexpr OptionRange kAny16{-32768, 32767, true};
+// A level in percent, compared as a real number.
+inline constexpr OptionRange kPercentLevel{0, 100, false, Beyond::Nearest};
 inline constexpr OptionRange kAnyNumber{
     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), false};
 inline constexpr OptionRange kNoRange{};
@@ -100,17 +112,17 @@ inline constexpr std::array<StoredSetting, 32> kSettings{{
         "Announce each switch between battery and mains power."},
     {Setting::DisplayCritical, kSettingsSection, "DisplayCritical", "0", OptionKind::Flag, kAny16,
         "Warn when the battery runs low."},
-    {Setting::DisplayDuration, kSettingsSection, "DisplayDuration", "3", OptionKind::NumberText, kAny16,
-        "Seconds a message stays on screen."},
-    {Setting::BatteryFull, kSettingsSection, "BatteryFull", "97", OptionKind::NumberText, kAnyNumber,
+    {Setting::DisplayDuration, kSettingsSection, "DisplayDuration", "3", OptionKind::NumberText,
+        {1, 32767, true, Beyond::Nearest}, "Seconds a message stays on screen."},
+    {Setting::BatteryFull, kSettingsSection, "BatteryFull", "97", OptionKind::NumberText, kPercentLevel,
         "Percentage from which the battery counts as full; on mains power the meter then goes away. A battery "
         "that the laptop holds at a charge limit below it, without charging, counts as full too."},
-    {Setting::BatteryCritical, kSettingsSection, "BatteryCritical", "10", OptionKind::NumberText, kAnyNumber,
+    {Setting::BatteryCritical, kSettingsSection, "BatteryCritical", "10", OptionKind::NumberText, kPercentLevel,
         "Percentage at or below which the battery counts as low."},
     {Setting::FlashMessage, kSettingsSection, "FlashMessage", "0", OptionKind::Flag, kAny16,
         "Make the message text blink."},
-    {Setting::MessageTransparency, kSettingsSection, "MessageTransparency", "50", OptionKind::Int16, kAny16,
-        "How see-through the message strip is, in percent."},
+    {Setting::MessageTransparency, kSettingsSection, "MessageTransparency", "50", OptionKind::Int16,
+        {0, 100, true, Beyond::Nearest}, "How see-through the message strip is, in percent."},
     {Setting::ColourDrainBackground, kSettingsSection, "ColourDrainBackground", "ffffff", OptionKind::ColourText,
         kNoRange, "The meter's background while the battery drains."},
     {Setting::ColourDrainOutline, kSettingsSection, "ColourDrainOutline", "ff0000", OptionKind::ColourText, kNoRange,
@@ -127,8 +139,8 @@ inline constexpr std::array<StoredSetting, 32> kSettings{{
         "The fill of the meter's bar while the battery charges."},
     {Setting::ColourChargeText, kSettingsSection, "ColourChargeText", "000000", OptionKind::ColourText, kNoRange,
         "The meter's text while the battery charges."},
-    {Setting::DisableTransparency, kSettingsSection, "DisableTransparency", "0", OptionKind::Flag, kAny16,
-        "Keep the meter always on screen and opaque."},
+    {Setting::DisableTransparency, kSettingsSection, "DisableTransparency", "0", OptionKind::Flag,
+        {0, 1, true, Beyond::Nearest}, "Keep the meter always on screen and opaque."},
     {Setting::FadeMeter, kSettingsSection, "FadeMeter", "0", OptionKind::Flag, kAny16,
         "Hide the meter from the pointer instead of moving it to the other side."},
     {Setting::MeterRight, kSettingsSection, "MeterRight", "0", OptionKind::Flag, kAny16,
@@ -158,7 +170,8 @@ inline constexpr std::array<StoredSetting, 32> kSettings{{
         "Seconds the critical action counts down, warning in a strip, before it acts."},
     {Setting::CriticalCommand, kExtrasSection, "CriticalCommand", "", OptionKind::Text, kNoRange,
         "The command the critical action command runs: a program and its arguments, split at blanks "
-        "(quotes keep words together), run without a shell."},
+        "(quotes keep words together, as in CriticalCommand=\"/home/me/my scripts/rec.sh\" now), run without a "
+        "shell."},
     {Setting::ChargedNote, kExtrasSection, "ChargedNote", "0", OptionKind::Flag, kAny16,
         "Show one strip when the battery, charging on mains power, reaches BatteryFull."},
     {Setting::DeviceWarning, kExtrasSection, "DeviceWarning", "0", OptionKind::Flag, kAny16,

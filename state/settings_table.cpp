@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -26,29 +27,57 @@ void warnUnusable(const StoredSetting &entry, const QString &text, const char *w
         text.toLocal8Bit().constData(), why, instead);
 }
 
-// The value of a number option, or nothing when the text is no number or
-// lies outside the option's range.
-std::optional<double> numberInRange(const StoredSetting &entry, const QString &text)
+// What a number option's text comes to: its value, when the option takes
+// it; otherwise the value used in its place, and why the text is not taken.
+struct ReadNumber {
+    double value = 0;
+    QByteArray fault;
+};
+
+QString numberText(double value)
 {
+    return QString::number(value, 'g', 15);
+}
+
+ReadNumber readNumber(const StoredSetting &entry, const QString &text)
+{
+    // Runs on every tick for the levels: nothing is built for a text the
+    // option takes. The rows' defaults are numbers in their ranges (the
+    // table's tests check it).
+    const OptionRange &r = entry.range;
+    const bool nearest = r.beyond == Beyond::Nearest;
+    const auto refused = [&] {
+        return ReadNumber{
+            toReal(latin1(entry.defaultText)), r.whole ? "not a whole number in range" : "not a number in range"};
+    };
+    double value = 0;
     try {
-        const OptionRange &r = entry.range;
-        const double value = r.whole ? double(toInt16(text)) : toReal(text);
-        if (value < r.least || value > r.most)
-            return std::nullopt;
-        return value;
+        value = toReal(text);
     } catch (const Error &) {
-        return std::nullopt;
+        // No number, or none a double holds (1e999).
+        if (nearest)
+            return {toReal(latin1(entry.defaultText)), "not a number that can be read"};
+        return refused();
     }
+    if (r.whole)
+        value = std::nearbyint(value);
+    if (value >= r.least && value <= r.most)
+        return {value, {}};
+    if (!nearest)
+        return refused();
+    return {std::clamp(value, r.least, r.most),
+        "outside " + numberText(r.least).toLatin1() + " to " + numberText(r.most).toLatin1()};
+}
+
+void warnNumber(const StoredSetting &entry, const QString &text, const ReadNumber &read)
+{
+    const QByteArray instead = "using " + numberText(read.value).toLatin1();
+    warnUnusable(entry, text, read.fault.constData(), instead.constData());
 }
 
 bool isNumberKind(OptionKind kind)
 {
     return kind == OptionKind::Flag || kind == OptionKind::Int16 || kind == OptionKind::NumberText;
-}
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 15);
 }
 
 } // namespace
@@ -71,7 +100,7 @@ bool optionAccepts(const StoredSetting &entry, const QString &text)
     case OptionKind::Flag:
     case OptionKind::Int16:
     case OptionKind::NumberText:
-        return numberInRange(entry, text).has_value();
+        return readNumber(entry, text).fault.isEmpty();
     case OptionKind::ColourText:
         return isColourText(text);
     case OptionKind::Choice:
@@ -114,11 +143,19 @@ QString optionRefusal(const StoredSetting &entry, const QString &field)
 
 qint16 loadInt16(const StoredSetting &entry, const QString &text)
 {
-    if (const std::optional<double> value = numberInRange(entry, text))
-        return qint16(*value);
-    const QByteArray instead = QByteArrayLiteral("using ") + entry.defaultText;
-    warnUnusable(entry, text, "not a whole number in range", instead.constData());
-    return toInt16(latin1(entry.defaultText));
+    const ReadNumber read = readNumber(entry, text);
+    if (!read.fault.isEmpty())
+        warnNumber(entry, text, read);
+    return roundToInt16(read.value);
+}
+
+QString loadNumberText(const StoredSetting &entry, const QString &text)
+{
+    const ReadNumber read = readNumber(entry, text);
+    if (read.fault.isEmpty())
+        return text;
+    warnNumber(entry, text, read);
+    return numberText(read.value);
 }
 
 QString loadColour(const StoredSetting &entry, const QString &text)
@@ -143,9 +180,7 @@ QString loadChoice(const StoredSetting &entry, const QString &text)
 
 double numberOrDefault(const StoredSetting &entry, const QString &text)
 {
-    if (const std::optional<double> value = numberInRange(entry, text))
-        return *value;
-    return toReal(latin1(entry.defaultText));
+    return readNumber(entry, text).value;
 }
 
 bool loadMenuCheck(const QString &text)

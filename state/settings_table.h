@@ -28,12 +28,17 @@ bool optionAccepts(const StoredSetting &entry, const QString &text);
 QString optionRefusal(const StoredSetting &entry, const QString &field);
 
 // The loader's copies. Text an option does not take (only a hand-edited
-// store holds such text) gives the option's default, or for a colour keeps
-// the text; either way one line on standard error says so.
+// store holds such text) gives the option's default, or the nearer end of
+// its range for a number beyond it where the range says so, or for a colour
+// keeps the text; either way one line on standard error says so.
 qint16 loadInt16(const StoredSetting &entry, const QString &text);
+// A number option kept as text: the text when the option takes it, else
+// the number used in its place, written out.
+QString loadNumberText(const StoredSetting &entry, const QString &text);
 QString loadColour(const StoredSetting &entry, const QString &text);
 QString loadChoice(const StoredSetting &entry, const QString &text);
-// A number text where it is used: its value, or the option's default.
+// A number text where it is used: its value, or the one the loader puts in
+// its place, without a word (the loader has said it).
 double numberOrDefault(const StoredSetting &entry, const QString &text);
 // The menu check is set when the text reads as the number 1.
 bool loadMenuCheck(const QString &text);

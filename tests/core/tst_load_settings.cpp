@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace ampelle;
 
 namespace {
@@ -81,12 +83,13 @@ private slots:
         QTest::newRow("minus one") << "-1" << -1;
         QTest::newRow("blanks") << " 1 " << 1;
         QTest::newRow("garbage gives the default") << "on" << -999;
-        QTest::newRow("out of range gives the default") << "99999" << -999;
+        QTest::newRow("out of range: the default or the nearer end") << "99999" << 99999;
         QTest::newRow("empty gives the default") << "" << -999;
     }
 
-    // Every key with a number copy: the value, or the key's own default for
-    // text no conversion takes.
+    // Every key with a number copy: the value, or for text no conversion
+    // takes the key's own default; a number beyond the key's range is the
+    // default too, or the nearer end where the range says so.
     void numberCopiesAreRounded()
     {
         QFETCH(QString, text);
@@ -99,7 +102,14 @@ private slots:
         fx.main->LoadSettings();
 
         auto expected = [&](Setting id) {
-            return qint16(loaded == -999 ? QString(storedSetting(id).defaultText).toInt() : loaded);
+            const StoredSetting &entry = storedSetting(id);
+            const qint16 byDefault = qint16(QString::fromLatin1(entry.defaultText).toInt());
+            const OptionRange &r = entry.range;
+            if (loaded == -999)
+                return byDefault;
+            if (loaded >= r.least && loaded <= r.most)
+                return qint16(loaded);
+            return r.beyond == Beyond::Nearest ? qint16(std::clamp<double>(loaded, r.least, r.most)) : byDefault;
         };
         QCOMPARE(fx.main->DisplaySwitch, expected(Setting::DisplaySwitch));
         QCOMPARE(fx.main->DisplayCritical, expected(Setting::DisplayCritical));
@@ -108,6 +118,171 @@ private slots:
         QCOMPARE(fx.main->DisableTransparency, expected(Setting::DisableTransparency));
         QCOMPARE(fx.env.g.iFadeMeter, expected(Setting::FadeMeter));
         QCOMPARE(fx.env.g.iMeterRight, expected(Setting::MeterRight));
+    }
+
+    // A value the design's conversions would make a broken screen of, met in
+    // a hand-edited file, is used as its nearest sound value; a value that
+    // cannot be read is used as the default. Either gets one line, once per
+    // load, however often the tick then converts the copy.
+    void valuesThatWouldBreakTheScreen_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("line");
+        const auto line = [](const char *key, const char *text, const char *why, const char *instead) {
+            return QStringLiteral("ampelle: setting %1 holds \"%2\", which is %3; using %4\n")
+                .arg(QLatin1String(key), QLatin1String(text), QLatin1String(why), QLatin1String(instead));
+        };
+        QTest::newRow("duration negative") << "DisplayDuration"
+                                           << "-5"
+                                           << "1" << line("DisplayDuration", "-5", "outside 1 to 32767", "1");
+        QTest::newRow("duration rounds to 0") << "DisplayDuration"
+                                              << "0.5"
+                                              << "1" << line("DisplayDuration", "0.5", "outside 1 to 32767", "1");
+        QTest::newRow("duration past 16 bits")
+            << "DisplayDuration"
+            << "32768"
+            << "32767" << line("DisplayDuration", "32768", "outside 1 to 32767", "32767");
+        QTest::newRow("duration beyond a double")
+            << "DisplayDuration"
+            << "1e999"
+            << "3" << line("DisplayDuration", "1e999", "not a number that can be read", "3");
+        QTest::newRow("duration nan") << "DisplayDuration"
+                                      << "nan"
+                                      << "3" << line("DisplayDuration", "nan", "not a number that can be read", "3");
+        QTest::newRow("duration kept as stored") << "DisplayDuration"
+                                                 << " 0.6"
+                                                 << " 0.6"
+                                                 << "";
+        QTest::newRow("full level below 0") << "BatteryFull"
+                                            << "-20"
+                                            << "0" << line("BatteryFull", "-20", "outside 0 to 100", "0");
+        QTest::newRow("full level beyond a double")
+            << "BatteryFull"
+            << "1e999"
+            << "97" << line("BatteryFull", "1e999", "not a number that can be read", "97");
+        QTest::newRow("full level infinite")
+            << "BatteryFull"
+            << "inf"
+            << "97" << line("BatteryFull", "inf", "not a number that can be read", "97");
+        QTest::newRow("full level huge") << "BatteryFull"
+                                         << "1e300"
+                                         << "100" << line("BatteryFull", "1e300", "outside 0 to 100", "100");
+        QTest::newRow("full level decimal comma")
+            << "BatteryFull"
+            << "97,5"
+            << "97" << line("BatteryFull", "97,5", "not a number that can be read", "97");
+        QTest::newRow("full level a fraction kept") << "BatteryFull"
+                                                    << "97.5"
+                                                    << "97.5"
+                                                    << "";
+        QTest::newRow("critical level above 100") << "BatteryCritical"
+                                                  << "150"
+                                                  << "100" << line("BatteryCritical", "150", "outside 0 to 100", "100");
+        QTest::newRow("critical level a fraction beyond")
+            << "BatteryCritical"
+            << "-0.25"
+            << "0" << line("BatteryCritical", "-0.25", "outside 0 to 100", "0");
+        QTest::newRow("critical level 32768") << "BatteryCritical"
+                                              << "32768"
+                                              << "100" << line("BatteryCritical", "32768", "outside 0 to 100", "100");
+    }
+
+    void valuesThatWouldBreakTheScreen()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, copy);
+        QFETCH(QString, line);
+        test::TestEnvironment env;
+        env.store(key, text);
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main.get();
+        QByteArray written;
+        {
+            test::CapturedStderr captured;
+            main->LoadSettings();
+            written = captured.text();
+        }
+        QCOMPARE(QString::fromLocal8Bit(written), line);
+        const QString *loaded = key == QLatin1String("DisplayDuration") ? &main->DisplayDuration
+            : key == QLatin1String("BatteryFull")                       ? &main->BatteryFull
+                                                                        : &main->BatteryCritical;
+        QCOMPARE(*loaded, copy);
+        // What is stored stays as the user wrote it.
+        QCOMPARE(env.stored(key), text);
+    }
+
+    // The 16-bit copies the same way: a transparency beyond 0 to 100 and an
+    // always-display switch other than 0 or 1.
+    void switchesAndTransparencyBeyondTheirRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("copy");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("transparency 500")
+            << "MessageTransparency"
+            << "500" << 100
+            << "ampelle: setting MessageTransparency holds \"500\", which is outside 0 to 100; using 100\n";
+        QTest::newRow("transparency -5")
+            << "MessageTransparency"
+            << "-5" << 0 << "ampelle: setting MessageTransparency holds \"-5\", which is outside 0 to 100; using 0\n";
+        QTest::newRow("transparency rounds onto 100") << "MessageTransparency"
+                                                      << "100.5" << 100 << "";
+        QTest::newRow("transparency past 16 bits")
+            << "MessageTransparency"
+            << "40000" << 100
+            << "ampelle: setting MessageTransparency holds \"40000\", which is outside 0 to 100; using 100\n";
+        QTest::newRow("transparency a word")
+            << "MessageTransparency"
+            << "half" << 50
+            << "ampelle: setting MessageTransparency holds \"half\", which is not a number that can be read; "
+               "using 50\n";
+        QTest::newRow("always display 2")
+            << "DisableTransparency"
+            << "2" << 1 << "ampelle: setting DisableTransparency holds \"2\", which is outside 0 to 1; using 1\n";
+        QTest::newRow("always display -1")
+            << "DisableTransparency"
+            << "-1" << 0 << "ampelle: setting DisableTransparency holds \"-1\", which is outside 0 to 1; using 0\n";
+        QTest::newRow("always display 1.4 rounds onto 1") << "DisableTransparency"
+                                                          << "1.4" << 1 << "";
+        QTest::newRow("always display yes")
+            << "DisableTransparency"
+            << "yes" << 0
+            << "ampelle: setting DisableTransparency holds \"yes\", which is not a number that can be read; "
+               "using 0\n";
+        // Switches whose every 16-bit number counts as on or off stay so.
+        QTest::newRow("announce switch 2") << "DisplaySwitch"
+                                           << "2" << 2 << "";
+        QTest::newRow("announce switch past 16 bits")
+            << "DisplaySwitch"
+            << "32768" << 0
+            << "ampelle: setting DisplaySwitch holds \"32768\", which is not a whole number in range; using 0\n";
+    }
+
+    void switchesAndTransparencyBeyondTheirRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(int, copy);
+        QFETCH(QString, line);
+        test::TestEnvironment env;
+        env.store(key, text);
+        FormHolder<frmMeter> main([&] { return new frmMeter(env.g); });
+        main.get();
+        QByteArray written;
+        {
+            test::CapturedStderr captured;
+            main->LoadSettings();
+            written = captured.text();
+        }
+        QCOMPARE(QString::fromLocal8Bit(written), line);
+        const qint16 loaded = key == QLatin1String("MessageTransparency") ? env.g.iMessageTransparency
+            : key == QLatin1String("DisableTransparency")                 ? main->DisableTransparency
+                                                                          : main->DisplaySwitch;
+        QCOMPARE(int(loaded), copy);
     }
 
     void textCopiesAreKeptAsStored()

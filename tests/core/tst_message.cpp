@@ -116,6 +116,22 @@ private slots:
         p.show(QStringLiteral("Charging Battery..."), 3);
         QCOMPARE(p.env.screen.opacity(p.msg()), std::optional<quint8>(quint8(alpha)));
         QCOMPARE(int(p.env.g.iMeterOpacity), 77);
+        // A strip no one can see lets the pointer's clicks through to the
+        // windows under it; one that can be seen takes them.
+        QCOMPARE(p.env.screen.transparentForInput(p.msg()), alpha == 0);
+    }
+
+    // The next message seen again takes the pointer's clicks again.
+    void unseenStripGivesTheClicksBack()
+    {
+        Program p;
+        p.env.g.iMessageTransparency = 500;
+        p.show(QStringLiteral("first"), 3);
+        QVERIFY(p.env.screen.transparentForInput(p.msg()));
+        QVERIFY(p.msg()->isVisible());
+        p.env.g.iMessageTransparency = 50;
+        p.show(QStringLiteral("second"), 3);
+        QVERIFY(!p.env.screen.transparentForInput(p.msg()));
     }
 
     void opacityReappliedByNextMessage()

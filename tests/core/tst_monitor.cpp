@@ -4,6 +4,7 @@
 #include "splash/frmSplash.h"
 #include "state/battery_history.h"
 #include "state/globals.h"
+#include "support/captured_stderr.h"
 #include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
@@ -287,13 +288,54 @@ private slots:
         QCOMPARE(rig.meterAlpha(), std::optional<quint8>(255));
     }
 
-    void unexpectedTransparencyValueNeverShowsTheMeter()
+    // An always-display switch other than 0 or 1 is its nearer end: 2
+    // keeps the meter shown and opaque in every power state, as 1 does,
+    // where it once left the meter hidden for good.
+    void alwaysDisplayBeyondOneCountsAsOne()
     {
-        Rig rig(0, 40, {{"DisableTransparency", "2"}});
-        rig.tick(0, 40);
-        rig.tick(1, 40);
-        rig.tick(1, 100);
-        QVERIFY(!rig.meter()->Visible());
+        std::unique_ptr<Rig> rig;
+        {
+            test::CapturedStderr captured;
+            rig = std::make_unique<Rig>(0, 40, QList<QPair<QString, QString>>{{"DisableTransparency", "2"}});
+            QCOMPARE(captured.text(),
+                QByteArray("ampelle: setting DisableTransparency holds \"2\", which is outside 0 to 1; using 1\n"));
+        }
+        for (const auto &[ac, percent] : {std::pair{0, 40}, {1, 40}, {1, 100}}) {
+            rig->tick(qint16(ac), qint16(percent));
+            QVERIFY(rig->meter()->Visible());
+            QCOMPARE(rig->meterAlpha(), std::optional<quint8>(255));
+        }
+    }
+
+    // Levels and a duration that cannot be used are said once, when they
+    // are loaded, and the ticks that convert them then say nothing; they
+    // act as the values put in their place.
+    void unusableLevelsAreSaidOnceNotEveryTick()
+    {
+        std::unique_ptr<Rig> rig;
+        QByteArray atLoad;
+        {
+            test::CapturedStderr captured;
+            rig = std::make_unique<Rig>(1, 60,
+                QList<QPair<QString, QString>>{{"DisplaySwitch", "1"}, {"DisplayCritical", "1"}, {"BatteryFull", "-20"},
+                    {"BatteryCritical", "nan"}, {"DisplayDuration", "1e999"}});
+            atLoad = captured.text();
+        }
+        QCOMPARE(atLoad.count('\n'), 3);
+        QVERIFY(atLoad.contains("setting BatteryFull holds \"-20\", which is outside 0 to 100; using 0\n"));
+        QVERIFY(atLoad.contains("setting BatteryCritical holds \"nan\", which is not a number that can be read; "
+                                "using 10\n"));
+        QVERIFY(atLoad.contains("setting DisplayDuration holds \"1e999\", which is not a number that can be read; "
+                                "using 3\n"));
+        test::CapturedStderr ticks;
+        rig->tick(1, 60);
+        // Full at 0 %: on mains the meter goes away.
+        QVERIFY(!rig->meter()->Visible());
+        QCOMPARE(rig->tick(0, 50), QStringList{kBattery});
+        QCOMPARE(rig->messages->last().at(1).value<qint16>(), qint16(3));
+        QCOMPARE(rig->tick(0, 10), QStringList{warning(10)});
+        rig->tick(0, 9);
+        QCOMPARE(ticks.text(), QByteArray());
     }
 
     void drainingFollowsTheLevel()

@@ -285,15 +285,15 @@ private slots:
         QTest::newRow("German, a whole number")
             << "de"
             << "txtDisplayDuration"
-            << "Bitte geben Sie für „Anzeigedauer einer Meldung“ eine Zahl von -32768 bis 32767 ein.";
+            << "Bitte geben Sie für „Anzeigedauer einer Meldung“ eine Zahl von 1 bis 32767 ein.";
         QTest::newRow("French, a colour")
             << "fr"
             << "txtColChargeFill"
             << "Veuillez saisir six chiffres hexadécimaux, deux pour chacun du rouge, du vert et du bleu (par ex. "
                "ff0000), pour « Couleurs - en charge : Remplissage ».";
-        QTest::newRow("Japanese, a number") << "ja"
-                                            << "txtFullLevel"
-                                            << "「満充電とみなす残量」に数値を入力してください。";
+        QTest::newRow("Japanese, a level") << "ja"
+                                           << "txtFullLevel"
+                                           << "「満充電とみなす残量」に 0 から 100 までの数値を入力してください。";
         QTest::newRow("Chinese, a colour, the full-width colon")
             << "zh_CN"
             << "txtColDrainBg"

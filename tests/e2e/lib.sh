@@ -120,7 +120,12 @@ e2e_cleanup() {
 }
 
 e2e_init() { # creates the scratch folder and a clean environment for X clients
-  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ampelle-e2e.XXXXXX")
+  # Sockets are made deep inside the scratch folder (a session bus, a
+  # compositor's), and a socket's path may not exceed 107 bytes: a folder
+  # given by a long TMPDIR (a build tree deep in a clone) gives way to /tmp.
+  local base=${TMPDIR:-/tmp}
+  ((${#base} <= 40)) || base=/tmp
+  E2E_TMP=$(mktemp -d "$base/ampelle-e2e.XXXXXX")
   mkdir -p "$E2E_TMP/runtime"
   chmod 700 "$E2E_TMP/runtime"
   export XDG_RUNTIME_DIR="$E2E_TMP/runtime"

@@ -6,6 +6,7 @@
 #include "forms/form_holder.h"
 #include "state/globals.h"
 #include "state/settings_keys.h"
+#include "state/settings_table.h"
 #include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
@@ -63,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     stderr = saved;
 
     // A 16-bit copy is what its stored text rounds to, or else its default;
-    // a text copy is the stored text itself.
+    // a text copy is the stored text itself. An option whose range puts the
+    // nearer end in place of a number beyond it holds such a text only when
+    // it takes it, and otherwise a value it takes.
     frmMeter &m = *loader->main.get();
     const auto stored = [](Setting id) {
         const StoredSetting &entry = storedSetting(id);
@@ -77,11 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return toInt16(QString::fromLatin1(storedSetting(id).defaultText));
         }
     };
+    const auto sound16 = [&](Setting id, qint16 copy) {
+        const StoredSetting &entry = storedSetting(id);
+        return optionAccepts(entry, stored(id)) ? copy == toInt16(stored(id)) : optionAccepts(entry, decimalText(copy));
+    };
+    const auto soundText = [&](Setting id, const QString &copy) {
+        const StoredSetting &entry = storedSetting(id);
+        return optionAccepts(entry, stored(id)) ? copy == stored(id) : optionAccepts(entry, copy);
+    };
     if (m.DisplaySwitch != expected16(Setting::DisplaySwitch)
-        || loader->env.g.iMessageTransparency != expected16(Setting::MessageTransparency)
-        || loader->env.g.iMeterRight != expected16(Setting::MeterRight))
+        || loader->env.g.iMeterRight != expected16(Setting::MeterRight)
+        || !sound16(Setting::MessageTransparency, loader->env.g.iMessageTransparency)
+        || !sound16(Setting::DisableTransparency, m.DisableTransparency))
         std::abort();
-    if (m.BatteryFull != stored(Setting::BatteryFull) || m.ColourDrainFill != stored(Setting::ColourDrainFill))
+    if (!soundText(Setting::BatteryFull, m.BatteryFull) || !soundText(Setting::DisplayDuration, m.DisplayDuration)
+        || m.ColourDrainFill != stored(Setting::ColourDrainFill))
         std::abort();
     return 0;
 }

@@ -46,20 +46,30 @@ private slots:
         QTest::addColumn<int>("callerAfter");
         QTest::addColumn<int>("recorded");
 
+        // Last: whether the window lets the pointer's clicks through.
+        QTest::addColumn<bool>("passesClicks");
+
         const int none = -1;
         const int unrecorded = kUnrecorded;
-        QTest::newRow("above range") << false << false << false << 300 << 255 << 255 << unrecorded;
-        QTest::newRow("below range") << false << false << false << -5 << 0 << 0 << unrecorded;
-        QTest::newRow("in range") << false << false << false << 129 << 129 << 129 << unrecorded;
-        QTest::newRow("meter records before clamping") << true << false << false << 300 << 255 << 255 << 300;
-        QTest::newRow("meter records a negative target") << true << false << false << -128 << 0 << 0 << -128;
-        QTest::newRow("meter held back while out of the way") << true << true << false << 120 << none << 120 << 120;
-        QTest::newRow("meter held back, not clamped") << true << true << false << 300 << none << 300 << 300;
-        QTest::newRow("meter fade step while out of the way") << true << true << true << 40 << 40 << 40 << unrecorded;
-        QTest::newRow("meter fade step capped") << true << true << true << 275 << 255 << 255 << unrecorded;
-        QTest::newRow("meter fade step while shown") << true << false << true << 60 << 60 << 60 << unrecorded;
+        QTest::newRow("above range") << false << false << false << 300 << 255 << 255 << unrecorded << false;
+        QTest::newRow("below range") << false << false << false << -5 << 0 << 0 << unrecorded << true;
+        QTest::newRow("unseen") << false << false << false << 0 << 0 << 0 << unrecorded << true;
+        QTest::newRow("barely seen") << false << false << false << 1 << 1 << 1 << unrecorded << false;
+        QTest::newRow("in range") << false << false << false << 129 << 129 << 129 << unrecorded << false;
+        QTest::newRow("meter records before clamping") << true << false << false << 300 << 255 << 255 << 300 << false;
+        QTest::newRow("meter records a negative target") << true << false << false << -128 << 0 << 0 << -128 << true;
+        QTest::newRow("meter held back while out of the way")
+            << true << true << false << 120 << none << 120 << 120 << false;
+        QTest::newRow("meter held back, not clamped") << true << true << false << 300 << none << 300 << 300 << false;
+        QTest::newRow("meter held back at 0") << true << true << false << 0 << none << 0 << 0 << false;
+        QTest::newRow("meter fade step while out of the way")
+            << true << true << true << 40 << 40 << 40 << unrecorded << false;
+        // The meter stepping aside on its spot keeps the pointer.
+        QTest::newRow("meter fade step to 0") << true << true << true << 0 << 0 << 0 << unrecorded << false;
+        QTest::newRow("meter fade step capped") << true << true << true << 275 << 255 << 255 << unrecorded << false;
+        QTest::newRow("meter fade step while shown") << true << false << true << 60 << 60 << 60 << unrecorded << false;
         QTest::newRow("message while the meter is out of the way")
-            << false << true << false << 129 << 129 << 129 << unrecorded;
+            << false << true << false << 129 << 129 << 129 << unrecorded << false;
     }
 
     void setFormOpacity()
@@ -87,6 +97,8 @@ private slots:
         const quint8 alpha = static_cast<quint8>(applied < 0 ? 200 : applied);
         QCOMPARE(env.screen.opacity(&form), std::optional<quint8>(alpha));
         QVERIFY(form.Visible());
+        QTEST(env.screen.transparentForInput(&form), "passesClicks");
+        QTEST(bool(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE) & WS_EX_TRANSPARENT), "passesClicks");
     }
 
     void opacityMakesTheWindowLayered()
@@ -101,8 +113,10 @@ private slots:
 
         qint16 iOpacity = 0;
         SetFormOpacity(env.g, form, iOpacity, false);
-        QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED);
+        // Unseen, it lets the pointer's clicks through to the windows under it.
+        QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED | WS_EX_TRANSPARENT);
         QCOMPARE(env.screen.opacity(&form), std::optional<quint8>(0));
+        QVERIFY(env.screen.transparentForInput(&form));
         // Fully transparent still counts as shown.
         QVERIFY(form.Visible());
 
@@ -110,6 +124,7 @@ private slots:
         SetFormOpacity(env.g, form, iOpacity, false);
         QCOMPARE(env.windows.GetWindowLongA(form.hWnd(), GWL_EXSTYLE), otherBit | WS_EX_LAYERED);
         QCOMPARE(env.screen.opacity(&form), std::optional<quint8>(180));
+        QVERIFY(!env.screen.transparentForInput(&form));
     }
 
     void oneHelperServesEveryWindow()

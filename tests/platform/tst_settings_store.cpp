@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "support/captured_stderr.h"
 #include "support/file_watch.h"
 #include "support/full_disk.h"
 
@@ -8,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace ampelle;
 
@@ -301,6 +304,114 @@ private slots:
         QCOMPARE(read("Typed"), QStringLiteral("@Point(1 2)"));
         QCOMPARE(read("Bytes"), QStringLiteral("@ByteArray(abc)"));
         QCOMPARE(read("List"), QStringLiteral("a, b"));
+    }
+
+    // A value written by hand with quotes around a part of it keeps them: a
+    // command's quotes keep its words together, as the manual page says. A
+    // value quoted whole, as this store writes one, reads as before.
+    void quotesWrittenByHand_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("the manual page's command")
+            << QByteArray("CriticalCommand=\"/x/my dir/rec.sh\" arg") << "\"/x/my dir/rec.sh\" arg";
+        QTest::newRow("an argument quoted")
+            << QByteArray("CriticalCommand=notify-send \"Battery low\"") << "notify-send \"Battery low\"";
+        QTest::newRow("quotes keep a semicolon, a comment follows")
+            << QByteArray("CriticalCommand=sh -c \"a; b\"  ; what it does") << "sh -c \"a; b\"";
+        QTest::newRow("as this store writes it")
+            << QByteArray("CriticalCommand=\"\\\"/x/my dir/rec.sh\\\" arg\"") << "\"/x/my dir/rec.sh\" arg";
+        QTest::newRow("quoted whole to keep blanks") << QByteArray("Key=\" 5 \"") << " 5 ";
+        QTest::newRow("quoted whole, then a comment") << QByteArray("Key=\"a;b\" ; c") << "a;b";
+        QTest::newRow("no quotes") << QByteArray("Key=systemctl hibernate") << "systemctl hibernate";
+    }
+
+    void quotesWrittenByHand()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, read);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath("Ampelle.conf");
+        QVERIFY(overwrite(file, "[Extras]\n" + line + '\n'));
+        const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
+        QSettingsStore store(dir.path());
+        QCOMPARE(store.GetSetting("Ampelle", "Extras", key, "absent"), read);
+
+        // Saved again, it reads the same.
+        store.SaveSetting("Ampelle", "Extras", "Other", "1");
+        QVERIFY(store.flush("Ampelle"));
+        QSettingsStore again(dir.path());
+        QCOMPARE(again.GetSetting("Ampelle", "Extras", key, "absent"), read);
+    }
+
+    // A settings file that cannot be taken reads as the defaults, is said
+    // once in one line while it stays so, and is not replaced by a save (its
+    // values would be lost); once it is mended it is read again.
+    void fileThatCannotBeTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a folder") << "folder"
+                                  << "is a folder";
+        QTest::newRow("beyond 1 MiB") << "large"
+                                      << "is larger than 1 MiB (104857600 bytes)";
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "cannot be read (Permission denied)";
+    }
+
+    void fileThatCannotBeTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        if (kind == QLatin1String("unreadable") && geteuid() == 0)
+            QSKIP("root reads a file without read permission");
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath("Ampelle.conf");
+        const QByteArray text = "[Options]\nKey=stored\n";
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir("Ampelle.conf"));
+        } else {
+            QVERIFY(overwrite(file, text));
+            if (kind == QLatin1String("large"))
+                QVERIFY(QFile::resize(file, 100 * 1024 * 1024));
+            else
+                QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        }
+
+        QSettingsStore store(dir.path());
+        QByteArray said;
+        {
+            test::FileWatch watch(file);
+            test::CapturedStderr err;
+            QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "dflt"), QStringLiteral("dflt"));
+            QCOMPARE(store.GetSetting("Ampelle", "Options", "Other", "dflt"), QStringLiteral("dflt"));
+            said = err.text();
+            // A file too large is not even opened.
+            if (kind == QLatin1String("large"))
+                QCOMPARE(watch.take().opens, 0);
+        }
+        QCOMPARE(QString::fromLocal8Bit(said),
+            QStringLiteral("ampelle: the settings file %1 %2; using the defaults and saving nothing over it\n")
+                .arg(file, why));
+
+        {
+            test::CapturedStderr err;
+            QVERIFY(!store.canWrite("Ampelle"));
+            store.SaveSetting("Ampelle", "Options", "Key", "new");
+            QVERIFY(!store.flush("Ampelle"));
+            QCOMPARE(err.text(), QByteArray());
+        }
+        if (kind != QLatin1String("folder")) {
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QCOMPARE(QFileInfo(file).size(), kind == QLatin1String("large") ? 100 * 1024 * 1024 : text.size());
+            // Mended: read again, without a word.
+            QVERIFY(QFile::resize(file, text.size()));
+            test::CapturedStderr err;
+            QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "dflt"), QStringLiteral("stored"));
+            QCOMPARE(err.text(), QByteArray());
+        } else {
+            QVERIFY(QFileInfo(file).isDir());
+        }
     }
 
     void defaultLocationFollowsConfigHome()

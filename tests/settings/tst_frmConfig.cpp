@@ -219,21 +219,25 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("checked");
+        // The always-display switch, whose range is 0 to 1, shows what the
+        // program makes of the text: a number beyond 1 counts as 1.
+        QTest::addColumn<bool>("alwaysDisplay");
 
-        QTest::newRow("1") << "1" << true;
-        QTest::newRow("0") << "0" << false;
-        QTest::newRow("fraction rounding to 1") << "1.4" << true;
-        QTest::newRow("2") << "2" << false;
-        QTest::newRow("-1") << "-1" << false;
-        QTest::newRow("not a number") << "yes" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("out of range") << "70000" << false;
+        QTest::newRow("1") << "1" << true << true;
+        QTest::newRow("0") << "0" << false << false;
+        QTest::newRow("fraction rounding to 1") << "1.4" << true << true;
+        QTest::newRow("2") << "2" << false << true;
+        QTest::newRow("-1") << "-1" << false << false;
+        QTest::newRow("not a number") << "yes" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("out of range") << "70000" << false << true;
     }
 
     void storedCheckState()
     {
         QFETCH(QString, stored);
         QFETCH(bool, checked);
+        QFETCH(bool, alwaysDisplay);
         TestEnvironment env;
         for (Setting id : dialogSettings()) {
             if (storedSetting(id).kind == OptionKind::Flag || storedSetting(id).kind == OptionKind::Int16)
@@ -242,7 +246,7 @@ private slots:
         FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
         for (Setting id : dialogSettings()) {
             if (CheckBox *box = controlFor(cfg.get(), id).check)
-                QCOMPARE(box->isChecked(), checked);
+                QCOMPARE(box->isChecked(), id == Setting::DisableTransparency ? alwaysDisplay : checked);
         }
     }
 
@@ -277,7 +281,7 @@ private slots:
         cfg->chkFade->setChecked(true);
         cfg->txtDisplayDuration->setText(QStringLiteral("5.5"));
         cfg->txtFullLevel->setText(QStringLiteral(" 5"));
-        cfg->txtCriticalLevel->setText(QStringLiteral("-2e1"));
+        cfg->txtCriticalLevel->setText(QStringLiteral("2e1"));
         cfg->txtDisplayTransparency->setText(QStringLiteral("24.5"));
         cfg->txtColChargeOut->setText(QStringLiteral("A0b0C0"));
         QTest::mouseClick(cfg->cmdDone, Qt::LeftButton);
@@ -288,7 +292,7 @@ private slots:
         QCOMPARE(env.stored(key(Setting::DisplaySwitch)), QStringLiteral("0"));
         QCOMPARE(env.stored(key(Setting::DisplayDuration)), QStringLiteral("5.5"));
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral(" 5"));
-        QCOMPARE(env.stored(key(Setting::BatteryCritical)), QStringLiteral("-2e1"));
+        QCOMPARE(env.stored(key(Setting::BatteryCritical)), QStringLiteral("2e1"));
         QCOMPARE(env.stored(key(Setting::MessageTransparency)), QStringLiteral("24.5"));
         QCOMPARE(env.stored(key(Setting::ColourChargeOutline)), QStringLiteral("A0b0C0"));
         QCOMPARE(env.stored(key(Setting::ShowGraph)), QStringLiteral("1"));
@@ -360,6 +364,28 @@ private slots:
                                          << "" << duration;
         QTest::newRow("duration: beyond 16 bits") << "txtDisplayDuration"
                                                   << "70000" << duration;
+        QTest::newRow("duration: negative") << "txtDisplayDuration"
+                                            << "-5" << duration;
+        QTest::newRow("duration: 0") << "txtDisplayDuration"
+                                     << "0" << duration;
+        QTest::newRow("duration: rounds onto 0") << "txtDisplayDuration"
+                                                 << "0.5" << duration;
+        QTest::newRow("transparency: 500") << "txtDisplayTransparency"
+                                           << "500" << transparency;
+        QTest::newRow("transparency: below 0") << "txtDisplayTransparency"
+                                               << "-1" << transparency;
+        QTest::newRow("transparency: rounds past 100") << "txtDisplayTransparency"
+                                                       << "100.6" << transparency;
+        QTest::newRow("critical level: 150") << "txtCriticalLevel"
+                                             << "150" << critical;
+        QTest::newRow("critical level: below 0") << "txtCriticalLevel"
+                                                 << "-2e1" << critical;
+        QTest::newRow("full level: -20") << "txtFullLevel"
+                                         << "-20" << full;
+        QTest::newRow("full level: past 100") << "txtFullLevel"
+                                              << "100.5" << full;
+        QTest::newRow("full level: beyond a double") << "txtFullLevel"
+                                                     << "1e999" << full;
         QTest::newRow("transparency: letters") << "txtDisplayTransparency"
                                                << "abc" << transparency;
         QTest::newRow("transparency: empty") << "txtDisplayTransparency"
@@ -417,17 +443,71 @@ private slots:
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("1"));
     }
 
+    // The refusal names the field and the numbers it takes, in one
+    // sentence, for letters as for a number out of range.
+    void refusalNamesTheRange_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("duration: letters")
+            << "txtDisplayDuration"
+            << "abc"
+            << "Please enter a number from 1 to 32767 for \"Duration to display a message\".";
+        QTest::newRow("duration: -5") << "txtDisplayDuration"
+                                      << "-5"
+                                      << "Please enter a number from 1 to 32767 for \"Duration to display a message\".";
+        QTest::newRow("transparency: 500") << "txtDisplayTransparency"
+                                           << "500"
+                                           << "Please enter a number from 0 to 100 for \"Message transparency\".";
+        QTest::newRow("transparency: letters") << "txtDisplayTransparency"
+                                               << "5O"
+                                               << "Please enter a number from 0 to 100 for \"Message transparency\".";
+        QTest::newRow("critical level: 150") << "txtCriticalLevel"
+                                             << "150"
+                                             << "Please enter a number from 0 to 100 for \"Battery Critical Level\".";
+        QTest::newRow("full level: -20")
+            << "txtFullLevel"
+            << "-20"
+            << "Please enter a number from 0 to 100 for \"Battery Effectively Full Above\".";
+        QTest::newRow("full level: a decimal comma")
+            << "txtFullLevel"
+            << "97,5"
+            << "Please enter a number from 0 to 100 for \"Battery Effectively Full Above\".";
+    }
+
+    void refusalNamesTheRange()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        cfg->findChild<TextBox *>(control)->setText(text);
+        cfg->cmdDone_Click();
+        QVERIFY(cfg.exists());
+        QCOMPARE(env.dialogs.messageBoxes.size(), 1);
+        QTEST(env.dialogs.messageBoxes[0].text, "refusal");
+    }
+
     void acceptedInput_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("duration: negative") << "txtDisplayDuration"
-                                            << "-3";
+        QTest::newRow("duration: rounds onto 1") << "txtDisplayDuration"
+                                                 << "0.6";
+        QTest::newRow("duration: the longest") << "txtDisplayDuration"
+                                               << "32767";
         QTest::newRow("transparency: rounds onto the highest") << "txtDisplayTransparency"
-                                                               << "32767.4";
-        QTest::newRow("full level: beyond 16 bits") << "txtFullLevel"
-                                                    << "70000";
+                                                               << "100.4";
+        QTest::newRow("transparency: opaque") << "txtDisplayTransparency"
+                                              << "0";
+        QTest::newRow("full level: a fraction") << "txtFullLevel"
+                                                << "97.5";
+        QTest::newRow("full level: 100") << "txtFullLevel"
+                                         << "100";
+        QTest::newRow("critical level: 0") << "txtCriticalLevel"
+                                           << "0";
         QTest::newRow("critical level: exponent") << "txtCriticalLevel"
                                                   << "1e1";
         QTest::newRow("colour: upper case") << "txtColDrainOut"

@@ -3,6 +3,8 @@
 #include "state/settings_keys.h"
 #include "support/captured_stderr.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,29 @@ class TestExtraSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    // The manual page's example of a command, written by hand into the
+    // file as the page shows it, runs the program it names with its blank
+    // kept, and the argument after it.
+    void theManualPagesCommandKeepsItsQuotes()
+    {
+        const QString manual = QString::fromLatin1(storedSetting(Setting::CriticalCommand).manual);
+        const qsizetype from = manual.indexOf(QStringLiteral("CriticalCommand="));
+        const qsizetype to = manual.indexOf(u')', from);
+        QVERIFY(from >= 0 && to > from);
+        const QByteArray line = manual.mid(from, to - from).toUtf8();
+        QTemporaryDir dir;
+        QSettingsStore store(dir.path());
+        {
+            QFile f(store.location(kApp));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Extras]\nCriticalAction=command\n" + line + '\n');
+        }
+        const ExtraSettings extras = readExtraSettings(store);
+        QCOMPARE(extras.criticalCommand, QStringLiteral("\"/home/me/my scripts/rec.sh\" now"));
+        QCOMPARE(QProcess::splitCommand(extras.criticalCommand),
+            QStringList({QStringLiteral("/home/me/my scripts/rec.sh"), QStringLiteral("now")}));
+    }
+
     void missingKeysTakeTheirDefaults()
     {
         QTemporaryDir dir;

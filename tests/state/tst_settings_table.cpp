@@ -13,6 +13,8 @@ constexpr StoredSetting kLevel{
     Setting::ShowGraph, kExtrasSection, "Level", "5", OptionKind::Int16, {1, 100, true}, "A level."};
 constexpr StoredSetting kRatio{
     Setting::ShowGraph, kExtrasSection, "Ratio", "0.5", OptionKind::NumberText, {0, 1, false}, "A ratio."};
+constexpr StoredSetting kAnyReal{
+    Setting::ShowGraph, kExtrasSection, "Real", "1", OptionKind::NumberText, kAnyNumber, "Any real number."};
 constexpr StoredSetting kAction{Setting::ShowGraph, kExtrasSection, "Action", "suspend", OptionKind::Choice, kNoRange,
     "What to do.", "suspend|hibernate|command"};
 
@@ -40,14 +42,29 @@ private slots:
         QTest::addColumn<Setting>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("16-bit: the upper end") << Setting::MessageTransparency << "32767" << true;
-        QTest::newRow("16-bit: past it") << Setting::MessageTransparency << "32768" << false;
-        QTest::newRow("16-bit: rounds into range") << Setting::MessageTransparency << "-32768.4" << true;
-        QTest::newRow("16-bit: a word") << Setting::MessageTransparency << "half" << false;
+        QTest::newRow("16-bit: the upper end") << Setting::FadeMeter << "32767" << true;
+        QTest::newRow("16-bit: past it") << Setting::FadeMeter << "32768" << false;
+        QTest::newRow("16-bit: rounds into range") << Setting::FadeMeter << "-32768.4" << true;
+        QTest::newRow("16-bit: a word") << Setting::FadeMeter << "half" << false;
         QTest::newRow("flag: any 16-bit number") << Setting::FadeMeter << "7" << true;
-        QTest::newRow("number text: any number") << Setting::BatteryFull << "1e300" << true;
+        QTest::newRow("transparency: opaque") << Setting::MessageTransparency << "0" << true;
+        QTest::newRow("transparency: rounds onto 100") << Setting::MessageTransparency << "100.5" << true;
+        QTest::newRow("transparency: past 100") << Setting::MessageTransparency << "100.6" << false;
+        QTest::newRow("transparency: below 0") << Setting::MessageTransparency << "-1" << false;
+        QTest::newRow("level: a fraction") << Setting::BatteryFull << "97.5" << true;
+        QTest::newRow("level: the lower end") << Setting::BatteryCritical << "0" << true;
+        QTest::newRow("level: past 100") << Setting::BatteryFull << "100.01" << false;
+        QTest::newRow("level: below 0") << Setting::BatteryCritical << "-0.5" << false;
+        QTest::newRow("level: beyond a double") << Setting::BatteryFull << "1e999" << false;
+        QTest::newRow("level: not a number") << Setting::BatteryFull << "nan" << false;
+        QTest::newRow("level: infinite") << Setting::BatteryCritical << "inf" << false;
         QTest::newRow("number text: a decimal comma is no number") << Setting::BatteryFull << "97,5" << false;
-        QTest::newRow("whole number text: past 16 bits") << Setting::DisplayDuration << "40000" << false;
+        QTest::newRow("duration: rounds onto 1") << Setting::DisplayDuration << "0.6" << true;
+        QTest::newRow("duration: rounds onto 0") << Setting::DisplayDuration << "0.5" << false;
+        QTest::newRow("duration: negative") << Setting::DisplayDuration << "-5" << false;
+        QTest::newRow("whole number text: past 16 bits") << Setting::DisplayDuration << "32768" << false;
+        QTest::newRow("always display: on") << Setting::DisableTransparency << "1" << true;
+        QTest::newRow("always display: 2") << Setting::DisableTransparency << "2" << false;
         QTest::newRow("colour") << Setting::ColourDrainFill << "00FF00" << true;
         QTest::newRow("colour: seven digits") << Setting::ColourDrainFill << "00ff000" << false;
         QTest::newRow("menu check: anything") << Setting::ShowGraph << "yes" << true;
@@ -85,15 +102,40 @@ private slots:
         QCOMPARE(err.text().count("ampelle: setting Level holds"), accepted ? 0 : 1);
     }
 
+    // Where a number text is converted on use (every tick for the levels),
+    // a text the option does not take gives the value the loader puts in
+    // its place, and says nothing: the loader has said it once.
+    void numberOnUseIsQuiet_data()
+    {
+        QTest::addColumn<Setting>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("a fraction") << Setting::BatteryFull << "97.5" << 97.5;
+        QTest::newRow("above the top") << Setting::BatteryFull << "150" << 100.0;
+        QTest::newRow("below the bottom") << Setting::BatteryCritical << "-20" << 0.0;
+        QTest::newRow("beyond a double") << Setting::BatteryCritical << "1e999" << 10.0;
+        QTest::newRow("duration rounded") << Setting::DisplayDuration << "4.5" << 4.0;
+        QTest::newRow("duration below 1") << Setting::DisplayDuration << "-5" << 1.0;
+        QTest::newRow("duration not a number") << Setting::DisplayDuration << "inf" << 3.0;
+    }
+
+    void numberOnUseIsQuiet()
+    {
+        QFETCH(Setting, id);
+        QFETCH(QString, text);
+        test::CapturedStderr err;
+        QTEST(numberOrDefault(storedSetting(id), text), "value");
+        QCOMPARE(err.text(), QByteArray());
+    }
+
     void whatTheDialogAsksFor_data()
     {
         QTest::addColumn<Setting>("id");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("16-bit number") << Setting::MessageTransparency
-                                       << "Please enter a number from -32768 to 32767 for \"Name\".";
-        QTest::newRow("whole number text")
-            << Setting::DisplayDuration << "Please enter a number from -32768 to 32767 for \"Name\".";
-        QTest::newRow("number text") << Setting::BatteryCritical << "Please enter a number for \"Name\".";
+        QTest::newRow("transparency") << Setting::MessageTransparency
+                                      << "Please enter a number from 0 to 100 for \"Name\".";
+        QTest::newRow("duration") << Setting::DisplayDuration << "Please enter a number from 1 to 32767 for \"Name\".";
+        QTest::newRow("level") << Setting::BatteryCritical << "Please enter a number from 0 to 100 for \"Name\".";
         QTest::newRow("colour") << Setting::ColourChargeText
                                 << "Please enter six hexadecimal digits, two each for red, green and blue (such as "
                                    "ff0000), for \"Name\".";
@@ -111,6 +153,8 @@ private slots:
             QStringLiteral("Please enter a number from 1 to 100 for \"Level\"."));
         QCOMPARE(optionRefusal(kRatio, QStringLiteral("Ratio")),
             QStringLiteral("Please enter a number from 0 to 1 for \"Ratio\"."));
+        QCOMPARE(
+            optionRefusal(kAnyReal, QStringLiteral("Real")), QStringLiteral("Please enter a number for \"Real\"."));
         QVERIFY(optionAccepts(kRatio, QStringLiteral("0.25")));
         QVERIFY(!optionAccepts(kRatio, QStringLiteral("1.5")));
         QCOMPARE(numberOrDefault(kRatio, QStringLiteral("0.25")), 0.25);
@@ -157,8 +201,10 @@ private slots:
         QCOMPARE(options.count(QStringLiteral(".TP\n")), int(kDesignedSettings));
         QVERIFY(options.startsWith(
             QStringLiteral(".TP\n.BR ShowGraph \" (default 0)\"\nThe check mark of the menu item Show Line Graph.\n")));
-        // The design's numbers take any 16-bit value: no range is named.
-        QVERIFY(options.contains(QStringLiteral(".BR MessageTransparency \" (default 50)\"\n")));
+        // A number that takes any 16-bit value names no range.
+        QVERIFY(options.contains(QStringLiteral(".BR FadeMeter \" (default 0)\"\n")));
+        QVERIFY(options.contains(QStringLiteral(".BR MessageTransparency \" (default 50, 0 to 100)\"\n")));
+        QVERIFY(options.contains(QStringLiteral(".BR DisplayDuration \" (default 3, 1 to 32767)\"\n")));
         // Positions have no default.
         QVERIFY(manualEntries(kGraphSection).contains(QStringLiteral(".TP\n.B Span\n")));
         QVERIFY(!manualEntries(kGraphSection).contains(QStringLiteral("ShowGraph")));

@@ -19,6 +19,12 @@ void FakeWindowSystem::setStaysOnTop(QWidget *window, bool onTop)
     m_onTop.insert(window, onTop);
 }
 
+void FakeWindowSystem::setTransparentForInput(QWidget *window, bool transparent)
+{
+    ++requests;
+    m_transparentForInput.insert(window, transparent);
+}
+
 std::optional<QPoint> FakeWindowSystem::pointerPosition() const
 {
     if (pointerUnknown)

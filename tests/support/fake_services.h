@@ -24,6 +24,7 @@ class FakeWindowSystem : public WindowSystem {
 public:
     void setOpacity(QWidget *window, quint8 alpha) override;
     void setStaysOnTop(QWidget *window, bool onTop) override;
+    void setTransparentForInput(QWidget *window, bool transparent) override;
     std::optional<QPoint> pointerPosition() const override;
     void bringToFront(QWidget *window) override;
     bool stepsAsideInPlace() const override { return stepAside; }
@@ -46,6 +47,8 @@ public:
     // The last opacity asked for a window; nullopt until one was.
     std::optional<quint8> opacity(const QWidget *window) const;
     bool staysOnTop(const QWidget *window) const { return m_onTop.value(window, false); }
+    // Whether the pointer's clicks were last let through the window.
+    bool transparentForInput(const QWidget *window) const { return m_transparentForInput.value(window, false); }
     int frontRequests(const QWidget *window) const { return m_frontRequests.value(window, 0); }
     // Every request so far, for any window.
     int requests = 0;
@@ -62,6 +65,7 @@ public:
 private:
     QHash<const QWidget *, quint8> m_opacity;
     QHash<const QWidget *, bool> m_onTop;
+    QHash<const QWidget *, bool> m_transparentForInput;
     QHash<const QWidget *, int> m_frontRequests;
     QHash<const QWidget *, QList<Preparation>> m_preparations;
     QHash<const QWidget *, QList<QRect>> m_placements;
