@@ -91,8 +91,9 @@ bool Application::showStatusWindow()
     frmMeter *main = m_main.existing();
     if (!main || m_ended)
         return false;
-    // As a left click on the tray icon does.
-    m_host.trayShell->deliver(main->hWnd(), WM_LBUTTONUP);
+    // As a double click on the tray icon does: brought up, or to the front
+    // when it is up already (a single click would put it away then).
+    m_host.trayShell->deliver(main->hWnd(), WM_LBUTTONDBLCLK);
     return main->Visible();
 }
 

@@ -146,6 +146,8 @@ signals:
 protected:
     // The status window opens where it was designed, not centred.
     void placeBeforeFirstShow() override;
+    // Escape puts the status window away.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The status window's designed place, in twips from the screen's corner.

@@ -7,6 +7,7 @@
 #include "splash/frmSplash.h"
 #include "state/globals.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <cmath>
@@ -34,6 +35,14 @@ void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
     // position carries the message number; this window measures in twips.
     switch (TrayMessageNumber(x, false)) {
     case WM_LBUTTONUP:
+        // A left click puts the status window away when it is on screen and
+        // brings it up otherwise. A double click, reported after the click
+        // of its first press, brings it up: the window it leaves is shown.
+        if (Visible() && !isMinimized()) {
+            Hide();
+            break;
+        }
+        [[fallthrough]];
     case WM_LBUTTONDBLCLK:
         setWindowState(Qt::WindowNoState);
         g.host.windowLayer->SetForegroundWindow(hWnd());
@@ -46,6 +55,16 @@ void frmMeter::Form_MouseMove(int button, int shift, float x, float y)
     default:
         break;
     }
+}
+
+void frmMeter::keyPressEvent(QKeyEvent *event)
+{
+    // Escape puts the status window away; the program keeps running.
+    if (event->key() == Qt::Key_Escape) {
+        Hide();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void frmMeter::mPopSettings_Click()
@@ -63,15 +82,26 @@ void frmMeter::mPopAbout_Click()
 void frmMeter::mPopDebugPct_Click()
 {
     const qint16 proposed = iDebugPercent != -1 ? iDebugPercent : g.iPercent;
+    const QString title = tr("Debug Percentage");
     const std::optional<QString> answer
-        = g.host.os.dialogs->InputBox(tr("Enter percent remaining"), tr("Debug Percentage"), decimalText(proposed));
-    // A cancelled box, or an answer that is no number in the 16-bit range,
-    // keeps the test percentage as it was.
-    if (!answer)
+        = g.host.os.dialogs->InputBox(tr("Enter percent remaining"), title, decimalText(proposed));
+    // Cancel, or an empty answer, goes back to the measured percentage.
+    if (!answer || answer->trimmed().isEmpty()) {
+        iDebugPercent = -1;
         return;
+    }
+    // A number, rounded to a whole one, from 0 to 100; anything else is
+    // refused and the test percentage stays as it was.
     try {
-        iDebugPercent = toInt16(*answer);
+        const qint16 percent = toInt16(*answer);
+        if (percent >= 0 && percent <= 100) {
+            iDebugPercent = percent;
+            return;
+        }
     } catch (const Error &) {}
+    g.host.os.dialogs->MsgBox(
+        tr("The test percentage must be a number from 0 to 100; leave it empty to show the measured one again."),
+        title);
 }
 
 } // namespace ampelle

@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #undef GWL_EXSTYLE
 #undef WS_EX_LAYERED
+#undef WS_EX_TRANSPARENT
 #undef LWA_ALPHA
 #undef HWND_TOPMOST
 #undef HWND_NOTOPMOST

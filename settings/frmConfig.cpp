@@ -3,6 +3,7 @@
 #include "forms/colour.h"
 #include "forms/convert.h"
 #include "forms/fonts.h"
+#include "forms/reading_order.h"
 #include "forms/shell.h"
 #include "platform/error.h"
 #include "state/extra_settings.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 
 namespace ampelle {
 
@@ -45,6 +47,14 @@ qint16 checkState(const StoredSetting &entry, const QString &stored)
     return roundToInt16(numberOrDefault(entry, stored));
 }
 
+// A caption as a screen reader speaks it: without the "&" that marks an
+// access key, and "&&" as the one "&" it stands for.
+QString withoutMnemonic(const QString &caption)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return QString(caption).replace(mark, QStringLiteral("\\1"));
+}
+
 } // namespace
 
 frmConfig::frmConfig(Globals &globals)
@@ -61,6 +71,7 @@ frmConfig::frmConfig(Globals &globals)
     setFont(defaultFormFont());
     buildControls();
     setFocusOrder();
+    nameForScreenReaders();
 }
 
 void frmConfig::buildControls()
@@ -322,17 +333,37 @@ void frmConfig::criticalChoice_Change()
     lblCriticalNote->setCaption(note);
 }
 
+void frmConfig::nameForScreenReaders()
+{
+    // A screen reader names a field after its label rather than its group:
+    // each label is its field's buddy and lends it its text.
+    const auto name = [](Label *label, QWidget *field) {
+        label->setBuddy(field);
+        field->setAccessibleName(withoutMnemonic(label->Caption()));
+    };
+    for (const Field &f : m_fields) {
+        if (f.text && f.label)
+            name(f.label, f.text);
+    }
+    name(lblCriticalAction, cboCriticalAction);
+    // The unit after a field describes it.
+    const std::pair<TextBox *, Label *> units[] = {{txtDisplayDuration, Label6}, {txtDisplayTransparency, Label20},
+        {txtCriticalLevel, Label3}, {txtFullLevel, Label4}, {txtCriticalActionLevel, lblCriticalPercent},
+        {txtCriticalDelay, lblCriticalSeconds}, {txtDeviceLowLevel, lblDevicePercent}};
+    for (const auto &[field, unit] : units)
+        field->setAccessibleDescription(unit->Caption());
+    // The picture reads "Donate"; its tip says what a click on it does.
+    Image1->setAccessibleName(tr("Donate"));
+}
+
 void frmConfig::setFocusOrder()
 {
-    QWidget *const order[] = {chkDisplaySwitch, chkDisplayCritical, txtDisplayDuration, txtCriticalLevel, txtFullLevel,
-        cmdDone, txtColDrainBg, txtColDrainOut, txtColDrainFill, txtColDrainTxt, txtColChargeTxt, txtColChargeFill,
-        txtColChargeOut, txtColChargeBg, chkDisableTrans, chkFade, txtDisplayTransparency, chkFlashMessage,
-        chkMeterRight, chkTrayLevel, chkChargedNote, cboCriticalAction, txtCriticalCommand, txtCriticalActionLevel,
-        txtCriticalDelay, chkDeviceWarning, txtDeviceLowLevel};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // Tab follows the controls as they stand, so a control added anywhere
+    // takes its place by where it is.
+    const QList<QWidget *> order = setReadingTabOrder(this);
     // The first in the order has the focus when the dialog opens.
-    chkDisplaySwitch->setFocus();
+    if (!order.isEmpty())
+        order.first()->setFocus();
 }
 
 void frmConfig::Form_Load()

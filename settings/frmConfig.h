@@ -137,6 +137,8 @@ private:
     void offerCriticalActions(CriticalAction stored);
     CriticalAction chosenCriticalAction() const;
     void setFocusOrder();
+    // The names and descriptions a screen reader gives the controls.
+    void nameForScreenReaders();
     const Field *firstRefused() const;
     QString fieldName(const Field &f) const;
     void openPage(const QString &address);

@@ -554,6 +554,10 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>Low at:</source>
         <translation>Schwach ab:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -700,6 +704,10 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Debug-Prozentwert</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Der Testprozentsatz muss eine Zahl von 0 bis 100 sein; lassen Sie das Feld leer, um wieder den gemessenen anzuzeigen.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,10 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Low at:</source>
         <translation>Baja al:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -701,6 +705,10 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Debug Percentage</source>
         <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>El porcentaje de prueba debe ser un número de 0 a 100; déjelo vacío para volver a mostrar el medido.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>Low at:</source>
         <translation>Faible à :</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Faire un don</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -700,6 +704,10 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>Debug Percentage</source>
         <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Le pourcentage de test doit être un nombre de 0 à 100 ; laissez le champ vide pour afficher de nouveau le pourcentage mesuré.</translation>
     </message>
 </context>
 <context>

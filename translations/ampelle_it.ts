@@ -555,6 +555,10 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>Low at:</source>
         <translation>Scarica al:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Dona</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -701,6 +705,10 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Debug</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>La percentuale di prova deve essere un numero da 0 a 100; lasciala vuota per mostrare di nuovo quella misurata.</translation>
     </message>
 </context>
 <context>

@@ -553,6 +553,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Low at:</source>
         <translation>低残量:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>寄付</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -699,6 +703,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>デバッグ用の残量</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>テスト用の割合は 0 から 100 までの数値で入力してください。空欄にすると測定値の表示に戻ります。</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,10 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Low at:</source>
         <translation>Laag bij:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doneren</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -700,6 +704,10 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Debug Percentage</source>
         <translation>Debugpercentage</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Het testpercentage moet een getal van 0 tot 100 zijn; laat het leeg om weer het gemeten percentage te tonen.</translation>
     </message>
 </context>
 <context>

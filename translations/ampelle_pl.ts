@@ -555,6 +555,10 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Low at:</source>
         <translation>Słaba przy:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Przekaż darowiznę</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -701,6 +705,10 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Procent testowy musi być liczbą od 0 do 100; pozostaw pole puste, aby znów pokazać zmierzony.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,10 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>Low at:</source>
         <translation>Fraca em:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doar</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -700,6 +704,10 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>A porcentagem de teste deve ser um número de 0 a 100; deixe em branco para voltar a mostrar a medida.</translation>
     </message>
 </context>
 <context>

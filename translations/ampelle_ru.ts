@@ -555,6 +555,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Low at:</source>
         <translation>Низкий при:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Пожертвовать</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -701,6 +705,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Тестовый процент должен быть числом от 0 до 100; оставьте поле пустым, чтобы снова показывать измеренный.</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Low at:</source>
         <translation>Поріг:</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>Пожертвувати</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -701,6 +705,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>Налагодження</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>Тестовий відсоток має бути числом від 0 до 100; залиште поле порожнім, щоб знову показувати виміряний.</translation>
     </message>
 </context>
 <context>

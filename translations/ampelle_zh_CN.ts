@@ -552,6 +552,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Low at:</source>
         <translation>低电量：</translation>
     </message>
+    <message>
+        <source>Donate</source>
+        <translation>捐赠</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::frmGraph</name>
@@ -698,6 +702,10 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>调试百分比</translation>
+    </message>
+    <message>
+        <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>
+        <translation>测试百分比必须是 0 到 100 之间的数字；留空则重新显示实测值。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -435,6 +437,56 @@ private slots:
         if (!cut.isEmpty())
             qWarning().noquote() << cut.join(u'\n');
         QCOMPARE(cut.size(), 0);
+    }
+
+    // A screen reader tells the dialog's fields apart in every language:
+    // each field is named after its own label (its buddy), not its group,
+    // no two fields of one group share a name, and the picture is named.
+    void dialogNamedForScreenReaders_data() { windowsFit_data(); }
+
+    void dialogNamedForScreenReaders()
+    {
+        QFETCH(QString, language);
+        const Translations translations({language}, folders(), nullptr);
+        const bool english = translations.language().isEmpty();
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        frmConfig *dialog = cfg.get();
+
+        QList<QWidget *> fields;
+        for (QLineEdit *field : dialog->findChildren<QLineEdit *>())
+            fields.append(field);
+        fields.append(dialog->cboCriticalAction);
+        QHash<const QWidget *, QStringList> namesInGroup;
+        for (QWidget *field : fields) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(read);
+            const QString name = read->text(QAccessible::Name);
+            const QLabel *label = nullptr;
+            for (const QLabel *l : dialog->findChildren<QLabel *>())
+                if (l->buddy() == field)
+                    label = l;
+            QVERIFY2(label, qPrintable(field->objectName() + QStringLiteral(" has no label")));
+            QStringList related;
+            for (const auto &[other, relation] : read->relations(QAccessible::Label))
+                related.append(other->text(QAccessible::Name));
+            QVERIFY(!related.isEmpty());
+            QCOMPARE(related.first(), QString(label->text()).remove(u'&'));
+            // A drop-down is read as its choice on Linux, its label through
+            // the relation alone.
+            if (field == dialog->cboCriticalAction)
+                continue;
+            QCOMPARE(name, related.first());
+            QVERIFY2(!name.isEmpty(), qPrintable(field->objectName()));
+            const auto *group = qobject_cast<const QGroupBox *>(field->parentWidget());
+            QVERIFY(group);
+            QVERIFY2(name != group->title(), qPrintable(field->objectName()));
+            QVERIFY2(!namesInGroup[group].contains(name), qPrintable(field->objectName() + u' ' + name));
+            namesInGroup[group].append(name);
+        }
+        const QString picture = QAccessible::queryAccessibleInterface(dialog->Image1)->text(QAccessible::Name);
+        QCOMPARE(picture, QCoreApplication::translate("ampelle::frmConfig", "Donate"));
+        QCOMPARE(picture == QLatin1String("Donate"), english);
     }
 };
 

@@ -115,13 +115,93 @@ private slots:
         QCOMPARE(fx.env.trayArea.popups, pops ? QList<QMenu *>{fx.main->mPopupSys} : QList<QMenu *>{});
     }
 
+    // A double click as the tray delivers it: the click of its first press,
+    // then the double click; each brings the window up.
     void doubleClickShowsTheWindowEachTime()
     {
         test::MeterFixture fx;
-        for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        for (int n : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK})
             fx.main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
         QVERIFY(fx.main->Visible());
-        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), 3);
+        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), 2);
+    }
+
+    // A left click on the icon brings the status window up, the next puts
+    // it away; a double click always leaves it up, whichever state it found.
+    void leftClicksOnTheIcon_data()
+    {
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("frontRequests");
+
+        QTest::newRow("one click shows it") << QList<int>{WM_LBUTTONDOWN, WM_LBUTTONUP} << true << 1;
+        QTest::newRow("a second click hides it")
+            << QList<int>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP} << false << 1;
+        QTest::newRow("a third click shows it again")
+            << QList<int>{WM_LBUTTONUP, WM_LBUTTONUP, WM_LBUTTONUP} << true << 2;
+        // As Qt reports a double click: the first press's click, then the double click.
+        QTest::newRow("a double click on the hidden window") << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK} << true << 2;
+        QTest::newRow("a double click on the shown window")
+            << QList<int>{WM_LBUTTONUP, WM_LBUTTONUP, WM_LBUTTONDBLCLK} << true << 2;
+        QTest::newRow("a click after a double click hides it")
+            << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP} << false << 2;
+        QTest::newRow("two double clicks")
+            << QList<int>{WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDBLCLK} << true << 3;
+        QTest::newRow("the menu between two clicks")
+            << QList<int>{WM_LBUTTONUP, WM_RBUTTONUP, WM_LBUTTONUP} << false << 2;
+    }
+
+    void leftClicksOnTheIcon()
+    {
+        QFETCH(QList<int>, messages);
+        QFETCH(bool, shown);
+        QFETCH(int, frontRequests);
+        test::MeterFixture fx;
+        for (int n : messages)
+            fx.main->Form_MouseMove(0, 0, float(n * kTwipsPerPixelX), 0.0f);
+        QCOMPARE(fx.main->Visible(), shown);
+        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), frontRequests);
+        // Put away, it is only hidden: the program and its icon stay.
+        QVERIFY(fx.env.endProgramCalls.isEmpty());
+    }
+
+    void minimisedStatusWindowComesBackOnAClick()
+    {
+        test::MeterFixture fx;
+        fx.main->Form_MouseMove(0, 0, float(WM_LBUTTONUP * kTwipsPerPixelX), 0.0f);
+        fx.main->setWindowState(Qt::WindowMinimized);
+        fx.main->Form_MouseMove(0, 0, float(WM_LBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QVERIFY(fx.main->Visible());
+        QCOMPARE(fx.main->windowState(), Qt::WindowNoState);
+        QCOMPARE(fx.env.screen.frontRequests(fx.main.get()), 2);
+    }
+
+    void escapePutsTheStatusWindowAway_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Escape hides it") << int(Qt::Key_Escape) << false;
+        QTest::newRow("another key leaves it") << int(Qt::Key_Space) << true;
+    }
+
+    void escapePutsTheStatusWindowAway()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, shown);
+        test::MeterFixture fx;
+        fx.env.power.set(0, 80, 3600);
+        fx.main->tim_check_system2_Timer();
+        fx.main->Form_MouseMove(0, 0, float(WM_LBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QVERIFY(fx.main->Visible());
+
+        QTest::keyClick(fx.main.get(), Qt::Key(key));
+
+        QCOMPARE(fx.main->Visible(), shown);
+        QVERIFY(fx.env.endProgramCalls.isEmpty());
+        QCOMPARE(fx.env.trayArea.icons().size(), 1);
+        // The next click brings it back.
+        fx.main->Form_MouseMove(0, 0, float(WM_LBUTTONUP * kTwipsPerPixelX), 0.0f);
+        QCOMPARE(fx.main->Visible(), !shown);
     }
 
     void menuOffersEveryCommand()
@@ -292,22 +372,33 @@ private slots:
     {
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<int>("debugPercent");
+        QTest::addColumn<bool>("refused");
 
         // The test percentage is 37 before each answer.
-        QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << 0;
-        QTest::newRow("2.5 rounds to even") << std::optional<QString>(QStringLiteral("2.5")) << 2;
-        QTest::newRow("-1 clears it") << std::optional<QString>(QStringLiteral("-1")) << -1;
-        QTest::newRow("150, no range check") << std::optional<QString>(QStringLiteral("150")) << 150;
-        QTest::newRow("not a number") << std::optional<QString>(QStringLiteral("abc")) << 37;
-        QTest::newRow("empty") << std::optional<QString>(QString()) << 37;
-        QTest::newRow("beyond 16 bits") << std::optional<QString>(QStringLiteral("40000")) << 37;
-        QTest::newRow("cancelled") << std::optional<QString>() << 37;
+        const auto text = [](const char *answer) { return std::optional<QString>(QString::fromLatin1(answer)); };
+        QTest::newRow("0") << text("0") << 0 << false;
+        QTest::newRow("100") << text("100") << 100 << false;
+        QTest::newRow("2.5 rounds to even") << text("2.5") << 2 << false;
+        QTest::newRow("100.4 rounds to 100") << text("100.4") << 100 << false;
+        QTest::newRow("blanks around a number") << text(" 64 ") << 64 << false;
+        QTest::newRow("empty clears it") << text("") << -1 << false;
+        QTest::newRow("blanks clear it") << text("   ") << -1 << false;
+        QTest::newRow("cancelled clears it") << std::optional<QString>() << -1 << false;
+        QTest::newRow("-1 refused") << text("-1") << 37 << true;
+        QTest::newRow("101 refused") << text("101") << 37 << true;
+        QTest::newRow("100.6 rounds to 101, refused") << text("100.6") << 37 << true;
+        QTest::newRow("250 refused") << text("250") << 37 << true;
+        QTest::newRow("not a number refused") << text("abc") << 37 << true;
+        QTest::newRow("a decimal comma refused") << text("12,5") << 37 << true;
+        QTest::newRow("a number and a sign refused") << text("50%") << 37 << true;
+        QTest::newRow("beyond 16 bits refused") << text("40000") << 37 << true;
     }
 
     void debugAnswer()
     {
         QFETCH(std::optional<QString>, answer);
         QFETCH(int, debugPercent);
+        QFETCH(bool, refused);
         test::MeterFixture fx;
         fx.main->iDebugPercent = 37;
         fx.env.dialogs.answers.push_back(answer);
@@ -315,6 +406,47 @@ private slots:
         fx.main->mPopDebugPct_Click();
 
         QCOMPARE(fx.main->iDebugPercent, qint16(debugPercent));
+        QCOMPARE(fx.env.dialogs.inputBoxes.size(), 1);
+        QCOMPARE(fx.env.dialogs.messageBoxes.size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(fx.env.dialogs.messageBoxes[0].text,
+                QStringLiteral("The test percentage must be a number from 0 to 100; leave it empty to show the "
+                               "measured one again."));
+            QCOMPARE(fx.env.dialogs.messageBoxes[0].title, QStringLiteral("Debug Percentage"));
+        }
+    }
+
+    // What the status window shows follows the answer from the next tick:
+    // a refused answer leaves the test percentage shown, a cleared one
+    // brings the measured one back.
+    void debugAnswerOnTheStatusWindow_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("250 refused: 40 stays") << "250"
+                                               << "40%";
+        QTest::newRow("abc refused: 40 stays") << "abc"
+                                               << "40%";
+        QTest::newRow("emptied: the measured 80") << ""
+                                                  << "80%";
+    }
+
+    void debugAnswerOnTheStatusWindow()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        test::MeterFixture fx;
+        fx.env.power.set(0, 80, 3600);
+        fx.env.dialogs.answers.push_back(QStringLiteral("40"));
+        fx.env.dialogs.answers.push_back(second);
+        fx.main->mPopDebugPct_Click();
+        fx.main->tim_check_system2_Timer();
+        QVERIFY(fx.main->Label2->Caption().contains(QStringLiteral("40%")));
+
+        fx.main->mPopDebugPct_Click();
+        fx.main->tim_check_system2_Timer();
+
+        QVERIFY2(fx.main->Label2->Caption().contains(shown), qPrintable(fx.main->Label2->Caption()));
     }
 
     void settingsDialog_data()

@@ -6,9 +6,12 @@
 #include "support/full_disk.h"
 #include "support/test_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -704,13 +707,15 @@ private slots:
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
 
-        const QStringList expected{"chkDisplaySwitch", "chkDisplayCritical", "txtDisplayDuration", "txtCriticalLevel",
-            "txtFullLevel", "cmdDone", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
-            "txtColChargeTxt", "txtColChargeFill", "txtColChargeOut", "txtColChargeBg", "chkDisableTrans", "chkFade",
-            "txtDisplayTransparency", "chkFlashMessage", "chkMeterRight",
-            // then the group below the designed controls
-            "chkTrayLevel", "chkChargedNote", "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel",
-            "txtCriticalDelay", "chkDeviceWarning", "txtDeviceLowLevel"};
+        // Top to bottom, left to right: each group read whole where it
+        // stands, the three groups of the first line, then the line of the
+        // thresholds, the bar graph and Done, then the group below.
+        const QStringList expected{"chkDisplaySwitch", "chkDisplayCritical", "chkFlashMessage", "txtDisplayDuration",
+            "txtDisplayTransparency", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
+            "txtColChargeBg", "txtColChargeOut", "txtColChargeFill", "txtColChargeTxt", "txtCriticalLevel",
+            "txtFullLevel", "chkDisableTrans", "chkFade", "chkMeterRight", "cmdDone", "chkTrayLevel", "chkChargedNote",
+            "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel", "txtCriticalDelay", "chkDeviceWarning",
+            "txtDeviceLowLevel"};
         QStringList visited;
         for (int i = 0; i <= expected.size(); ++i) {
             QWidget *focus = QApplication::focusWidget();
@@ -720,6 +725,110 @@ private slots:
         }
         // Round the whole order and back to its start.
         QCOMPARE(visited, expected + QStringList{expected.first()});
+
+        // Every control that takes Tab is in the order, and within a group
+        // each next control stands lower, or on the same line further right.
+        QStringList tabbed;
+        for (const QWidget *w : dialog->findChildren<QWidget *>())
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                tabbed.append(w->objectName());
+        tabbed.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(tabbed, sorted);
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            const QWidget *a = dialog->findChild<QWidget *>(expected[i - 1]);
+            const QWidget *b = dialog->findChild<QWidget *>(expected[i]);
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect ra = a->geometry(), rb = b->geometry();
+            const bool sameLine = std::abs(ra.center().y() - rb.center().y()) < std::min(ra.height(), rb.height()) / 2;
+            QVERIFY2(sameLine ? rb.left() > ra.right() : rb.top() > ra.top(),
+                qPrintable(expected[i - 1] + QStringLiteral(" before ") + expected[i]));
+        }
+    }
+
+    // What a screen reader reads for each field: its label, and the unit
+    // after it where there is one.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("duration") << "txtDisplayDuration"
+                                  << "Duration to display a message:"
+                                  << "sec";
+        QTest::newRow("transparency") << "txtDisplayTransparency"
+                                      << "Message transparency:"
+                                      << "%";
+        QTest::newRow("critical level") << "txtCriticalLevel"
+                                        << "Battery Critical Level:"
+                                        << "%";
+        QTest::newRow("full level") << "txtFullLevel"
+                                    << "Battery Effectively Full Above:"
+                                    << "%";
+        for (const char *set : {"Drain", "Charge"}) {
+            const QString prefix = QStringLiteral("txtCol") + QLatin1String(set);
+            QTest::addRow("%s background", set) << prefix + "Bg"
+                                                << "Background:"
+                                                << "";
+            QTest::addRow("%s outline", set) << prefix + "Out"
+                                             << "Graph outline:"
+                                             << "";
+            QTest::addRow("%s fill", set) << prefix + "Fill"
+                                          << "Graph fill:"
+                                          << "";
+            QTest::addRow("%s text", set) << prefix + "Txt"
+                                          << "Text:"
+                                          << "";
+        }
+        QTest::newRow("critical action") << "cboCriticalAction"
+                                         << "Critical battery action:"
+                                         << "";
+        QTest::newRow("action level") << "txtCriticalActionLevel"
+                                      << "Act at or below:"
+                                      << "%";
+        QTest::newRow("warning time") << "txtCriticalDelay"
+                                      << "Warn for:"
+                                      << "sec";
+        QTest::newRow("command") << "txtCriticalCommand"
+                                 << "Command:"
+                                 << "";
+        QTest::newRow("donation picture") << "Image1"
+                                          << "Donate"
+                                          << "Click to show your support!";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        TestEnvironment env;
+        FormHolder<frmConfig> cfg([&] { return new frmConfig(env.g); });
+        cfg.get()->Show();
+        QWidget *w = cfg.get()->findChild<QWidget *>(control);
+        QVERIFY(w);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(read);
+        // A drop-down is read as its choice on Linux, its label through
+        // the relation below; every other control by its own name.
+#ifdef Q_OS_UNIX
+        const bool dropDown = qobject_cast<QComboBox *>(w);
+#else
+        const bool dropDown = false;
+#endif
+        QCOMPARE(read->text(QAccessible::Name), dropDown ? QStringLiteral("None") : name);
+        QCOMPARE(read->text(QAccessible::Description), description);
+        // Its label, then its group, are related to it as what labels it.
+        QStringList labels;
+        for (const auto &[other, relation] : read->relations(QAccessible::Label))
+            labels.append(other->text(QAccessible::Name));
+        if (auto *group = qobject_cast<QGroupBox *>(w->parentWidget()))
+            QCOMPARE(labels, (QStringList{name, group->title()}));
+        else
+            QCOMPARE(labels, QStringList());
     }
 
     void openingPages_data()

@@ -88,11 +88,13 @@ scenario_settings_dialog() {
   E2E_SEEN="dialog ${GW}x$GH at x=$GX y=$GY"
   # The designed 657 x 376, and the group of further options below it.
   expect "the dialog is 657x501 and centred" eval 'test $GW -eq 657 -a $GH -eq 501 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
-  # Focus order: the announcement check box first, then the one for the
-  # low-battery message, then the duration, the two levels and Done.
-  xdotool key --delay 60 space Tab Tab ctrl+a
+  # Focus order, top to bottom and left to right: the announcement check
+  # box first, then the low-battery message's, the flashing's and the
+  # duration; Done after the fifteen fields and boxes that follow it.
+  xdotool key --delay 60 space Tab Tab Tab ctrl+a
   xdotool type --delay 60 1
-  xdotool key --delay 60 Tab Tab Tab space
+  # shellcheck disable=SC2046  # fifteen words
+  xdotool key --delay 40 $(printf 'Tab %.0s' {1..15}) space
   expect "Done closes the dialog" wait_until 3 eval '! window_named_shown "Ampelle - Settings"' || return 1
   expect "DisplaySwitch=1 is stored" wait_until 3 setting_is DisplaySwitch 1 || return 1
   expect "DisplayDuration=1 is stored" setting_is DisplayDuration 1 || return 1
