@@ -23,6 +23,7 @@ void HistoryRecorder::record(const PowerReading &reading, qint16 acStatus)
     if (!reading.percent || *reading.percent < 0 || *reading.percent > 100)
         return;
     history.append({now, *reading.percent, acStatus, reading.watts});
+    g.host.os.power->setTypicalDraw(history.typicalDrawOnBattery());
 }
 
 } // namespace ampelle

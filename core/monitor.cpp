@@ -83,6 +83,12 @@ void frmMeter::tim_check_system2_Timer()
     if (frmMeter1 *shown = m_frmMeter1.existing())
         shown->followScreen();
 
+    // The critical action weighs every tick's reading itself, one that
+    // cannot tell the status included, and mains power stops a running
+    // countdown before the announcements below are made. It goes by the
+    // measured level: the Debug test percentage only runs it as a test.
+    m_criticalCountdown.check(m_reading, iDebugPercent);
+
     // 4. The status this tick decides on. When it cannot be read the tick
     //    ends here and changes nothing, so a passing fault is never
     //    announced as a switch.
@@ -91,10 +97,6 @@ void frmMeter::tim_check_system2_Timer()
     const qint16 S = *m_reading.ac;
 
     frmMeter1 *meter = m_frmMeter1.get();
-
-    // Mains power stops a running countdown of the critical action before
-    // the announcements below are made.
-    m_criticalCountdown.check(S, m_reading);
 
     // 5. Opaque mode: the meter always shown and fully opaque.
     if (DisableTransparency == 1) {

@@ -18,7 +18,20 @@ QString TrayLevel::tip(qint16 ac, qint16 percent, const PowerReading &reading, b
     if (percent == PowerSource::kUnknown)
         return tr("Ampelle: battery status unknown");
     if (ac == PowerSource::kAcMains) {
-        return full ? tr("Ampelle: %1%, on mains power").arg(percent) : tr("Ampelle: %1%, charging").arg(percent);
+        if (reading.held) {
+            //: The tray icon's tip on mains while the battery is kept from charging at
+            //: the limit set for it (%1 is its charge in percent).
+            return tr("Ampelle: %1%, held at its charge limit").arg(percent);
+        }
+        if (full)
+            return tr("Ampelle: %1%, on mains power").arg(percent);
+        if (reading.secondsToFull != PowerSource::kUnknownTime) {
+            //: The tray icon's tip while the battery charges: %2 is the time (such as
+            //: 1:20) until it is as full as it will get, at its charge limit where one
+            //: is set.
+            return tr("Ampelle: %1%, charging, %2 until charged").arg(percent).arg(hoursMinutes(reading.secondsToFull));
+        }
+        return tr("Ampelle: %1%, charging").arg(percent);
     }
     if (ac != PowerSource::kAcBattery)
         return tr("Ampelle: %1%").arg(percent);

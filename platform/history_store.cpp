@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +76,17 @@ FileText readText(QByteArrayView text)
 
 QString stateHome()
 {
+#ifdef _WIN32
+    // The user's local application data folder (%LOCALAPPDATA%): the history
+    // is this machine's battery's, which a roaming profile has no use for.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
     // The base directory rules ignore a relative path.
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return xdg;
     return QDir::homePath() + QStringLiteral("/.local/state");
+#endif
 }
 
 QByteArray linesOf(const std::vector<HistorySample> &samples)

@@ -21,6 +21,7 @@ PowerReading PowerSource::reading()
     } catch (const Error &) {}
     r.watts = drawWatts();
     r.held = heldAtChargeLimit();
+    r.secondsToFull = secondsToFull();
     return r;
 }
 
@@ -32,7 +33,7 @@ const DeviceBatteries &PowerSource::deviceBatteries()
 
 PowerReading PowerSource::readingOf(const Status &status)
 {
-    return {status.ac, status.percent, status.seconds, status.watts, status.held};
+    return {status.ac, status.percent, status.seconds, status.watts, status.held, status.toFull};
 }
 
 } // namespace ampelle

@@ -50,6 +50,12 @@ public:
     // they do not charge and are as full as they will get. Never raises.
     virtual bool heldAtChargeLimit() { return false; }
 
+    // While the batteries charge, the seconds until they are as full as they
+    // will get: to the end threshold their charging stops at where one is
+    // set, else to full; kUnknownTime where the source cannot tell. Never
+    // raises.
+    virtual std::int32_t secondsToFull() { return kUnknownTime; }
+
     // The values of the latest reading together, as the calls above give
     // them; takes no new reading. Never raises: a value that raised is left
     // empty. A source whose values never raise gives its status without
@@ -64,6 +70,11 @@ public:
     // reading; none where the source does not tell them. Never raises.
     virtual const DeviceBatteries &deviceBatteries();
 
+    // The draw this machine usually has on battery, in watts, from the
+    // recorded history (0 for none): a source that works the time left out
+    // itself starts from it until its own readings of the draw weigh more.
+    virtual void setTypicalDraw(double watts) { static_cast<void>(watts); }
+
 protected:
     // What a source last worked out, as the calls above return it.
     struct Status {
@@ -72,6 +83,7 @@ protected:
         std::int32_t seconds = kUnknownTime;
         double watts = kUnknownDraw;
         bool held = false;
+        std::int32_t toFull = kUnknownTime;
     };
     // The reading of a source whose values never raise.
     static PowerReading readingOf(const Status &status);
@@ -85,6 +97,7 @@ struct PowerReading {
     std::optional<std::int32_t> seconds;
     double watts = PowerSource::kUnknownDraw;
     bool held = false;
+    std::int32_t secondsToFull = PowerSource::kUnknownTime;
 
     // The charge is known: read, and not the unknown value.
     bool percentKnown() const;

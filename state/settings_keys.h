@@ -161,8 +161,9 @@ inline constexpr std::array<StoredSetting, 32> kSettings{{
     {Setting::TrayLevel, kExtrasSection, "TrayLevel", "0", OptionKind::Flag, kAny16,
         "Show the charge in the tray icon, and the status, time left and draw in its tip."},
     {Setting::CriticalAction, kExtrasSection, "CriticalAction", "none", OptionKind::Choice, kNoRange,
-        "What to do when the battery reaches CriticalLevel on battery power, after a countdown of CriticalDelay "
-        "seconds that mains power cancels; once per discharge.",
+        "What to do when the battery's measured level stands at CriticalLevel or below on battery power for two "
+        "readings in a row, after a countdown of CriticalDelay seconds that mains power, the level rising again, "
+        "or a click on its strip cancels; once per discharge.",
         "none|suspend|hybrid-sleep|hibernate|power-off|command"},
     {Setting::CriticalLevel, kExtrasSection, "CriticalLevel", "5", OptionKind::Int16, {1, 100, true},
         "Percentage at or below which the critical action starts its countdown."},

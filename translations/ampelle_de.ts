@@ -145,6 +145,60 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>Could not run the critical command: %1</source>
         <translation>Der kritische Befehl konnte nicht ausgeführt werden: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Bereitschaft abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Hybriden Standby abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Ruhezustand abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Ausschalten abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Kritischen Befehl abbrechen</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Zum Abbrechen hier klicken</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Aktion abgebrochen: Akku wieder bei %1 %</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>kein Befehl eingestellt</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Testende: jetzt liefe die Aktion</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Aktion entfällt: Stromquelle nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Aktion entfällt: Akkustand nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Aktion für diese Entladung abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -318,6 +372,16 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% im Akkubetrieb</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, an der Ladegrenze gehalten</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, wird geladen, noch %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +768,11 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Debug-Prozentwert</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Akku an der Ladegrenze gehalten, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -146,6 +146,60 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Could not run the critical command: %1</source>
         <translation>No se pudo ejecutar la orden crítica: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Cancelar la suspensión</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Cancelar la suspensión híbrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Cancelar la hibernación</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Cancelar el apagado</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Cancelar la orden crítica</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Prueba: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Pulse aquí para cancelar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Acción cancelada: la batería vuelve a estar al %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>no hay ninguna orden</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fin de la prueba: ahora se ejecutaría</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Acción descartada: no se puede leer la fuente</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Acción descartada: no se puede leer la carga</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Acción cancelada en esta descarga</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -319,6 +373,16 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% con batería</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, retenida en su límite de carga</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, cargando, %2 para completar</translation>
     </message>
 </context>
 <context>
@@ -705,6 +769,11 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Debug Percentage</source>
         <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Batería retenida en su límite, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -144,6 +144,60 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Could not run the critical command: %1</source>
         <translation>危険時のコマンドを実行できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>サスペンドを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>ハイブリッドスリープを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>ハイバネートを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>電源オフを取り消す</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>危険時のコマンドを取り消す</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>テスト: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>クリックで取り消し</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>動作を取り消しました: 残量が %1% に戻りました</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>コマンドが設定されていません</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>テスト終了: ここで動作が実行されます</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>動作を中止: 電源の状態を読めません</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>動作を中止: 残量を読めません</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>この放電中の動作を取り消しました</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -317,6 +371,16 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1%、バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%、充電上限で保持</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%、充電中、完了まで %2</translation>
     </message>
 </context>
 <context>
@@ -703,6 +767,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>デバッグ用の残量</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>充電上限で保持中、%1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

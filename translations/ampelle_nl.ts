@@ -145,6 +145,60 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Could not run the critical command: %1</source>
         <translation>Kan de kritieke opdracht niet uitvoeren: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Pauzeren annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Hybride slaapstand annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Slaapstand annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Uitschakelen annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Kritieke opdracht annuleren</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Klik hier om te annuleren</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Actie geannuleerd: accu weer op %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>geen opdracht ingesteld</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Einde test: nu zou de actie starten</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Actie vervalt: voeding onleesbaar</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Actie vervalt: lading onleesbaar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Actie geannuleerd voor deze ontlading</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -318,6 +372,16 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% op accu</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, vastgehouden op de laadgrens</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, wordt opgeladen, nog %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +768,11 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Debug Percentage</source>
         <translation>Debugpercentage</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Accu vastgehouden op laadgrens, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -146,6 +146,60 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Could not run the critical command: %1</source>
         <translation>Nie można uruchomić polecenia krytycznego: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Anuluj uśpienie</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Anuluj uśpienie hybrydowe</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Anuluj hibernację</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Anuluj wyłączenie</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Anuluj polecenie krytyczne</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Kliknij, aby anulować</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Akcja anulowana: bateria znów ma %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>nie ustawiono polecenia</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Koniec testu: teraz nastąpiłaby akcja</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Akcja pominięta: nieznane źródło zasilania</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Akcja pominięta: nieznany poziom baterii</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Akcja anulowana do następnego ładowania</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -319,6 +373,16 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% na akumulatorze</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, utrzymywana na limicie ładowania</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, ładowanie, jeszcze %2</translation>
     </message>
 </context>
 <context>
@@ -705,6 +769,11 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Bateria na limicie ładowania, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

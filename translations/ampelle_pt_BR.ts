@@ -145,6 +145,60 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>Could not run the critical command: %1</source>
         <translation>Não foi possível executar o comando crítico: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Cancelar suspensão</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Cancelar suspensão híbrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Cancelar hibernação</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Cancelar desligamento</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Cancelar comando crítico</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Teste: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Clique aqui para cancelar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Ação cancelada: bateria de novo em %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>nenhum comando definido</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fim do teste: a ação ocorreria agora</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Ação descartada: fonte de energia ilegível</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Ação descartada: carga ilegível</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Ação cancelada nesta descarga</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -318,6 +372,16 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% na bateria</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, mantida no limite de carga</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, carregando, %2 para completar</translation>
     </message>
 </context>
 <context>
@@ -704,6 +768,11 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     <message>
         <source>Debug Percentage</source>
         <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Bateria mantida no limite, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -146,6 +146,60 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>Could not run the critical command: %1</source>
         <translation>Не удалось выполнить критическую команду: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Отменить ждущий режим</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Отменить гибридный сон</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Отменить спящий режим</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Отменить выключение</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Отменить критическую команду</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Тест: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Нажмите, чтобы отменить</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Действие отменено: заряд снова %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>команда не задана</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Конец теста: сейчас было бы действие</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Действие пропущено: источник питания неизвестен</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Действие пропущено: заряд неизвестен</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Действие отменено до следующей зарядки</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::DeviceLines</name>
@@ -319,6 +373,16 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% от батареи</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, удерживается на пределе заряда</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, заряжается, ещё %2</translation>
     </message>
 </context>
 <context>
@@ -705,6 +769,11 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Debug Percentage</source>
         <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Батарея на пределе заряда, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

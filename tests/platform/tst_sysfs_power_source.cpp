@@ -44,12 +44,14 @@ struct CountedSource {
         auto made = std::make_unique<test::FakeSupplyFiles>("/ps");
         files = made.get();
         files->write(tree);
-        source = std::make_unique<SysfsPowerSource>(QStringLiteral("/ps"), std::move(made));
+        source = std::make_unique<SysfsPowerSource>(QStringLiteral("/ps"), std::move(made), [this] { return now; });
     }
 
-    // A monitor tick's use: one refresh, then every value, some twice.
+    // A monitor tick's use, two seconds after the last: one refresh, then
+    // every value, some twice.
     void tick()
     {
+        now += 2;
         source->refresh();
         for (int i = 0; i < 2; ++i) {
             source->ACStatus();
@@ -61,6 +63,7 @@ struct CountedSource {
 
     test::FakeSupplyFiles *files = nullptr;
     std::unique_ptr<SysfsPowerSource> source;
+    double now = 1000;
 };
 
 // A mains adapter, a battery with energy files, one with charge files, and a
@@ -209,9 +212,15 @@ private slots:
             << QStringList{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/energy_now=30000000",
                    "BAT0/energy_full=40000000", "BAT0/power_now=5000000", "BAT1/type=Battery", "BAT1/capacity=20"}
             << 0 << 48 << -1;
-        QTest::newRow("time_to_empty_now")
+        // The driver's own time is the rate of the moment's: the program's own
+        // estimate wins, and the driver's serves where there is none.
+        QTest::newRow("time_to_empty_now beside energy and draw")
             << adapterOff + halfFull + QStringList{"BAT0/status=Discharging", "BAT0/time_to_empty_now=5400"} << 0 << 50
-            << 5400;
+            << 10800;
+        QTest::newRow("time_to_empty_now without a draw") << adapterOff
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/energy_now=30000000",
+                    "BAT0/energy_full=60000000", "BAT0/time_to_empty_now=5400"}
+                                                          << 0 << 50 << 5400;
         QTest::newRow("time_to_empty_now while charging")
             << adapterOn + halfFull + QStringList{"BAT0/status=Charging", "BAT0/time_to_empty_now=5400"} << 1 << 50
             << -1;
@@ -574,7 +583,7 @@ private slots:
     }
 
     // The time left follows a smoothed draw: a moment's spike in power_now
-    // moves it little, a lasting change within about a minute of readings.
+    // moves it little, a lasting change within minutes.
     void timeLeftFollowsTheSmoothedDraw()
     {
         CountedSource c(kFourHours);
@@ -591,15 +600,15 @@ private slots:
             c.tick();
         QVERIFY(std::abs(c.source->BatteryLifeTime() - 14400) < 14400 / 50);
 
-        // Twice the draw from now on: past halfway to two hours within a
-        // minute of readings, and there within three.
+        // Twice the draw from now on: past halfway to two hours within two
+        // minutes of readings, and there within fifteen.
         c.files->write({"BAT0/power_now=20000000"});
         c.tick();
         QVERIFY(c.source->BatteryLifeTime() > 14400 * 9 / 10);
-        for (int i = 1; i < 30; ++i)
+        for (int i = 1; i < 60; ++i)
             c.tick();
         QVERIFY2(c.source->BatteryLifeTime() < 10800, qPrintable(QString::number(c.source->BatteryLifeTime())));
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 390; ++i)
             c.tick();
         QVERIFY2(std::abs(c.source->BatteryLifeTime() - 7200) < 7200 / 20,
             qPrintable(QString::number(c.source->BatteryLifeTime())));
@@ -607,10 +616,11 @@ private slots:
     }
 
     // Sequences of power_now readings, in watts, from a battery holding
-    // 50 Wh (18000 s at 10 W): "W*N" is N readings of W, "none" a reading
-    // without the file, "switch" another source serving in between. The
-    // time left after the last reading lies within the bounds; the draw
-    // given beside it is the one the time was reckoned with.
+    // 50 Wh (18000 s at 10 W), as the estimator gets them (its own table
+    // has the rest): "W*N" is N readings of W, "none" a reading without the
+    // file, "switch" another source serving in between. The time left after
+    // the last reading lies within the bounds; the draw given beside it is
+    // the one the time was reckoned with.
     void smoothedDraw_data()
     {
         QTest::addColumn<QString>("readings");
@@ -621,23 +631,12 @@ private slots:
         QTest::newRow("zeros only") << "0*4" << -1 << -1;
         QTest::newRow("zeros then steady") << "0*4 10" << exact << exact;
         QTest::newRow("zeros then steady for a minute") << "0*4 10*30" << exact << exact;
-        QTest::newRow("tiny then steady") << "0.1 10*4" << exact << exact;
-        QTest::newRow("tiny then steady for a minute") << "0.1 10*30" << exact << exact;
-        QTest::newRow("a spike first, then steady") << "60 10*3" << exact << exact;
-        QTest::newRow("two spikes first, then steady") << "60*2 10*4" << exact << exact;
-        QTest::newRow("a spike in the second reading") << "10 60" << exact << exact;
-        QTest::newRow("steady with one spike") << "10*30 60" << exact << exact;
-        QTest::newRow("steady with one spike, then steady") << "10*30 60 10*3" << exact << exact;
-        QTest::newRow("steady with one dip") << "10*30 2" << exact << exact;
-        // Six seconds of a heavy load shorten the time left, not to a sixth.
-        QTest::newRow("steady with a burst of three") << "10*30 60*3 10" << 15000 << 18000;
+        // A spike counts as twice the draw, for one reading of a minute.
+        QTest::newRow("steady with one spike") << "10*30 60" << 17400 << 17500;
+        QTest::newRow("steady with one dip") << "10*30 2" << 18000 << 18600;
         QTest::newRow("steady then unknown") << "10*30 0*5" << exact << exact;
         QTest::newRow("steady then unreadable") << "10*30 none*5" << exact << exact;
-        QTest::newRow("steady then unknown for over a minute") << "10*30 0*31" << -1 << -1;
-        QTest::newRow("steady, unknown, steady again") << "10*30 0*31 10" << exact << exact;
-        // Past halfway to the new time within a minute.
-        QTest::newRow("twice the draw for a minute") << "10*30 20*30" << 9000 << 13500;
-        QTest::newRow("three times the draw") << "10*30 30*5" << 6000 << 6000;
+        QTest::newRow("steady then unknown for over a minute") << "10*30 0*31" << exact << exact;
         QTest::newRow("a source switch") << "60*30 switch 10" << exact << exact;
         QTest::newRow("a source switch, then zeros") << "60*30 switch 0*3" << -1 << -1;
         // Beyond what any laptop draws a reading is none, however long it stays.
@@ -732,39 +731,89 @@ private slots:
         QCOMPARE(int(source.BatteryLifeTime()), -1);
     }
 
-    // The threshold is only looked at while the battery stands without
-    // charging, and then as one of its sizes.
+    // The threshold is only looked at while the battery charges (up to it)
+    // or stands without charging, and then as one of its sizes; the
+    // capacity only while it stands.
     void chargeThresholdIsReadWhileNotCharging()
     {
-        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Charging",
+        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Discharging",
             "BAT0/energy_now=47000000", "BAT0/energy_full=60000000", "BAT0/power_now=10000000", "BAT0/capacity=79",
             "BAT0/charge_control_end_threshold=80"});
         for (int i = 0; i < 3; ++i)
             c.tick();
         QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 0);
+        c.files->write({"BAT0/status=Charging"});
+        for (int i = 0; i < 3; ++i)
+            c.tick();
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+        QCOMPARE(c.files->reads["BAT0/capacity"], 0);
         QVERIFY(!c.source->heldAtChargeLimit());
+        // 1 Wh short of the threshold's 48 Wh at 10 W.
+        QCOMPARE(int(c.source->secondsToFull()), 360);
 
         c.files->write(
             {"BAT0/status=Not charging", "BAT0/energy_now=48000000", "BAT0/capacity=80", "BAT0/power_now=0"});
         for (int i = 0; i < 5; ++i)
             c.tick();
         QVERIFY(c.source->heldAtChargeLimit());
-        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 2);
 
         // Unplugged: drains from the limit.
         c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=8000000"});
-        c.tick();
+        for (int i = 0; i < 6; ++i)
+            c.tick();
         QVERIFY(!c.source->heldAtChargeLimit());
         QCOMPARE(int(c.source->BatteryLifeTime()), 21600);
+    }
+
+    // While charging: to the lowest end threshold where one is set, else to
+    // full, at the draw of the moment.
+    void secondsToFull_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<int>("seconds");
+
+        const QStringList mains{"AC/type=Mains", "AC/online=1"};
+        // 30 of 60 Wh, taking 15 W.
+        const QStringList charging{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/energy_now=30000000",
+            "BAT0/energy_full=60000000", "BAT0/power_now=15000000"};
+        QTest::newRow("to full") << mains + charging << 7200;
+        QTest::newRow("to a threshold of 80 %")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=80"} << 4320;
+        QTest::newRow("past the threshold")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=40"} << -1;
+        QTest::newRow("threshold 0 is none")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=0"} << 7200;
+        QTest::newRow("no draw") << mains + charging + QStringList{"BAT0/power_now=0"} << -1;
+        QTest::newRow("draining") << mains + charging + QStringList{"BAT0/status=Discharging"} << -1;
+        QTest::newRow("full") << mains + charging + QStringList{"BAT0/status=Full"} << -1;
+        // 2 of 4 Ah at 1 A and a design voltage of 10 V: 20 of 40 Wh at 10 W.
+        QTest::newRow("charge files") << mains
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/charge_now=2000000",
+                    "BAT0/charge_full=4000000", "BAT0/current_now=1000000", "BAT0/voltage_min_design=10000000"}
+                                      << 7200;
+    }
+
+    void secondsToFull()
+    {
+        QFETCH(QStringList, tree);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(), tree);
+        SysfsPowerSource source(dir.path());
+        QTEST(int(source.secondsToFull()), "seconds");
+        QCOMPARE(source.reading().secondsToFull, source.secondsToFull());
     }
 
     void smoothingStartsAgain_data()
     {
         QTest::addColumn<std::vector<std::string>>("change");
+        QTest::addColumn<bool>("heldBack");
 
-        QTest::newRow("on mains and back") << std::vector<std::string>{"AC/online=1", "BAT0/status=Charging"};
+        QTest::newRow("on mains and back") << std::vector<std::string>{"AC/online=1", "BAT0/status=Charging"} << true;
         QTest::newRow("a battery comes") << std::vector<std::string>{"BAT1/type=Battery", "BAT1/energy_now=0",
-            "BAT1/energy_full=10000000", "BAT1/power_now=0", "BAT0/power_now=20000000"};
+            "BAT1/energy_full=10000000", "BAT1/power_now=0", "BAT0/power_now=20000000"}
+                                         << false;
     }
 
     void smoothingStartsAgain()
@@ -779,6 +828,12 @@ private slots:
         // draw: only the readings since the change count.
         c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=20000000"});
         c.tick();
+        // Off the mains again, the first ten seconds' draws are held back.
+        QFETCH(bool, heldBack);
+        for (int i = 0; heldBack && i < 5; ++i) {
+            QCOMPARE(int(c.source->BatteryLifeTime()), -1);
+            c.tick();
+        }
         QCOMPARE(int(c.source->BatteryLifeTime()), 7200);
         QCOMPARE(c.source->drawWatts(), 20.0);
     }

@@ -40,10 +40,14 @@ QVariant i64(qlonglong value)
 }
 
 // The display device as the service gives it, with the service's own types.
+// Its Energy is what lasts toEmpty seconds at the rate; none without a time.
 QVariantMap display(uint type, uint state, double percent, qlonglong toEmpty, bool present = true, double rate = 10.0)
 {
-    return {{"Type", u32(type)}, {"State", u32(state)}, {"Percentage", percent}, {"TimeToEmpty", i64(toEmpty)},
-        {"IsPresent", present}, {"EnergyRate", rate}};
+    QVariantMap properties{{"Type", u32(type)}, {"State", u32(state)}, {"Percentage", percent},
+        {"TimeToEmpty", i64(toEmpty)}, {"IsPresent", present}, {"EnergyRate", rate}};
+    if (toEmpty > 0)
+        properties.insert("Energy", double(toEmpty) * rate / 3600);
+    return properties;
 }
 
 QVariantMap with(QVariantMap properties, const QString &name, const QVariant &value)
@@ -223,14 +227,23 @@ private slots:
             << battery << with(draining, "Percentage", u32(80)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
         QTest::newRow("IsPresent as text")
             << battery << with(draining, "IsPresent", "true") << DeviceList{} << 0 << 255 << -1 << -1.0;
+        // The service's own time is never looked at: the time is the
+        // program's, from Energy over EnergyRate.
         QTest::newRow("no time to empty yet")
-            << battery << with(draining, "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80 << -1 << 12.5;
-        QTest::newRow("time to empty negative")
-            << battery << with(draining, "TimeToEmpty", i64(-60)) << DeviceList{} << 0 << 80 << -1 << 12.5;
-        QTest::newRow("time to empty past 32 bits") << battery << with(draining, "TimeToEmpty", i64(qlonglong(1) << 40))
-                                                    << DeviceList{} << 0 << 80 << -1 << 12.5;
+            << battery << with(draining, "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("time to empty far from Energy over EnergyRate")
+            << battery << with(draining, "TimeToEmpty", i64(360000)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
         QTest::newRow("time to empty as text")
-            << battery << with(draining, "TimeToEmpty", "14400") << DeviceList{} << 0 << 80 << -1 << 12.5;
+            << battery << with(draining, "TimeToEmpty", "14400") << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("energy rate 0 is an unknown draw")
+            << battery << with(draining, "EnergyRate", 0.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
+        QTest::newRow("no energy") << battery << display(kBattery, kDischarging, 80, 0, true, 12.5) << DeviceList{} << 0
+                                   << 80 << -1 << 12.5;
+        QTest::newRow("energy as text") << battery << with(draining, "Energy", "50") << DeviceList{} << 0 << 80 << -1
+                                        << 12.5;
+        QTest::newRow("energy negative") << battery << with(draining, "Energy", -1.0) << DeviceList{} << 0 << 80 << -1
+                                         << 12.5;
+        QTest::newRow("energy 0") << battery << with(draining, "Energy", 0.0) << DeviceList{} << 0 << 80 << 0 << 12.5;
         QTest::newRow("time to empty while charging is not shown")
             << mains << with(charging, "TimeToEmpty", i64(3600)) << DeviceList{} << 1 << 60 << -1 << -1.0;
         QTest::newRow("state out of range on battery counts as draining")
@@ -238,7 +251,7 @@ private slots:
         QTest::newRow("state unknown on mains is not draining")
             << mains << with(draining, "State", u32(0)) << DeviceList{} << 1 << 80 << -1 << -1.0;
         QTest::newRow("negative energy rate")
-            << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << 14400 << -1.0;
+            << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
         // Beyond what any laptop draws the rate is a misread, and so is the
         // time reckoned from it.
         QTest::newRow("energy rate of 9.2e12 W")
@@ -246,8 +259,9 @@ private slots:
             << -1 << -1.0;
         QTest::newRow("energy rate of 501 W")
             << battery << with(draining, "EnergyRate", 501.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
+        // 50 Wh at 500 W.
         QTest::newRow("energy rate of 500 W")
-            << battery << with(draining, "EnergyRate", 500.0) << DeviceList{} << 0 << 80 << 14400 << 500.0;
+            << battery << with(draining, "EnergyRate", 500.0) << DeviceList{} << 0 << 80 << 360 << 500.0;
         QTest::newRow("OnBattery as text, a line-power device online")
             << onBattery("no") << with(draining, "State", u32(0)) << DeviceList{linePower(false), linePower(true)} << 1
             << 80 << -1 << -1.0;
@@ -279,7 +293,10 @@ private slots:
 
         QTEST(int(upowerACStatus(readings)), "ac");
         QTEST(int(upowerBatteryLifePercent(readings)), "percent");
-        QTEST(int(upowerBatteryLifeTime(readings)), "seconds");
+        // The time of a first reading.
+        TimeLeftEstimator estimator;
+        estimator.add(upowerReading(readings, 0));
+        QTEST(int(estimator.seconds()), "seconds");
         QTEST(upowerDrawWatts(readings), "watts");
     }
 
@@ -337,6 +354,45 @@ private slots:
         QTEST(upowerHeldAtChargeLimit(readings), "held");
     }
 
+    // While charging: to the lowest threshold enabled, else to full, at the
+    // rate of the moment; the service's TimeToFull is not looked at.
+    void secondsToFullMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<DeviceList>("devices");
+        QTest::addColumn<int>("seconds");
+
+        // 30 of 60 Wh, taking 15 W.
+        const QVariantMap charging{{"Type", u32(kBattery)}, {"State", u32(kCharging)}, {"IsPresent", true},
+            {"Percentage", 50.0}, {"Energy", 30.0}, {"EnergyFull", 60.0}, {"EnergyRate", 15.0},
+            {"TimeToFull", i64(100)}};
+        const QVariantMap threshold80{{"ChargeThresholdEnabled", true}, {"ChargeEndThreshold", u32(80)}};
+        QVariantMap battery80 = threshold80;
+        battery80.insert("Type", u32(kBattery));
+        QVariantMap displayAt80 = charging;
+        displayAt80.insert(threshold80);
+
+        QTest::newRow("to full") << charging << DeviceList{} << 7200;
+        QTest::newRow("to the display device's threshold") << displayAt80 << DeviceList{} << 4320;
+        QTest::newRow("a threshold not enabled")
+            << with(displayAt80, "ChargeThresholdEnabled", false) << DeviceList{} << 7200;
+        QTest::newRow("to a battery's threshold") << charging << DeviceList{battery80} << 4320;
+        QTest::newRow("past the threshold") << with(displayAt80, "Energy", 50.0) << DeviceList{} << -1;
+        QTest::newRow("no rate") << with(charging, "EnergyRate", 0.0) << DeviceList{} << -1;
+        QTest::newRow("no size") << with(charging, "EnergyFull", "60") << DeviceList{} << -1;
+        QTest::newRow("draining") << with(charging, "State", u32(kDischarging)) << DeviceList{} << -1;
+    }
+
+    void secondsToFullMapping()
+    {
+        QFETCH(QVariantMap, displayDevice);
+        QFETCH(DeviceList, devices);
+        UPowerReadings readings{onBattery(false), displayDevice, {}};
+        for (int i = 0; i < devices.size(); ++i)
+            readings.devices.insert(UPowerMock::devicePath(QStringLiteral("device%1").arg(i)), devices[i]);
+        QTEST(int(upowerSecondsToFull(readings)), "seconds");
+    }
+
     void choice_data()
     {
         QTest::addColumn<QString>("forced");
@@ -379,6 +435,7 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<double>("watts");
 
+        // 4 h at 11 W, whatever the service's own time says.
         QTest::newRow("on battery at 80 % with 4 h left")
             << QByteArray(R"({"OnBattery": true})") << display(kBattery, kDischarging, 80, 4 * 3600, true, 11) << 0
             << 80 << 4 * 3600 << 11.0;
@@ -407,22 +464,64 @@ private slots:
         QCOMPARE(test::readingDiffers(source), QString());
     }
 
+    // The service's TimeToEmpty says 100 hours of a battery holding 40 Wh
+    // at 10 W: the time left is the program's own, four hours. A rate of 0
+    // is no draw: at first nothing to reckon with, later no reading, never
+    // a draw of 0 W.
+    void ownEstimateOverTheService()
+    {
+        QVariantMap battery{{"Type", u32(kBattery)}, {"State", u32(kDischarging)}, {"Percentage", 40.0},
+            {"IsPresent", true}, {"Energy", 40.0}, {"EnergyRate", 0.0}, {"TimeToEmpty", i64(360000)}};
+        startMock(R"({"OnBattery": true})", battery);
+        double now = 1000;
+        UPowerPowerSource source(m_client, UPowerPowerSource::kDefaultTimeoutMs, [&now] { return now; });
+        QCOMPARE(source.BatteryLifeTime(), -1);
+        QCOMPARE(source.drawWatts(), PowerSource::kUnknownDraw);
+
+        QString error;
+        QVERIFY2(m_mock->setDisplay({{"EnergyRate", 10.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 14400, 3000);
+        QCOMPARE(source.drawWatts(), 10.0);
+        for (int i = 0; i < 30; ++i, now += 2)
+            source.refresh();
+
+        QVERIFY2(m_mock->setDisplay({{"EnergyRate", 0.0}, {"Percentage", 39.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 39, 3000);
+        for (int i = 0; i < 30; ++i, now += 2) {
+            source.refresh();
+            QCOMPARE(source.BatteryLifeTime(), 14400);
+            QCOMPARE(source.drawWatts(), 10.0);
+        }
+        // The typical draw from the history: the service's restart
+        // forgets the readings, not the history.
+        source.setTypicalDraw(8);
+        source.startOver();
+        QCOMPARE(source.BatteryLifeTime(), 18000);
+        QCOMPARE(source.drawWatts(), PowerSource::kUnknownDraw);
+    }
+
     // Changes between two reads come from the service's signals: of the
     // display device, of the daemon, and of line-power devices added,
     // changed and removed.
     void followsChanges()
     {
         startMock(R"({"OnBattery": false})", display(kBattery, kCharging, 79, 0));
-        UPowerPowerSource source(m_client);
+        double now = 1000;
+        UPowerPowerSource source(m_client, UPowerPowerSource::kDefaultTimeoutMs, [&now] { return now; });
         QCOMPARE(source.BatteryLifePercent(), 79);
         QCOMPARE(source.ACStatus(), 1);
 
+        // Unplugged: the draws of the first seconds are held back.
         QString error;
         QVERIFY2(m_mock->setDisplay(
-                     {{"State", u32(kDischarging)}, {"Percentage", 78.0}, {"TimeToEmpty", i64(7200)}}, &error),
+                     {{"State", u32(kDischarging)}, {"Percentage", 78.0}, {"Energy", 20.0}, {"TimeToEmpty", i64(3600)}},
+                     &error),
             qPrintable(error));
-        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 7200, 3000);
-        QCOMPARE(source.BatteryLifePercent(), 78);
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 78, 3000);
+        QCOMPARE(source.BatteryLifeTime(), -1);
+        now += 12;
+        source.refresh();
+        QCOMPARE(source.BatteryLifeTime(), 7200);
         QVERIFY2(m_mock->setProperty(kDaemonPath, kDaemonInterface, "OnBattery", true, &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
 
@@ -591,14 +690,14 @@ private slots:
         const QString displayPath = QLatin1String(UPowerMock::kDisplayPath);
         QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "Percentage", "fifty", &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 255, 3000);
-        QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "TimeToEmpty", "3600", &error), qPrintable(error));
+        QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "Energy", "10", &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), -1, 3000);
         QVERIFY2(m_mock->emitSignal(displayPath, "org.freedesktop.DBus.Properties", "PropertiesChanged", "si",
                      {kDeviceInterface, 7}, &error),
             qPrintable(error));
         QVERIFY2(m_mock->emitSignal(kDaemonPath, kDaemonInterface, "DeviceAdded", "i", {7}, &error), qPrintable(error));
 
-        QVERIFY2(m_mock->setDisplay({{"Percentage", 50.0}, {"TimeToEmpty", i64(1800)}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->setDisplay({{"Percentage", 50.0}, {"Energy", 5.0}}, &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 50, 3000);
         QCOMPARE(source.BatteryLifeTime(), 1800);
         QVERIFY(source.isAvailable());
@@ -652,8 +751,13 @@ private slots:
         QCOMPARE(test::readingDiffers(chosen), QString());
 
         QString error;
-        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}, {"Energy", 35.0},
+                                        {"EnergyFull", 50.0}, {"EnergyRate", 10.0}},
+                     &error),
+            qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+        // No threshold: 15 Wh short of full at 10 W.
+        QCOMPARE(chosen.reading().secondsToFull, 5400);
 
         // The battery, which tells its threshold, is full at it.
         QVERIFY2(m_mock->addDevice("battery_BAT0",
@@ -668,6 +772,9 @@ private slots:
                      UPowerMock::devicePath("battery_BAT0"), kDeviceInterface, "ChargeEndThreshold", u32(90), &error),
             qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+        // Charging on, to the battery's 90 %: 5 Wh short of 45 Wh at 10 W.
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Energy", 40.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.reading().secondsToFull, 1800, 3000);
     }
 
     // The service's properties are read when it appears and then only
@@ -703,7 +810,8 @@ private slots:
             const int read = logged(log, "GetAll");
             QCOMPARE(read, 2);
             for (int minutes = 1; minutes <= 3; ++minutes) {
-                QVERIFY2(m_mock->setDisplay({{"TimeToEmpty", i64(14400 - 60 * minutes)}}, &error), qPrintable(error));
+                QVERIFY2(
+                    m_mock->setDisplay({{"Energy", (14400 - 60 * minutes) * 10.0 / 3600}}, &error), qPrintable(error));
                 QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 14400 - 60 * minutes, 3000);
             }
             QCOMPARE(logged(log, "GetAll"), read);

@@ -3,7 +3,9 @@
 #include "state/links.h"
 #include "state/settings_keys.h"
 #include "state/version.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 #include "support/test_platform.h"
 
 #include <QAccessible>
@@ -577,6 +579,7 @@ private slots:
         env.host.os.settings = std::move(original);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A save the disk has no room for is reported once and keeps the dialog
     // open; with room again the next Done saves and closes.
     void doneAfterFailedSave()
@@ -599,7 +602,9 @@ private slots:
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
+#endif
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // Escape after a failed save: the edits are gone for good. A later write
     // of another key carries none of them, the dialog opened again shows
     // what is stored, and its Done saves and closes.
@@ -636,6 +641,7 @@ private slots:
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("97"));
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
+#endif
 
     void versionLabel()
     {

@@ -17,6 +17,7 @@ public:
     bool heldAtLimit = false;
     // The other batteries, as deviceBatteries() gives them.
     DeviceBatteries devices;
+    std::int32_t toFull = kUnknownTime;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -70,6 +71,7 @@ public:
     }
 
     const DeviceBatteries &deviceBatteries() override { return devices; }
+    std::int32_t secondsToFull() override { return toFull; }
 
     bool heldAtChargeLimit() override
     {

@@ -1,5 +1,7 @@
 #include "platform/linux/upower/upower_power_source.h"
 
+#include "platform/linux/boot_clock.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -163,18 +165,18 @@ std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings)
     return std::int16_t(std::lround(*percentage));
 }
 
-std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings)
+TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time)
 {
-    if (!draining(readings))
-        return PowerSource::kUnknownTime;
-    const std::optional<double> seconds = number(readings.display, "TimeToEmpty");
-    if (!seconds || *seconds <= 0 || *seconds > std::numeric_limits<std::int32_t>::max())
-        return PowerSource::kUnknownTime;
-    // An estimate made from a misread draw is no estimate.
-    const std::optional<double> watts = number(readings.display, "EnergyRate");
-    if (watts && *watts > PowerSource::kMostDrawWatts)
-        return PowerSource::kUnknownTime;
-    return std::int32_t(std::lround(*seconds));
+    TimeLeftEstimator::Reading reading;
+    reading.time = time;
+    reading.draining = draining(readings);
+    if (!reading.draining)
+        return reading;
+    const std::optional<double> energy = number(readings.display, "Energy");
+    if (energy && *energy >= 0)
+        reading.content = *energy;
+    reading.draw = upowerDrawWatts(readings);
+    return reading;
 }
 
 double upowerDrawWatts(const UPowerReadings &readings)
@@ -209,6 +211,32 @@ bool upowerHeldAtChargeLimit(const UPowerReadings &readings)
         return enumeration(device, "Type", std::numeric_limits<quint32>::max()) == kTypeBattery
             && flag(device, "PowerSupply") != false && atChargeThreshold(device);
     });
+}
+
+std::int32_t upowerSecondsToFull(const UPowerReadings &readings)
+{
+    if (!hasBattery(readings) || stateOf(readings.display) != kStateCharging)
+        return PowerSource::kUnknownTime;
+    const std::optional<double> energy = number(readings.display, "Energy");
+    const std::optional<double> full = number(readings.display, "EnergyFull");
+    const std::optional<double> rate = number(readings.display, "EnergyRate");
+    if (!energy || !full || !rate || *rate < TimeLeftEstimator::kLeastWatts || *rate > PowerSource::kMostDrawWatts)
+        return PowerSource::kUnknownTime;
+    double limit = 100;
+    const auto lower = [&limit](const QVariantMap &device) {
+        const std::optional<double> threshold = number(device, "ChargeEndThreshold");
+        if (flag(device, "ChargeThresholdEnabled") == true && threshold && *threshold >= 1 && *threshold <= 100)
+            limit = std::min(limit, *threshold);
+    };
+    lower(readings.display);
+    for (const QVariantMap &device : readings.devices) {
+        if (enumeration(device, "Type", std::numeric_limits<quint32>::max()) == kTypeBattery)
+            lower(device);
+    }
+    const double seconds = std::round((*full * limit / 100 - *energy) / *rate * 3600);
+    if (seconds <= 0 || seconds > std::numeric_limits<std::int32_t>::max())
+        return PowerSource::kUnknownTime;
+    return std::int32_t(seconds);
 }
 
 namespace {
@@ -306,8 +334,13 @@ DeviceBatteries upowerDeviceBatteries(const UPowerReadings &readings)
 }
 
 UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
+    : UPowerPowerSource(std::move(bus), timeoutMs, bootClockSeconds)
+{}
+
+UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs, TimeLeftEstimator::Clock clock)
     : m_bus(std::move(bus))
     , m_timeoutMs(timeoutMs)
+    , m_clock(std::move(clock))
 {
     if (!m_bus.isConnected())
         return;
@@ -345,19 +378,45 @@ UPowerPowerSource::~UPowerPowerSource() = default;
 
 const UPowerPowerSource::Values &UPowerPowerSource::values()
 {
-    if (m_valuesStale) {
+    if (m_valuesStale || !m_estimated) {
+        estimate();
         m_values = Values();
         if (m_loaded) {
             m_values.ac = upowerACStatus(m_readings);
             m_values.percent = upowerBatteryLifePercent(m_readings);
-            m_values.seconds = upowerBatteryLifeTime(m_readings);
-            m_values.watts = upowerDrawWatts(m_readings);
+            m_values.seconds = m_estimator.seconds();
+            m_values.watts = m_estimator.smoothedDraw();
             m_values.held = upowerHeldAtChargeLimit(m_readings);
+            m_values.toFull = upowerSecondsToFull(m_readings);
         }
         m_devices = m_loaded ? upowerDeviceBatteries(m_readings) : DeviceBatteries();
         m_valuesStale = false;
     }
     return m_values;
+}
+
+void UPowerPowerSource::estimate()
+{
+    // A service that is gone tells nothing of the discharge; when it is
+    // back, its first reading is no change of the power source.
+    if (m_loaded)
+        m_estimator.add(upowerReading(m_readings, m_clock()));
+    else
+        m_estimator.startOver();
+    m_estimated = true;
+}
+
+void UPowerPowerSource::refresh()
+{
+    // The service tells a change when it has one; the estimate moves on
+    // with every tick, each reading weighing the time it stood.
+    m_estimated = false;
+}
+
+void UPowerPowerSource::startOver()
+{
+    m_estimator.startOver();
+    m_estimated = false;
 }
 
 std::int16_t UPowerPowerSource::ACStatus()
