@@ -39,6 +39,8 @@ frmMeter::frmMeter(Globals &globals)
     , m_criticalCountdown(globals, *this, this)
     , m_chargedNote(globals.extras, *this)
     , m_historyRecorder(globals)
+    , m_deviceRows(*this, 1200)
+    , m_deviceWarning(globals.extras, *this, [&globals] { return globals.host.os.clock->secondsSinceEpoch(); })
 {
     // A small fixed tool window: title bar and close box, no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -2,6 +2,8 @@
 
 #include "core/charged_note.h"
 #include "core/critical_countdown.h"
+#include "core/device_lines.h"
+#include "core/device_warning.h"
 #include "core/history_recorder.h"
 #include "core/notices.h"
 #include "core/tray_level.h"
@@ -121,6 +123,9 @@ public:
     // Monitor
     void tim_check_system2_Timer();
 
+    // The status window's lines of the other batteries, below its designed ones.
+    const DeviceRows &deviceRows() const { return m_deviceRows; }
+
     // The critical action, whose countdown runs on a timer of its own.
     CriticalCountdown &criticalCountdown() { return m_criticalCountdown; }
 
@@ -186,6 +191,8 @@ private:
     CriticalCountdown m_criticalCountdown;
     ChargedNote m_chargedNote;
     HistoryRecorder m_historyRecorder;
+    DeviceRows m_deviceRows;
+    DeviceWarning m_deviceWarning;
 };
 
 } // namespace ampelle

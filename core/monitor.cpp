@@ -71,7 +71,12 @@ void frmMeter::tim_check_system2_Timer()
         g.host.trayShell->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
+    // The other batteries, which the same reading gave.
+    const DeviceBatteries &devices = g.host.os.power->deviceBatteries();
+    m_deviceRows.show(devices);
+    m_trayLevel.setDeviceLines(DeviceLines::tipLines(devices));
     m_trayLevel.show(m_reading, g.iPercent, countsAsFull());
+    m_deviceWarning.check(devices);
 
     // The primary screen may have moved or changed size since the meter was
     // placed (a monitor plugged in, a laptop docked): it follows to its edge.

@@ -76,6 +76,8 @@ void TrayLevel::show(const PowerReading &reading, qint16 percentShown, bool full
                                                   : LevelLook::Unknown;
     shown.percent = shown.look == LevelLook::Unknown ? -1 : percent;
     shown.tip = tip(ac, percent, reading, full);
+    for (const QString &line : m_deviceLines)
+        shown.tip += QLatin1Char('\n') + line;
 
     // Trays that keep a copy of the icon are sent each change; a tick that
     // shows what the last one did sends nothing.

@@ -25,6 +25,12 @@ PowerReading PowerSource::reading()
     return r;
 }
 
+const DeviceBatteries &PowerSource::deviceBatteries()
+{
+    static const DeviceBatteries none;
+    return none;
+}
+
 PowerReading PowerSource::readingOf(const Status &status)
 {
     return {status.ac, status.percent, status.seconds, status.watts, status.held, status.toFull};

@@ -2,6 +2,7 @@
 
 // Kept free of Qt so the Windows backend compiles with the plain system headers.
 
+#include "platform/device_batteries.h"
 #include "platform/error.h"
 
 #include <cstdint>
@@ -64,6 +65,10 @@ public:
     // The source is taken into use after another one served: what it learnt
     // from its earlier readings (a smoothed draw) no longer holds.
     virtual void startOver() {}
+
+    // The batteries beside the machine's combined one as of the latest
+    // reading; none where the source does not tell them. Never raises.
+    virtual const DeviceBatteries &deviceBatteries();
 
     // The draw this machine usually has on battery, in watts, from the
     // recorded history (0 for none): a source that works the time left out

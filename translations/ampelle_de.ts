@@ -201,6 +201,116 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>USV</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Mediaplayer</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>kritisch</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>Stand unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, lädt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Akku %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Akku schwach: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -499,6 +609,14 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     <message>
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Bitte geben Sie für „%1“ einen Befehl ein.</translation>
+    </message>
+    <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Warnen, wenn der Akku eines anderen Geräts schwach ist</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Schwach ab:</translation>
     </message>
     <message>
         <source>Donate</source>

@@ -201,6 +201,116 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
 </context>
 <context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>Onduleur</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Pavé tactile</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Haut-parleur</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stylet</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Baladeur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>critique</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>plein</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>niveau inconnu</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, en charge</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Batterie %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Batterie faible : %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -499,6 +609,14 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     <message>
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Veuillez saisir une commande pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Avertir quand la batterie d&apos;un autre appareil est faible</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Faible à :</translation>
     </message>
     <message>
         <source>Donate</source>

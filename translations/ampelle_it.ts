@@ -202,6 +202,116 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     </message>
 </context>
 <context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Cuffie</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Lettore multimediale</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>critico</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pieno</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>livello sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, in carica</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Batteria %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Batteria scarica: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -500,6 +610,14 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Inserisci un comando per «%1».</translation>
+    </message>
+    <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Avvisa se la batteria di un altro dispositivo è scarica</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Scarica al:</translation>
     </message>
     <message>
         <source>Donate</source>

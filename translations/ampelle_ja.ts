@@ -200,6 +200,116 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>タッチパッド</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>ヘッドセット</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>スピーカー</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>コントローラー</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>メディアプレーヤー</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>危険</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>満充電</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>レベル不明</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1、充電中</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>バッテリー %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>バッテリー残量低下: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -498,6 +608,14 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     <message>
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>「%1」にコマンドを入力してください。</translation>
+    </message>
+    <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>他のデバイスのバッテリー残量が少ないとき警告する</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>低残量:</translation>
     </message>
     <message>
         <source>Donate</source>

@@ -201,6 +201,116 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     </message>
 </context>
 <context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Accu</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Toetsenbord</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Mediaspeler</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>kritiek</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>laag</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normaal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoog</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>vol</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>niveau onbekend</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, laadt op</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Accu %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Accu bijna leeg: %1</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -499,6 +609,14 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Please enter a command for &quot;%1&quot;.</source>
         <translation>Voer een opdracht in voor &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Melding bij lege accu van ander apparaat</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Laag bij:</translation>
     </message>
     <message>
         <source>Donate</source>

@@ -45,6 +45,7 @@ public:
     std::int32_t secondsToFull() override { return inUse().secondsToFull(); }
     void setTypicalDraw(double watts) override;
     PowerReading reading() override { return inUse().reading(); }
+    const DeviceBatteries &deviceBatteries() override { return inUse().deviceBatteries(); }
 
     // What the next read comes from, as told on stderr.
     QString nameInUse();

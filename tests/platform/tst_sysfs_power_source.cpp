@@ -1,3 +1,4 @@
+#include "platform/linux/sysfs/device_supplies.h"
 #include "platform/linux/sysfs/supply_tree.h"
 #include "platform/linux/sysfs/sysfs_power_source.h"
 #include "support/fake_supply_files.h"
@@ -361,19 +362,39 @@ private slots:
         QCOMPARE(c.files->reads["BAT0/energy_full"], 1);
     }
 
-    void deviceSuppliesAreReadNoFurtherThanTypeAndScope()
+    // A Device-scope battery is read when it appears and then once a minute,
+    // never on every tick: for the kernel's HID batteries each read is a
+    // request to the device. Any other Device-scope supply, no further than
+    // its type and scope.
+    void deviceSuppliesAreReadOnceAMinute()
     {
         std::vector<std::string> tree = kTwoBatteries;
-        tree.insert(tree.end(), {"dock/type=USB", "dock/scope=Device", "dock/online=1", "dock/status=Charging"});
+        tree.insert(tree.end(),
+            {"dock/type=USB", "dock/scope=Device", "dock/online=1", "dock/status=Charging",
+                "mouse/model_name=MX Anywhere"});
         CountedSource c(tree);
         for (int i = 0; i < 3; ++i)
             c.tick();
-        for (const char *device : {"mouse", "dock"}) {
-            std::vector<std::string> touched = c.files->touched(device);
-            std::sort(touched.begin(), touched.end());
-            QCOMPARE(touched, (std::vector<std::string>{"scope", "type"}));
-            QCOMPARE(c.files->opens[std::string(device) + "/type"], 1);
+        std::vector<std::string> touched = c.files->touched("dock");
+        std::sort(touched.begin(), touched.end());
+        QCOMPARE(touched, (std::vector<std::string>{"scope", "type"}));
+        touched = c.files->touched("mouse");
+        std::sort(touched.begin(), touched.end());
+        QCOMPARE(touched, (std::vector<std::string>{"capacity", "model_name", "scope", "status", "type"}));
+        for (const char *file : {"mouse/type", "mouse/capacity", "mouse/status", "mouse/model_name"})
+            QCOMPARE(c.files->opens[file], 1);
+
+        c.files->write({"mouse/capacity=25"});
+        int ticks = 3;
+        while (c.source->deviceBatteries().devices.at(0).percent == 30 && ticks < 2 * DeviceSupplies::kReadEvery) {
+            c.tick();
+            ++ticks;
         }
+        QCOMPARE(ticks, DeviceSupplies::kReadEvery + 1);
+        QCOMPARE(c.files->opens["mouse/capacity"], 2);
+        QCOMPARE(c.files->opens["mouse/model_name"], 1);
+        for (const char *device : {"mouse", "dock"})
+            QCOMPARE(c.files->opens[std::string(device) + "/type"], 1);
         // An adapter gives only whether it is online.
         std::vector<std::string> adapter = c.files->touched("AC");
         std::sort(adapter.begin(), adapter.end());
@@ -412,6 +433,107 @@ private slots:
         c.files->removeFile("BAT0", "energy_now");
         c.tick();
         QCOMPARE(int(c.source->BatteryLifePercent()), 80);
+    }
+
+    // A folder as the kernel lays it out: two batteries of the machine, a
+    // mouse's and a game controller's HID batteries and a pen's that tells
+    // only a coarse level. The machine's values are over its batteries
+    // alone; the others come and go with their folders.
+    void otherBatteriesOfARealFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(),
+            {"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/scope=System", "BAT0/status=Discharging",
+                "BAT0/energy_now=30000000", "BAT0/energy_full=40000000", "BAT1/type=Battery", "BAT1/status=Charging",
+                "BAT1/capacity=50", "hid-00:1f:20:aa:bb:cc-battery/type=Battery",
+                "hid-00:1f:20:aa:bb:cc-battery/scope=Device", "hid-00:1f:20:aa:bb:cc-battery/status=Discharging",
+                "hid-00:1f:20:aa:bb:cc-battery/capacity=40",
+                "hid-00:1f:20:aa:bb:cc-battery/model_name=Wireless Mouse M185",
+                "sony_controller_battery_a0:ab:51:00:00:01/type=Battery",
+                "sony_controller_battery_a0:ab:51:00:00:01/scope=Device",
+                "sony_controller_battery_a0:ab:51:00:00:01/status=Charging",
+                "sony_controller_battery_a0:ab:51:00:00:01/capacity=85", "wacom_battery_0/type=Battery",
+                "wacom_battery_0/scope=Device", "wacom_battery_0/status=Discharging",
+                "wacom_battery_0/capacity_level=Low"});
+        SysfsPowerSource source(dir.path());
+        source.refresh();
+        // The plain average of the two: the second gives only its capacity.
+        QCOMPARE(int(source.BatteryLifePercent()), 63);
+        QCOMPARE(int(source.ACStatus()), 0);
+
+        const DeviceBatteries &batteries = source.deviceBatteries();
+        QCOMPARE(batteries.system.size(), std::size_t(2));
+        QCOMPARE(batteries.system[0].id, std::string("BAT0"));
+        QCOMPARE(batteries.system[0].percent, std::optional<int>(75));
+        QVERIFY(!batteries.system[0].charging);
+        QCOMPARE(batteries.system[1].percent, std::optional<int>(50));
+        QVERIFY(batteries.system[1].charging);
+
+        QCOMPARE(batteries.devices.size(), std::size_t(3));
+        const DeviceBattery &mouse = batteries.devices[0];
+        QCOMPARE(int(mouse.kind), int(DeviceKind::Mouse));
+        QCOMPARE(mouse.model, std::string("Wireless Mouse M185"));
+        QCOMPARE(mouse.percent, std::optional<int>(40));
+        QVERIFY(!mouse.charging);
+        const DeviceBattery &controller = batteries.devices[1];
+        QCOMPARE(int(controller.kind), int(DeviceKind::GameController));
+        QCOMPARE(controller.percent, std::optional<int>(85));
+        QVERIFY(controller.charging);
+        const DeviceBattery &pen = batteries.devices[2];
+        QCOMPARE(int(pen.kind), int(DeviceKind::Tablet));
+        QCOMPARE(pen.percent, std::nullopt);
+        QCOMPARE(int(pen.level), int(CoarseLevel::Low));
+
+        // One battery of the machine needs no line of its own; the mouse
+        // switched off goes at the next reading.
+        QVERIFY(QDir(dir.filePath(QStringLiteral("BAT1"))).removeRecursively());
+        QVERIFY(QDir(dir.filePath(QStringLiteral("hid-00:1f:20:aa:bb:cc-battery"))).removeRecursively());
+        source.refresh();
+        QCOMPARE(source.deviceBatteries().system.size(), std::size_t(0));
+        QCOMPARE(source.deviceBatteries().devices.size(), std::size_t(2));
+        QCOMPARE(source.deviceBatteries().devices[0].id, std::string("sony_controller_battery_a0:ab:51:00:00:01"));
+        QCOMPARE(int(source.BatteryLifePercent()), 75);
+
+        // Paired again, it is read at once.
+        writeTree(dir.path(),
+            {"hid-00:1f:20:aa:bb:cc-battery/type=Battery", "hid-00:1f:20:aa:bb:cc-battery/scope=Device",
+                "hid-00:1f:20:aa:bb:cc-battery/capacity=39"});
+        source.refresh();
+        QCOMPARE(source.deviceBatteries().devices.size(), std::size_t(3));
+        QCOMPARE(source.deviceBatteries().devices[0].percent, std::optional<int>(39));
+        QCOMPARE(int(source.deviceBatteries().devices[0].kind), int(DeviceKind::Other));
+    }
+
+    void deviceKindFromNameAndModel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mouse by model") << "hid-aa-battery"
+                                        << "Bluetooth Mouse M557" << int(DeviceKind::Mouse);
+        QTest::newRow("keyboard by model") << "hid-bb-battery"
+                                           << "Magic Keyboard" << int(DeviceKind::Keyboard);
+        QTest::newRow("Logitech receiver") << "hidpp_battery_0"
+                                           << "MX Master 3" << int(DeviceKind::Mouse);
+        QTest::newRow("Logitech keyboard") << "hidpp_battery_1"
+                                           << "K380 Keyboard" << int(DeviceKind::Keyboard);
+        QTest::newRow("PlayStation") << "ps-controller-battery-a0:ab"
+                                     << "" << int(DeviceKind::GameController);
+        QTest::newRow("Wacom") << "wacom_battery_0"
+                               << "" << int(DeviceKind::Tablet);
+        QTest::newRow("headset") << "hid-cc-battery"
+                                 << "Arctis Headset" << int(DeviceKind::Headset);
+        QTest::newRow("nothing to tell") << "hid-dd-battery"
+                                         << "" << int(DeviceKind::Other);
+    }
+
+    void deviceKindFromNameAndModel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        QFETCH(int, kind);
+        QCOMPARE(int(DeviceSupplies::kindOf(name.toStdString(), model.toStdString())), kind);
     }
 
     void firstValueBeforeAnyRefreshTakesAReading()

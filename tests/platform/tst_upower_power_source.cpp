@@ -545,6 +545,139 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
     }
 
+    // Which of the service's devices are the other batteries, and what each
+    // line holds.
+    void deviceMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("device");
+        // kind, model, percent (-1 none), coarse level, charging; an empty
+        // kind: no device.
+        QTest::addColumn<QString>("expected");
+        const auto mouse = [](double percent) {
+            return QVariantMap{{"Type", u32(kMouse)}, {"PowerSupply", false}, {"IsPresent", true},
+                {"Model", QStringLiteral("MX Anywhere 3")}, {"Percentage", percent}, {"State", u32(kDischarging)},
+                {"BatteryLevel", u32(1)}};
+        };
+        QTest::newRow("mouse with its model") << mouse(40) << "Mouse|MX Anywhere 3|40|None|0";
+        QTest::newRow("rounded") << mouse(39.6) << "Mouse|MX Anywhere 3|40|None|0";
+        QTest::newRow("percentage out of range") << mouse(140) << "Mouse|MX Anywhere 3|-1|None|0";
+        QTest::newRow("charging") << with(mouse(40), "State", u32(kCharging)) << "Mouse|MX Anywhere 3|40|None|1";
+        QTest::newRow("model of another type") << with(mouse(40), "Model", 5) << "Mouse||40|None|0";
+        QTest::newRow("coarse level only")
+            << QVariantMap{{"Type", u32(6)}, {"Percentage", 55.0}, {"BatteryLevel", u32(3)}} << "Keyboard||-1|Low|0";
+        QTest::newRow("full") << QVariantMap{{"Type", u32(17)}, {"BatteryLevel", u32(8)}, {"Percentage", 100.0}}
+                              << "Headset||-1|Full|0";
+        QTest::newRow("headphones") << QVariantMap{{"Type", u32(19)}, {"Percentage", 70.0}} << "Headset||70|None|0";
+        QTest::newRow("gaming input") << QVariantMap{{"Type", u32(12)}, {"Percentage", 70.0}}
+                                      << "GameController||70|None|0";
+        QTest::newRow("pen") << QVariantMap{{"Type", u32(13)}, {"Percentage", 70.0}} << "Tablet||70|None|0";
+        QTest::newRow("phone") << QVariantMap{{"Type", u32(8)}, {"Percentage", 70.0}} << "Phone||70|None|0";
+        QTest::newRow("UPS") << QVariantMap{{"Type", u32(kUps)}, {"Percentage", 70.0}} << "Ups||70|None|0";
+        QTest::newRow("kind the program has no name for")
+            << QVariantMap{{"Type", u32(27)}, {"Percentage", 70.0}} << "Other||70|None|0";
+        QTest::newRow("battery that powers no system")
+            << QVariantMap{{"Type", u32(kBattery)}, {"PowerSupply", false}, {"Percentage", 70.0}} << "Other||70|None|0";
+        QTest::newRow("line power") << linePower(true) << "";
+        QTest::newRow("system battery") << QVariantMap{{"Type", u32(kBattery)}, {"PowerSupply", true},
+            {"Percentage", 70.0}} << "";
+        QTest::newRow("not present") << with(mouse(40), "IsPresent", false) << "";
+    }
+
+    void deviceMapping()
+    {
+        QFETCH(QVariantMap, device);
+        QFETCH(QString, expected);
+        UPowerReadings readings;
+        readings.devices.insert(UPowerMock::devicePath(QStringLiteral("dev")), device);
+        const DeviceBatteries batteries = upowerDeviceBatteries(readings);
+        QVERIFY(batteries.system.empty());
+        if (expected.isEmpty()) {
+            QVERIFY(batteries.devices.empty());
+            return;
+        }
+        QCOMPARE(batteries.devices.size(), std::size_t(1));
+        const DeviceBattery &d = batteries.devices.front();
+        static const char *const kinds[] = {"SystemBattery", "Ups", "Mouse", "Keyboard", "Touchpad", "Headset",
+            "Speakers", "Tablet", "GameController", "Phone", "MediaPlayer", "Other"};
+        static const char *const levels[] = {"None", "Critical", "Low", "Normal", "High", "Full"};
+        const QString seen = QStringLiteral("%1|%2|%3|%4|%5")
+                                 .arg(QLatin1String(kinds[int(d.kind)]), QString::fromStdString(d.model))
+                                 .arg(d.percent.value_or(-1))
+                                 .arg(QLatin1String(levels[int(d.level)]))
+                                 .arg(d.charging ? 1 : 0);
+        QCOMPARE(seen, expected);
+        QCOMPARE(d.id, UPowerMock::devicePath(QStringLiteral("dev")).toStdString());
+    }
+
+    // Two batteries that power the machine get a line each; one alone none.
+    void systemBatteries()
+    {
+        UPowerReadings readings;
+        const auto battery = [](double percent, uint state) {
+            return QVariantMap{
+                {"Type", u32(kBattery)}, {"PowerSupply", true}, {"Percentage", percent}, {"State", u32(state)}};
+        };
+        readings.devices.insert(QStringLiteral("/b/BAT0"), battery(80, kDischarging));
+        QVERIFY(upowerDeviceBatteries(readings).system.empty());
+        readings.devices.insert(QStringLiteral("/b/BAT1"), battery(20, kCharging));
+        const DeviceBatteries two = upowerDeviceBatteries(readings);
+        QCOMPARE(two.system.size(), std::size_t(2));
+        QCOMPARE(two.system[0].percent, std::optional<int>(80));
+        QVERIFY(!two.system[0].charging);
+        QCOMPARE(two.system[1].percent, std::optional<int>(20));
+        QVERIFY(two.system[1].charging);
+        QVERIFY(two.devices.empty());
+    }
+
+    // Devices paired, changed, switched off while the program runs: each
+    // shows from the service's signal on, without polling.
+    void devicesComeAndGo()
+    {
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 60, 3600));
+        QString error;
+        QVERIFY2(m_mock->addDevice("mouse_dev",
+                     {{"Type", u32(kMouse)}, {"PowerSupply", false}, {"IsPresent", true},
+                         {"Model", QStringLiteral("M185")}, {"Percentage", 40.0}},
+                     &error),
+            qPrintable(error));
+        UPowerPowerSource source(m_client);
+        QCOMPARE(source.deviceBatteries().devices.size(), std::size_t(1));
+        QCOMPARE(source.deviceBatteries().devices[0].percent, std::optional<int>(40));
+        QCOMPARE(source.deviceBatteries().devices[0].model, std::string("M185"));
+
+        QVERIFY2(
+            m_mock->addDevice("keyboard_dev",
+                {{"Type", u32(6)}, {"PowerSupply", false}, {"BatteryLevel", u32(4)}, {"Percentage", 10.0}}, &error),
+            qPrintable(error));
+        QVERIFY2(
+            m_mock->addDevice("headset_dev",
+                {{"Type", u32(17)}, {"PowerSupply", false}, {"Percentage", 90.0}, {"State", u32(kCharging)}}, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.deviceBatteries().devices.size(), std::size_t(3), 3000);
+        const std::vector<DeviceBattery> devices = source.deviceBatteries().devices;
+        QCOMPARE(int(devices[0].kind), int(DeviceKind::Headset));
+        QVERIFY(devices[0].charging);
+        QCOMPARE(int(devices[1].kind), int(DeviceKind::Keyboard));
+        QCOMPARE(int(devices[1].level), int(CoarseLevel::Critical));
+        QCOMPARE(int(devices[2].kind), int(DeviceKind::Mouse));
+
+        QVERIFY2(m_mock->setProperty(UPowerMock::devicePath("mouse_dev"), kDeviceInterface, "Percentage", 39.0, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.deviceBatteries().devices.back().percent, std::optional<int>(39), 3000);
+
+        QVERIFY2(m_mock->removeDevice("mouse_dev", &error), qPrintable(error));
+        QVERIFY2(m_mock->removeDevice("keyboard_dev", &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.deviceBatteries().devices.size(), std::size_t(1), 3000);
+        QCOMPARE(int(source.deviceBatteries().devices[0].kind), int(DeviceKind::Headset));
+        // The laptop's values are the display device's throughout.
+        QCOMPARE(source.BatteryLifePercent(), 60);
+
+        // The service gone, so are its devices.
+        m_mock->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!source.isAvailable(), 3000);
+        QVERIFY(source.deviceBatteries().devices.empty());
+    }
+
     // Values of the wrong D-Bus type, and a malformed signal, count as
     // unknown or are ignored; the source goes on.
     void wrongTypes()

@@ -573,8 +573,8 @@ private slots:
             QCOMPARE(cfg->txtFullLevel->Text(), QStringLiteral("90"));
             QCOMPARE(env.g.iFadeMeter, qint16(0));
             if (auto *refusing = dynamic_cast<RefusingStore *>(env.host.os.settings.get()))
-                // The designed eighteen and the six options of the group below them.
-                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 + 6 : 0);
+                // The designed eighteen and the eight options of the group below them.
+                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 + 8 : 0);
         }
         env.host.os.settings = std::move(original);
     }
@@ -660,7 +660,7 @@ private slots:
         dialog->Show();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Ampelle - Settings"));
         // The designed 657 x 376, grown by the group of further options below.
-        QCOMPARE(dialog->size(), QSize(657, 477));
+        QCOMPARE(dialog->size(), QSize(657, 501));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         const Qt::WindowFlags flags = dialog->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -720,7 +720,8 @@ private slots:
             "txtDisplayTransparency", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
             "txtColChargeBg", "txtColChargeOut", "txtColChargeFill", "txtColChargeTxt", "txtCriticalLevel",
             "txtFullLevel", "chkDisableTrans", "chkFade", "chkMeterRight", "cmdDone", "chkTrayLevel", "chkChargedNote",
-            "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel", "txtCriticalDelay"};
+            "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel", "txtCriticalDelay", "chkDeviceWarning",
+            "txtDeviceLowLevel"};
         QStringList visited;
         for (int i = 0; i <= expected.size(); ++i) {
             QWidget *focus = QApplication::focusWidget();

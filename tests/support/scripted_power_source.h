@@ -15,6 +15,8 @@ public:
     std::int32_t lifeTime = kUnknownTime;
     double watts = kUnknownDraw;
     bool heldAtLimit = false;
+    // The other batteries, as deviceBatteries() gives them.
+    DeviceBatteries devices;
     std::int32_t toFull = kUnknownTime;
 
     bool failAcStatus = false;
@@ -68,6 +70,7 @@ public:
         return watts;
     }
 
+    const DeviceBatteries &deviceBatteries() override { return devices; }
     std::int32_t secondsToFull() override { return toFull; }
 
     bool heldAtChargeLimit() override

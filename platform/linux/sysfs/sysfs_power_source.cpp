@@ -1,6 +1,7 @@
 #include "platform/linux/sysfs/sysfs_power_source.h"
 
 #include "platform/linux/boot_clock.h"
+#include "platform/linux/sysfs/device_supplies.h"
 #include "platform/linux/sysfs/supply_tree.h"
 
 #include <algorithm>
@@ -127,6 +128,33 @@ std::vector<Amounts> amountsOf(const Batteries &batteries)
     return all;
 }
 
+// One battery's own percentage: its content over its size, else its capacity.
+std::optional<double> ownPercent(const Supply &battery, const Amounts &amounts)
+{
+    if (amounts.now && amounts.full)
+        return *amounts.now / *amounts.full * 100;
+    return battery.capacity;
+}
+
+// Each of the machine's batteries on a line of its own, where it has more
+// than one, in place of what lines held.
+void listSystemBatteries(const Batteries &batteries, const std::vector<Amounts> &all, std::vector<DeviceBattery> &lines)
+{
+    if (batteries.size() < 2) {
+        lines.clear();
+        return;
+    }
+    lines.resize(batteries.size());
+    for (std::size_t i = 0; i < batteries.size(); ++i) {
+        DeviceBattery &line = lines[i];
+        line.id = batteries[i]->name;
+        line.kind = DeviceKind::SystemBattery;
+        const std::optional<double> own = ownPercent(*batteries[i], all[i]);
+        line.percent = own ? std::optional<int>(int(std::lround(std::clamp(*own, 0.0, 100.0)))) : std::nullopt;
+        line.charging = batteries[i]->status == "Charging";
+    }
+}
+
 std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &all)
 {
 
@@ -143,12 +171,7 @@ std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &a
         double total = 0;
         int counted = 0;
         for (std::size_t i = 0; i < batteries.size(); ++i) {
-            std::optional<double> own;
-            if (all[i].now && all[i].full)
-                own = *all[i].now / *all[i].full * 100;
-            else if (batteries[i]->capacity)
-                own = *batteries[i]->capacity;
-            if (own) {
+            if (const std::optional<double> own = ownPercent(*batteries[i], all[i])) {
                 total += std::clamp(*own, 0.0, 100.0);
                 ++counted;
             }
@@ -246,6 +269,7 @@ SysfsPowerSource::SysfsPowerSource(QString folder, std::unique_ptr<SupplyFiles> 
     : m_files(std::move(files))
     , m_clock(std::move(clock))
     , m_tree(std::make_unique<SupplyTree>(folder.toStdString(), *m_files))
+    , m_deviceSupplies(std::make_unique<DeviceSupplies>(folder.toStdString(), *m_files))
 {}
 
 SysfsPowerSource::~SysfsPowerSource() = default;
@@ -273,7 +297,9 @@ void SysfsPowerSource::refresh()
     Smoothing &sm = m_smoothing;
     const bool drains = !batteries.empty() && draining(batteries, r.ac);
     const std::optional<Sum> left = drains ? sumOf(all, &Amounts::now) : std::nullopt;
-    const std::optional<Sum> draw = drains ? sumOf(all, &Amounts::draw) : std::nullopt;
+    std::optional<Sum> draw;
+    if (drains)
+        draw = sumOf(all, &Amounts::draw);
     const std::vector<std::uint64_t> ids = idsOf(batteries);
     if (sm.batteries != ids) {
         sm.estimator.startOver();
@@ -298,6 +324,12 @@ void SysfsPowerSource::refresh()
             r.seconds = std::int32_t(*own);
     }
     m_reading = r;
+
+    // The batteries beside the values: the Device ones, and each of the
+    // machine's where it has more than one.
+    m_deviceSupplies->update(supplies);
+    m_devices.devices = m_deviceSupplies->batteries();
+    listSystemBatteries(batteries, all, m_devices.system);
 }
 
 void SysfsPowerSource::startOver()
@@ -337,6 +369,12 @@ double SysfsPowerSource::drawWatts()
 bool SysfsPowerSource::heldAtChargeLimit()
 {
     return latest().held;
+}
+
+const DeviceBatteries &SysfsPowerSource::deviceBatteries()
+{
+    latest();
+    return m_devices;
 }
 
 } // namespace ampelle

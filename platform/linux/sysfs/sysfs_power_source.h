@@ -13,6 +13,7 @@
 namespace ampelle {
 
 class SupplyTree;
+class DeviceSupplies;
 
 // Reads the kernel's power-supply class, /sys/class/power_supply by default
 // or the folder named by AMPELLE_POWER_SUPPLY_DIR. Each refresh() takes one
@@ -21,8 +22,11 @@ class SupplyTree;
 // refresh() takes one. A missing folder, an unreadable file or a malformed
 // value counts as unknown; nothing here throws.
 //
-// Supplies whose scope is Device (a mouse, a headset) are ignored, and so are
-// batteries whose present file says 0.
+// Supplies whose scope is Device (a mouse, a headset) count for none of the
+// values, and neither do batteries whose present file says 0. The former are
+// the devices of deviceBatteries(), read rarely (see DeviceSupplies); with
+// two or more system batteries each is listed there too, with its own
+// percentage.
 //
 // ACStatus: 1 when an adapter (Mains, Wireless, USB*) is online; 0 when
 // adapters report and none is online. Without an adapter's word, 0 when a
@@ -72,6 +76,7 @@ public:
     std::int32_t secondsToFull() override { return latest().toFull; }
     PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;
+    const DeviceBatteries &deviceBatteries() override;
     void setTypicalDraw(double watts) override { m_smoothing.estimator.setTypicalDraw(watts); }
 
 private:
@@ -89,6 +94,8 @@ private:
     std::unique_ptr<SupplyTree> m_tree;
     std::optional<Reading> m_reading;
     Smoothing m_smoothing;
+    std::unique_ptr<DeviceSupplies> m_deviceSupplies;
+    DeviceBatteries m_devices;
 };
 
 } // namespace ampelle

@@ -239,6 +239,100 @@ std::int32_t upowerSecondsToFull(const UPowerReadings &readings)
     return std::int32_t(seconds);
 }
 
+namespace {
+
+// The service's kinds of device as the program names them; those that
+// power the system are not among them.
+DeviceKind kindOf(double type)
+{
+    switch (int(type)) {
+    case 3:
+        return DeviceKind::Ups;
+    case 5:
+        return DeviceKind::Mouse;
+    case 6:
+        return DeviceKind::Keyboard;
+    case 14:
+        return DeviceKind::Touchpad;
+    case 17:
+    case 19:
+        return DeviceKind::Headset;
+    case 18:
+    case 21:
+        return DeviceKind::Speakers;
+    case 10:
+    case 13:
+        return DeviceKind::Tablet;
+    case 12:
+        return DeviceKind::GameController;
+    case 7:
+    case 8:
+        return DeviceKind::Phone;
+    case 9:
+        return DeviceKind::MediaPlayer;
+    default:
+        return DeviceKind::Other;
+    }
+}
+
+CoarseLevel coarseLevelOf(const QVariantMap &device)
+{
+    // 0 unknown and 1 none (the device gives a percentage) are no level.
+    switch (int(enumeration(device, "BatteryLevel", 8).value_or(0))) {
+    case 3:
+        return CoarseLevel::Low;
+    case 4:
+        return CoarseLevel::Critical;
+    case 6:
+        return CoarseLevel::Normal;
+    case 7:
+        return CoarseLevel::High;
+    case 8:
+        return CoarseLevel::Full;
+    default:
+        return CoarseLevel::None;
+    }
+}
+
+DeviceBattery deviceBatteryOf(const QString &path, const QVariantMap &device, DeviceKind kind)
+{
+    DeviceBattery d;
+    d.id = path.toStdString();
+    d.kind = kind;
+    if (const auto model = device.constFind(QStringLiteral("Model"));
+        model != device.constEnd() && model->metaType().id() == QMetaType::QString)
+        d.model = model->toString().trimmed().toStdString();
+    d.level = coarseLevelOf(device);
+    const std::optional<double> percentage = number(device, "Percentage");
+    if (d.level == CoarseLevel::None && percentage && *percentage >= 0 && *percentage <= 100)
+        d.percent = int(std::lround(*percentage));
+    d.charging = stateOf(device) == kStateCharging;
+    return d;
+}
+
+} // namespace
+
+DeviceBatteries upowerDeviceBatteries(const UPowerReadings &readings)
+{
+    DeviceBatteries batteries;
+    for (auto it = readings.devices.constBegin(); it != readings.devices.constEnd(); ++it) {
+        const QVariantMap &device = it.value();
+        if (flag(device, "IsPresent") == false)
+            continue;
+        const double type = enumeration(device, "Type", std::numeric_limits<quint32>::max()).value_or(kTypeUnknown);
+        if (type == kTypeLinePower)
+            continue;
+        const bool powersSystem = flag(device, "PowerSupply") != false;
+        if (type == kTypeBattery && powersSystem)
+            batteries.system.push_back(deviceBatteryOf(it.key(), device, DeviceKind::SystemBattery));
+        else if (type != kTypeUnknown || !powersSystem)
+            batteries.devices.push_back(deviceBatteryOf(it.key(), device, kindOf(type)));
+    }
+    if (batteries.system.size() < 2)
+        batteries.system.clear();
+    return batteries;
+}
+
 UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
     : UPowerPowerSource(std::move(bus), timeoutMs, bootClockSeconds)
 {}
@@ -295,6 +389,7 @@ const UPowerPowerSource::Values &UPowerPowerSource::values()
             m_values.held = upowerHeldAtChargeLimit(m_readings);
             m_values.toFull = upowerSecondsToFull(m_readings);
         }
+        m_devices = m_loaded ? upowerDeviceBatteries(m_readings) : DeviceBatteries();
         m_valuesStale = false;
     }
     return m_values;
@@ -347,6 +442,12 @@ double UPowerPowerSource::drawWatts()
 bool UPowerPowerSource::heldAtChargeLimit()
 {
     return values().held;
+}
+
+const DeviceBatteries &UPowerPowerSource::deviceBatteries()
+{
+    values();
+    return m_devices;
 }
 
 QString UPowerPowerSource::currentOwner()

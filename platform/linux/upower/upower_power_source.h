@@ -66,6 +66,13 @@ bool upowerHeldAtChargeLimit(const UPowerReadings &readings);
 // threshold.
 std::int32_t upowerSecondsToFull(const UPowerReadings &readings);
 
+// The batteries beside the display device, by object path. Devices: every
+// device that is present and neither line power nor a battery that powers
+// the system, with its kind, Model, and Percentage, or its BatteryLevel
+// where it reports only that; charging while its State is Charging. System:
+// each battery that powers the system, when there are two or more.
+DeviceBatteries upowerDeviceBatteries(const UPowerReadings &readings);
+
 // The power service org.freedesktop.UPower on a D-Bus connection (the system
 // bus). When the service appears, every property the values need is read
 // once; from then on the service's change signals keep them, so a read here
@@ -107,6 +114,7 @@ public:
     void startOver() override;
     void setTypicalDraw(double watts) override { m_estimator.setTypicalDraw(watts); }
     PowerReading reading() override { return readingOf(values()); }
+    const DeviceBatteries &deviceBatteries() override;
 
 signals:
     void availabilityChanged(bool available);
@@ -156,6 +164,7 @@ private:
     QDBusServiceWatcher *m_watcher = nullptr;
     UPowerReadings m_readings;
     Values m_values;
+    DeviceBatteries m_devices;
     bool m_valuesStale = true;
     QHash<QDBusPendingCallWatcher *, Pending> m_pending;
     quint64 m_generation = 0;
