@@ -34,6 +34,14 @@ std::optional<PowerActions::Action> systemAction(CriticalAction action)
     return std::nullopt;
 }
 
+QString refusalText(PowerActions::Answer answer, const std::string &error)
+{
+    if (answer == PowerActions::Answer::Unknown)
+        return QString::fromStdString(error);
+    return CriticalCountdown::tr("the system does not allow it (logind answers \"%1\")")
+        .arg(QLatin1String(answerWord(answer)));
+}
+
 } // namespace
 
 CriticalCountdown::CriticalCountdown(Globals &globals, Notices &notices, QObject *parent)
@@ -42,50 +50,154 @@ CriticalCountdown::CriticalCountdown(Globals &globals, Notices &notices, QObject
     , m_notices(notices)
 {}
 
-QString CriticalCountdown::countdownText(CriticalAction action, qint32 seconds) const
+std::optional<qint16> CriticalCountdown::measuredLevel(const PowerReading &reading)
 {
-    // One text for every other count, so that each language says it with
-    // its own plural forms.
-    //: The time left before the critical action, after "in" (such as "in 30 seconds").
-    const QString left = seconds == 1 ? tr("1 second") : tr("%n seconds", nullptr, int(seconds));
-    switch (action) {
+    // A level outside what a battery can hold is no reading of one.
+    if (!reading.percent || *reading.percent < 0 || *reading.percent > 100)
+        return std::nullopt;
+    return *reading.percent;
+}
+
+QByteArray CriticalCountdown::actionName() const
+{
+    return criticalActionName(m_action).toLatin1();
+}
+
+QString CriticalCountdown::cancelText() const
+{
+    switch (m_action) {
     case CriticalAction::Suspend:
-        return tr("Suspending in %1 unless the charger is plugged in").arg(left);
+        return tr("Cancel Suspend");
     case CriticalAction::HybridSleep:
-        return tr("Hybrid sleep in %1 unless the charger is plugged in").arg(left);
+        return tr("Cancel Hybrid Sleep");
     case CriticalAction::Hibernate:
-        return tr("Hibernating in %1 unless the charger is plugged in").arg(left);
+        return tr("Cancel Hibernate");
     case CriticalAction::PowerOff:
-        return tr("Powering off in %1 unless the charger is plugged in").arg(left);
+        return tr("Cancel Power Off");
     case CriticalAction::None:
     case CriticalAction::Command:
         break;
     }
-    return tr("Running the critical command in %1 unless the charger is plugged in").arg(left);
+    return tr("Cancel Critical Command");
 }
 
-void CriticalCountdown::check(qint16 S, const PowerReading &reading)
+QString CriticalCountdown::countdownText() const
 {
-    if (S == PowerSource::kAcMains) {
+    // One text for every other count, so that each language says it with
+    // its own plural forms.
+    //: The time left before the critical action, after "in" (such as "in 30 seconds").
+    const QString left = m_secondsLeft == 1 ? tr("1 second") : tr("%n seconds", nullptr, int(m_secondsLeft));
+    QString text;
+    switch (m_action) {
+    case CriticalAction::Suspend:
+        text = tr("Suspending in %1 unless the charger is plugged in").arg(left);
+        break;
+    case CriticalAction::HybridSleep:
+        text = tr("Hybrid sleep in %1 unless the charger is plugged in").arg(left);
+        break;
+    case CriticalAction::Hibernate:
+        text = tr("Hibernating in %1 unless the charger is plugged in").arg(left);
+        break;
+    case CriticalAction::PowerOff:
+        text = tr("Powering off in %1 unless the charger is plugged in").arg(left);
+        break;
+    case CriticalAction::None:
+    case CriticalAction::Command:
+        text = tr("Running the critical command in %1 unless the charger is plugged in").arg(left);
+        break;
+    }
+    if (m_test) {
+        //: The countdown of the critical action run for the Debug test percentage, which does nothing at its end.
+        text = tr("Test: %1").arg(text);
+    }
+    //: The second line of the critical action's countdown strip.
+    return text + u'\n' + tr("Click here to cancel");
+}
+
+void CriticalCountdown::check(const PowerReading &reading, qint16 testPercent)
+{
+    // Each value of the test percentage runs its test once.
+    if (testPercent != m_testPercent) {
+        m_testPercent = testPercent;
+        m_testArmed = testPercent >= 0;
+        if (testing())
+            stop("the Debug test percentage changed");
+    }
+    if (reading.ac == PowerSource::kAcMains) {
         m_armed = true;
-        cancel();
+        m_lowTicks = 0;
+        if (countingDown())
+            stop("the charger is plugged in");
         return;
     }
-    if (S != PowerSource::kAcBattery || !m_armed || g.extras.criticalAction == CriticalAction::None)
-        return;
-    if (!reading.percentKnown() || g.iPercent > g.extras.criticalLevel)
-        return;
 
-    // One action per discharge: nothing starts again before mains power
-    // has come back, whatever becomes of this one.
-    m_armed = false;
+    // Only the measured level counts, never the test percentage, and only
+    // on battery; a tick that cannot tell breaks the run of low ones.
+    const bool onBattery = reading.ac == PowerSource::kAcBattery;
+    const std::optional<qint16> level = measuredLevel(reading);
+    const int critical = g.extras.criticalLevel;
+    m_lowTicks = onBattery && level && *level <= critical ? m_lowTicks + 1 : 0;
+
+    if (countingDown() && !m_test) {
+        // A level that cannot be read leaves the countdown to its end,
+        // which reads the status afresh.
+        if (onBattery && level && *level > critical) {
+            m_armed = true;
+            drop(tr("Critical action cancelled: the battery is at %1% again").arg(*level),
+                "the battery is above its level again");
+        }
+        return;
+    }
+    if (g.extras.criticalAction == CriticalAction::None)
+        return;
+    if (m_armed && m_lowTicks >= 2) {
+        if (testing())
+            stop("the battery itself reached the level");
+        start(false, *level);
+    } else if (!countingDown() && m_testArmed && onBattery && reading.percentKnown() && testPercent <= critical) {
+        m_testArmed = false;
+        start(true, testPercent);
+    }
+}
+
+void CriticalCountdown::start(bool test, qint16 level)
+{
+    m_test = test;
     m_action = g.extras.criticalAction;
+    if (!test) {
+        // One action per discharge: nothing starts again before mains power
+        // has come back, unless the level rises above the level first.
+        m_armed = false;
+        // What is sure to fail is told now, not after the countdown.
+        QString refusal;
+        if (m_action == CriticalAction::Command) {
+            if (QProcess::splitCommand(g.extras.criticalCommand).isEmpty())
+                refusal = tr("no command is set");
+        } else if (const std::optional<PowerActions::Action> system = systemAction(m_action)) {
+            std::string error;
+            const PowerActions::Answer answer = g.host.os.powerActions->canTake(*system, &error);
+            if (answer != PowerActions::Answer::Yes)
+                refusal = refusalText(answer, error);
+        }
+        if (!refusal.isEmpty()) {
+            reportFailure(m_action, refusal);
+            emit actionDone(m_action, refusal);
+            return;
+        }
+    }
     m_secondsLeft = g.extras.criticalDelay;
-    // A strip without seconds of its own stays until the countdown replaces
-    // or closes it.
-    m_notices.ShowNotice(countdownText(m_action, m_secondsLeft), 0);
+    std::fprintf(stderr, "ampelle: %s at %d %%, critical level %d %%: %s in %d s unless the charger is plugged in\n",
+        test ? "Debug test percentage" : "battery", int(level), g.extras.criticalLevel, actionName().constData(),
+        int(m_secondsLeft));
+    showCountdown();
     tim_critical.setInterval(1000);
     tim_critical.setEnabled(true);
+    emit countingChanged(true);
+}
+
+void CriticalCountdown::showCountdown()
+{
+    m_notices.showCountdown(countdownText());
 }
 
 void CriticalCountdown::tim_critical_Timer()
@@ -100,37 +212,78 @@ void CriticalCountdown::tim_critical_Timer()
         // The last moment: a reading of its own, not the last tick's.
         power.refresh();
     }
-    // Only mains power stops the action; a status that cannot be read is no
-    // sign of it.
-    if (power.reading().ac == PowerSource::kAcMains) {
+    const PowerReading reading = power.reading();
+    if (reading.ac == PowerSource::kAcMains) {
         m_armed = true;
-        cancel();
+        m_lowTicks = 0;
+        stop("the charger is plugged in");
         return;
     }
     if (m_secondsLeft > 0) {
-        m_notices.ShowNotice(countdownText(m_action, m_secondsLeft), 0);
+        showCountdown();
         return;
     }
-    cancel();
+    if (m_test) {
+        stop("the test is over; nothing was done");
+        m_notices.ShowNotice(tr("Test over: the critical action would run now"), m_notices.messageSeconds());
+        return;
+    }
+    // The action only for a battery on its own, still at or below the level;
+    // otherwise it waits for the next time the level is reached.
+    const std::optional<qint16> level = measuredLevel(reading);
+    if (reading.ac != PowerSource::kAcBattery || !level || *level > g.extras.criticalLevel) {
+        m_armed = true;
+        m_lowTicks = 0;
+        if (reading.ac != PowerSource::kAcBattery)
+            drop(tr("Critical action dropped: the power source cannot be read"), "the power source cannot be read");
+        else if (!level)
+            drop(tr("Critical action dropped: the battery level cannot be read"), "the battery level cannot be read");
+        else
+            drop(tr("Critical action cancelled: the battery is at %1% again").arg(*level),
+                "the battery is above its level again");
+        return;
+    }
+    stop(nullptr);
     take();
 }
 
-void CriticalCountdown::cancel()
+void CriticalCountdown::stopByUser()
+{
+    if (!countingDown())
+        return;
+    drop(tr("Critical action cancelled for this discharge"), "cancelled by the user for this discharge");
+}
+
+void CriticalCountdown::stop(const char *why)
 {
     if (!tim_critical.Enabled() && !countingDown())
         return;
     tim_critical.setEnabled(false);
     m_secondsLeft = 0;
+    if (why)
+        std::fprintf(stderr, "ampelle: the critical action %s%s ended: %s\n", actionName().constData(),
+            m_test ? " (a test)" : "", why);
     // The countdown's strip goes with it.
     m_notices.closeNotice();
+    emit countingChanged(false);
+}
+
+void CriticalCountdown::drop(const QString &text, const char *why)
+{
+    stop(why);
+    m_notices.ShowNotice(text, m_notices.messageSeconds());
 }
 
 void CriticalCountdown::take()
 {
     const CriticalAction action = m_action;
     if (action == CriticalAction::Command) {
-        const QString failure = g.host.os.commands->start(QProcess::splitCommand(g.extras.criticalCommand));
-        if (!failure.isEmpty())
+        const QStringList command = QProcess::splitCommand(g.extras.criticalCommand);
+        const QString failure = g.host.os.commands->start(command);
+        if (failure.isEmpty())
+            std::fprintf(
+                stderr, "ampelle: the critical command started: %s\n", command.join(u' ').toLocal8Bit().constData());
+        else
             reportFailure(action, failure);
         emit actionDone(action, failure);
         return;
@@ -142,13 +295,12 @@ void CriticalCountdown::take()
     std::string error;
     const PowerActions::Answer answer = actions.canTake(*system, &error);
     if (answer != PowerActions::Answer::Yes) {
-        const QString why = answer == PowerActions::Answer::Unknown
-            ? QString::fromStdString(error)
-            : tr("the system does not allow it (logind answers \"%1\")").arg(QLatin1String(answerWord(answer)));
+        const QString why = refusalText(answer, error);
         reportFailure(action, why);
         emit actionDone(action, why);
         return;
     }
+    std::fprintf(stderr, "ampelle: the critical action %s is asked of the system\n", actionName().constData());
     QPointer<CriticalCountdown> self(this);
     actions.take(*system, [self, action](const std::string &failure) {
         if (!self)
@@ -156,6 +308,9 @@ void CriticalCountdown::take()
         const QString why = QString::fromStdString(failure);
         if (!why.isEmpty())
             self->reportFailure(action, why);
+        else
+            std::fprintf(stderr, "ampelle: the critical action %s went through\n",
+                criticalActionName(action).toLatin1().constData());
         emit self->actionDone(action, why);
     });
 }

@@ -23,7 +23,11 @@ frmMeter::frmMeter(Globals &globals)
     : Form(*globals.host.windowLayer, QStringLiteral("frmMeter"))
     , m_frmMeter1([this] { return new frmMeter1(g); })
     , m_frmSplash([this] { return new frmSplash(g); })
-    , m_frmMsg([this] { return new frmMsg(g); })
+    , m_frmMsg([this] {
+        auto *msg = new frmMsg(g);
+        connect(msg, &frmMsg::clicked, this, &frmMeter::frmMsg_Click);
+        return msg;
+    })
     , m_frmConfig([this] { return new frmConfig(g); })
     , m_frmGraph([this] {
         auto *graph = new frmGraph(g);
@@ -36,6 +40,8 @@ frmMeter::frmMeter(Globals &globals)
     , m_criticalCountdown(globals, *this, this)
     , m_chargedNote(globals.extras, *this)
     , m_historyRecorder(globals)
+    , m_deviceRows(*this, 1200)
+    , m_deviceWarning(globals.extras, *this, [&globals] { return globals.host.os.clock->secondsSinceEpoch(); })
 {
     // A small fixed tool window: title bar and close box, no taskbar button.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -76,6 +82,19 @@ frmMeter::frmMeter(Globals &globals)
     mPopSep = mPopupSys->addSeparator();
     mPopExit = mPopupSys->addAction(tr("E&xit"), this, &frmMeter::mPopExit_Click);
     mPopDebugPct = mPopupSys->addAction(tr("Debug - Set Percentage"), this, &frmMeter::mPopDebugPct_Click);
+
+    // Not in the menu until a countdown runs, so the menu is as designed
+    // the rest of the time.
+    mPopCancelCritical = new QAction(this);
+    connect(mPopCancelCritical, &QAction::triggered, this, &frmMeter::mPopCancelCritical_Click);
+    connect(&m_criticalCountdown, &CriticalCountdown::countingChanged, this, [this](bool counting) {
+        if (counting) {
+            mPopCancelCritical->setText(m_criticalCountdown.cancelText());
+            mPopupSys->insertAction(mPopSettings, mPopCancelCritical);
+        } else {
+            mPopupSys->removeAction(mPopCancelCritical);
+        }
+    });
 }
 
 frmMeter::~frmMeter() = default;
@@ -123,9 +142,11 @@ void frmMeter::Form_Load()
     // 7.
     LoadSettings();
 
-    // 8. What earlier runs recorded of the battery.
+    // 8. What earlier runs recorded of the battery, and from it the draw
+    //    the time left starts from at the beginning of a discharge.
     g.history->load();
     g.healthRecord->load();
+    g.host.os.power->setTypicalDraw(g.history->typicalDrawOnBattery());
 
     // 9. A line graph left open in the last run comes back once the splash
     //    has gone, without taking the focus.

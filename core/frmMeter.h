@@ -2,6 +2,8 @@
 
 #include "core/charged_note.h"
 #include "core/critical_countdown.h"
+#include "core/device_lines.h"
+#include "core/device_warning.h"
 #include "core/history_recorder.h"
 #include "core/notices.h"
 #include "core/tray_level.h"
@@ -9,6 +11,7 @@
 #include "forms/form_holder.h"
 #include "forms/label.h"
 #include "forms/timer.h"
+#include "notify/frmMsg.h"
 #include "platform/power_source.h"
 #include "state/settings_keys.h"
 
@@ -24,7 +27,6 @@ namespace ampelle {
 
 struct Globals;
 class frmMeter1;
-class frmMsg;
 class frmSplash;
 class frmConfig;
 class frmGraph;
@@ -55,6 +57,9 @@ public:
     QAction *mPopSep = nullptr;
     QAction *mPopExit = nullptr;
     QAction *mPopDebugPct = nullptr;
+    // Stops the critical action's countdown; in the menu, at its top, only
+    // while the countdown runs.
+    QAction *mPopCancelCritical = nullptr;
 
     // State shared between the handlers
     qint16 iLastACStatus = 0;
@@ -109,11 +114,17 @@ public:
     // The same for the texts of the options beyond the design, which are
     // longer: one too wide for the strip is set smaller.
     void ShowNotice(const QString &text, qint16 seconds) override;
+    void showCountdown(const QString &text) override;
     void closeNotice() override;
     qint16 messageSeconds() override;
+    // A click on the message strip.
+    void frmMsg_Click();
 
     // Monitor
     void tim_check_system2_Timer();
+
+    // The status window's lines of the other batteries, below its designed ones.
+    const DeviceRows &deviceRows() const { return m_deviceRows; }
 
     // The critical action, whose countdown runs on a timer of its own.
     CriticalCountdown &criticalCountdown() { return m_criticalCountdown; }
@@ -133,6 +144,7 @@ public:
     void mPopSettings_Click();
     void mPopAbout_Click();
     void mPopDebugPct_Click();
+    void mPopCancelCritical_Click();
 
 signals:
     // Every message the window raises, as it raises it.
@@ -172,13 +184,15 @@ private:
     // The reading of the power source the current tick took.
     PowerReading m_reading;
 
-    void raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit);
+    void raiseMessage(const QString &text, qint16 seconds, frmMsg::Look look);
 
     // The options beyond the design, in the order a tick calls them.
     TrayLevel m_trayLevel;
     CriticalCountdown m_criticalCountdown;
     ChargedNote m_chargedNote;
     HistoryRecorder m_historyRecorder;
+    DeviceRows m_deviceRows;
+    DeviceWarning m_deviceWarning;
 };
 
 } // namespace ampelle

@@ -27,6 +27,7 @@ void HistoryRecorder::record(const PowerReading &reading, qint16 acStatus)
     // The wear goes into the long record once a day, with a date the
     // history bears out.
     g.healthRecord->note(reading.health, now, history.confirmedAt(now));
+    g.host.os.power->setTypicalDraw(history.typicalDrawOnBattery());
 }
 
 } // namespace ampelle

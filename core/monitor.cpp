@@ -71,12 +71,23 @@ void frmMeter::tim_check_system2_Timer()
         g.host.trayShell->offerMenu(nid.hWnd, nid.uID, mPopupSys);
         bTrayIconAdded = true;
     }
+    // The other batteries, which the same reading gave.
+    const DeviceBatteries &devices = g.host.os.power->deviceBatteries();
+    m_deviceRows.show(devices);
+    m_trayLevel.setDeviceLines(DeviceLines::tipLines(devices));
     m_trayLevel.show(m_reading, g.iPercent, countsAsFull());
+    m_deviceWarning.check(devices);
 
     // The primary screen may have moved or changed size since the meter was
     // placed (a monitor plugged in, a laptop docked): it follows to its edge.
     if (frmMeter1 *shown = m_frmMeter1.existing())
         shown->followScreen();
+
+    // The critical action weighs every tick's reading itself, one that
+    // cannot tell the status included, and mains power stops a running
+    // countdown before the announcements below are made. It goes by the
+    // measured level: the Debug test percentage only runs it as a test.
+    m_criticalCountdown.check(m_reading, iDebugPercent);
 
     // 4. The status this tick decides on. When it cannot be read the tick
     //    ends here and changes nothing, so a passing fault is never
@@ -86,10 +97,6 @@ void frmMeter::tim_check_system2_Timer()
     const qint16 S = *m_reading.ac;
 
     frmMeter1 *meter = m_frmMeter1.get();
-
-    // Mains power stops a running countdown of the critical action before
-    // the announcements below are made.
-    m_criticalCountdown.check(S, m_reading);
 
     // 5. Opaque mode: the meter always shown and fully opaque.
     if (DisableTransparency == 1) {

@@ -11,6 +11,10 @@ public:
     // Raises text on the strip for the given seconds; with 0 it stays until
     // it is replaced or closed. A text too wide for the strip is set smaller.
     virtual void ShowNotice(const QString &text, qint16 seconds) = 0;
+    // Raises text on the urgent strip of a countdown: opaque, its text large
+    // and centred. It stays until it is replaced or closed, and a click on it
+    // stops the critical action's countdown.
+    virtual void showCountdown(const QString &text) = 0;
     // Takes the strip down when it is up.
     virtual void closeNotice() = 0;
     // How long the designed messages stay up, in seconds.

@@ -40,12 +40,25 @@ qint16 messageOpacity(qint16 transparency)
 
 void frmMeter::ShowMessage(const QString &text, const qint16 &seconds)
 {
-    raiseMessage(text, seconds, false);
+    raiseMessage(text, seconds, frmMsg::Look::Designed);
 }
 
 void frmMeter::ShowNotice(const QString &text, qint16 seconds)
 {
-    raiseMessage(text, seconds, true);
+    raiseMessage(text, seconds, frmMsg::Look::Fitted);
+}
+
+void frmMeter::showCountdown(const QString &text)
+{
+    raiseMessage(text, 0, frmMsg::Look::Urgent);
+}
+
+void frmMeter::frmMsg_Click()
+{
+    // Only the countdown's strip answers a click; a message that replaced
+    // it has a strip of its own.
+    if (frmMsg *msg = m_frmMsg.existing(); msg && msg->look() == frmMsg::Look::Urgent)
+        m_criticalCountdown.stopByUser();
 }
 
 void frmMeter::closeNotice()
@@ -59,17 +72,23 @@ qint16 frmMeter::messageSeconds()
     return durationOrDefault(DisplayDuration);
 }
 
-void frmMeter::raiseMessage(const QString &text, qint16 seconds, bool shrinkToFit)
+void frmMeter::raiseMessage(const QString &text, qint16 seconds, frmMsg::Look look)
 {
+    // The urgent strip and the others differ in size and colours: a change
+    // between them builds the strip afresh, centred in its new size.
+    const bool urgent = look == frmMsg::Look::Urgent;
+    if (frmMsg *shown = m_frmMsg.existing(); shown && (shown->look() == frmMsg::Look::Urgent) != urgent)
+        shown->Unload();
     frmMsg *msg = m_frmMsg.get();
     msg->iTimMsg = seconds;
-    msg->setText(text, shrinkToFit);
+    msg->setText(text, look);
     // Enabling a running timer keeps its rhythm.
     msg->timDelay.setEnabled(true);
     // Centred when it is not on screen yet; left where it is otherwise.
     msg->Show();
     SetTopmost(g, *msg);
-    qint16 opacity = messageOpacity(g.iMessageTransparency);
+    // The urgent strip is opaque whatever the messages' transparency.
+    qint16 opacity = urgent ? qint16(255) : messageOpacity(g.iMessageTransparency);
     SetFormOpacity(g, *msg, opacity, false);
     emit messageShown(text, seconds);
 }

@@ -58,8 +58,15 @@ void frmMeter::UpdatePowerStatus()
             Label3->setCaption(hoursMinutes(*power.seconds));
             meter->lblTime->setCaption(hoursMinutes(*power.seconds));
         } else {
-            //: The status window's third line, in place of the time left (such as 4:00).
-            Label3->setCaption(tr("Cannot determine remaining battery time"));
+            if (power.held && !sPercent.isEmpty()) {
+                //: The status window's third line, in place of the time left, on mains while
+                //: the battery is kept from charging at the limit set for it (%1 is its
+                //: charge in percent).
+                Label3->setCaption(tr("Battery held at its charge limit, %1%").arg(sPercent));
+            } else {
+                //: The status window's third line, in place of the time left (such as 4:00).
+                Label3->setCaption(tr("Cannot determine remaining battery time"));
+            }
             //: Short for "charging": the meter's bottom line in place of the time left
             //: (such as 4:00) while the battery charges or its time is unknown. At most
             //: three or four narrow letters: the meter is 23 pixels wide.

@@ -27,7 +27,20 @@ QString TrayLevel::statusTip(qint16 ac, qint16 percent, const PowerReading &read
     if (percent == PowerSource::kUnknown)
         return tr("Ampelle: battery status unknown");
     if (ac == PowerSource::kAcMains) {
-        return full ? tr("Ampelle: %1%, on mains power").arg(percent) : tr("Ampelle: %1%, charging").arg(percent);
+        if (reading.held) {
+            //: The tray icon's tip on mains while the battery is kept from charging at
+            //: the limit set for it (%1 is its charge in percent).
+            return tr("Ampelle: %1%, held at its charge limit").arg(percent);
+        }
+        if (full)
+            return tr("Ampelle: %1%, on mains power").arg(percent);
+        if (reading.secondsToFull != PowerSource::kUnknownTime) {
+            //: The tray icon's tip while the battery charges: %2 is the time (such as
+            //: 1:20) until it is as full as it will get, at its charge limit where one
+            //: is set.
+            return tr("Ampelle: %1%, charging, %2 until charged").arg(percent).arg(hoursMinutes(reading.secondsToFull));
+        }
+        return tr("Ampelle: %1%, charging").arg(percent);
     }
     if (ac != PowerSource::kAcBattery)
         return tr("Ampelle: %1%").arg(percent);
@@ -72,6 +85,8 @@ void TrayLevel::show(const PowerReading &reading, qint16 percentShown, bool full
                                                   : LevelLook::Unknown;
     shown.percent = shown.look == LevelLook::Unknown ? -1 : percent;
     shown.tip = tip(ac, percent, reading, full);
+    for (const QString &line : m_deviceLines)
+        shown.tip += QLatin1Char('\n') + line;
 
     // Trays that keep a copy of the icon are sent each change; a tick that
     // shows what the last one did sends nothing.

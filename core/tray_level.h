@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,9 @@ public:
     // A monitor tick's reading, with the percentage it showed and whether
     // the battery counts as full.
     void show(const PowerReading &reading, qint16 percentShown, bool full);
+    // The lines of the other devices' batteries, which the tip shows after
+    // the machine's from the next show() on.
+    void setDeviceLines(QStringList lines) { m_deviceLines = std::move(lines); }
 
 private:
     QString tip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const;
@@ -42,6 +46,7 @@ private:
     Globals &g;
     QIcon m_designed;
     std::optional<Shown> m_shown;
+    QStringList m_deviceLines;
 };
 
 } // namespace ampelle

@@ -104,4 +104,9 @@ void frmMeter::mPopDebugPct_Click()
         title);
 }
 
+void frmMeter::mPopCancelCritical_Click()
+{
+    m_criticalCountdown.stopByUser();
+}
+
 } // namespace ampelle

@@ -291,7 +291,11 @@ std::vector<QRectF> BatteryGraph::band(const std::vector<QPointF> &points, qreal
 
 void BatteryGraph::paintEvent(QPaintEvent *)
 {
-    const QPalette pal = palette();
+    // The active window's colours whether or not the window is active: the
+    // Windows style's inactive highlight is the window's colour, which would
+    // hide the line and the mains band.
+    QPalette pal = palette();
+    pal.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
     const QColor base = pal.color(QPalette::Base);
     const QColor text = pal.color(QPalette::Text);
     const QColor charge = pal.color(QPalette::Highlight);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -77,11 +78,17 @@ FileText readText(QByteArrayView text)
 
 QString stateFolder()
 {
+#ifdef _WIN32
+    // The user's local application data folder (%LOCALAPPDATA%): the history
+    // is this machine's battery's, which a roaming profile has no use for.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Ampelle");
+#else
     const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
     // The base directory rules ignore a relative path.
     const QString home
         = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/state");
     return home + QStringLiteral("/Ampelle");
+#endif
 }
 
 namespace {

@@ -90,8 +90,8 @@ public:
 };
 
 // The file <state home>/Ampelle/history, where the state home is
-// $XDG_STATE_HOME or, by default, ~/.local/state (on Windows the local
-// application data folder). With a folder given, the file lives there.
+// $XDG_STATE_HOME or, by default, ~/.local/state (on Windows the user's local
+// application data folder, %LOCALAPPDATA%). With a folder given, the file lives there.
 //
 // The folder and the files are the user's alone (0700 and 0600); a read
 // narrows those an earlier version left open to others. Every read and write takes an advisory lock on the file

@@ -32,12 +32,19 @@ PowerReading PowerSource::reading()
     r.watts = drawWatts();
     r.held = heldAtChargeLimit();
     r.health = health();
+    r.secondsToFull = secondsToFull();
     return r;
+}
+
+const DeviceBatteries &PowerSource::deviceBatteries()
+{
+    static const DeviceBatteries none;
+    return none;
 }
 
 PowerReading PowerSource::readingOf(const Status &status)
 {
-    return {status.ac, status.percent, status.seconds, status.watts, status.held, status.health};
+    return {status.ac, status.percent, status.seconds, status.watts, status.held, status.health, status.toFull};
 }
 
 } // namespace ampelle

@@ -2,6 +2,7 @@
 
 // Kept free of Qt so the Windows backend compiles with the plain system headers.
 
+#include "platform/device_batteries.h"
 #include "platform/error.h"
 
 #include <cstdint>
@@ -72,6 +73,11 @@ public:
     // The batteries' wear as the latest reading found it; a source that
     // cannot tell gives none. Never raises.
     virtual BatteryHealth health() { return {}; }
+    // While the batteries charge, the seconds until they are as full as they
+    // will get: to the end threshold their charging stops at where one is
+    // set, else to full; kUnknownTime where the source cannot tell. Never
+    // raises.
+    virtual std::int32_t secondsToFull() { return kUnknownTime; }
 
     // The values of the latest reading together, as the calls above give
     // them; takes no new reading. Never raises: a value that raised is left
@@ -83,6 +89,15 @@ public:
     // from its earlier readings (a smoothed draw) no longer holds.
     virtual void startOver() {}
 
+    // The batteries beside the machine's combined one as of the latest
+    // reading; none where the source does not tell them. Never raises.
+    virtual const DeviceBatteries &deviceBatteries();
+
+    // The draw this machine usually has on battery, in watts, from the
+    // recorded history (0 for none): a source that works the time left out
+    // itself starts from it until its own readings of the draw weigh more.
+    virtual void setTypicalDraw(double watts) { static_cast<void>(watts); }
+
 protected:
     // What a source last worked out, as the calls above return it.
     struct Status {
@@ -92,6 +107,7 @@ protected:
         double watts = kUnknownDraw;
         bool held = false;
         BatteryHealth health;
+        std::int32_t toFull = kUnknownTime;
     };
     // The reading of a source whose values never raise.
     static PowerReading readingOf(const Status &status);
@@ -106,6 +122,7 @@ struct PowerReading {
     double watts = PowerSource::kUnknownDraw;
     bool held = false;
     BatteryHealth health;
+    std::int32_t secondsToFull = PowerSource::kUnknownTime;
 
     // The charge is known: read, and not the unknown value.
     bool percentKnown() const;

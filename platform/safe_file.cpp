@@ -21,27 +21,34 @@ bool replaceFileContents(const QString &path, QByteArrayView bytes, QFileDevice:
     QFileInfo target(path);
     if (target.isSymLink())
         target.setFile(target.symLinkTarget());
-    QTemporaryFile staging(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!staging.open())
-        return fail(staging.errorString());
-    // Each step is checked: a buffered write, the flush that empties the
-    // buffer, and the sync, any of which can be where a full disk shows.
-    if (staging.write(bytes.data(), bytes.size()) != bytes.size() || !staging.flush())
-        return fail(staging.errorString());
-    if (!syncToDisk(staging))
-        return fail(QStringLiteral("the data could not be synced to the disk"));
-    if (QFileInfo(staging.fileName()).size() != bytes.size())
-        return fail(QStringLiteral("the new file came out cut short"));
-    if (!staging.setPermissions(permissions))
-        return fail(staging.errorString());
-    staging.close();
+    QString staged;
+    {
+        QTemporaryFile staging(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+        if (!staging.open())
+            return fail(staging.errorString());
+        // Each step is checked: a buffered write, the flush that empties the
+        // buffer, and the sync, any of which can be where a full disk shows.
+        if (staging.write(bytes.data(), bytes.size()) != bytes.size() || !staging.flush())
+            return fail(staging.errorString());
+        if (!syncToDisk(staging))
+            return fail(QStringLiteral("the data could not be synced to the disk"));
+        if (QFileInfo(staging.fileName()).size() != bytes.size())
+            return fail(QStringLiteral("the new file came out cut short"));
+        if (!staging.setPermissions(permissions))
+            return fail(staging.errorString());
+        staged = staging.fileName();
+        // Its close() keeps the file open, and Windows renames no file that
+        // is open: the object goes first, leaving the file behind.
+        staging.setAutoRemove(false);
+    }
     if (beforeReplacing)
-        beforeReplacing(staging.fileName());
+        beforeReplacing(staged);
     std::error_code renamed;
-    std::filesystem::rename(staging.fileName().toStdU16String(), target.absoluteFilePath().toStdU16String(), renamed);
-    if (renamed)
+    std::filesystem::rename(staged.toStdU16String(), target.absoluteFilePath().toStdU16String(), renamed);
+    if (renamed) {
+        QFile::remove(staged);
         return fail(QString::fromStdString(renamed.message()));
-    staging.setAutoRemove(false);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/layer_shell.h"
 #include "platform/window_hints.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@ Services Services::system()
     Services s;
     // What the session offers is asked once, here, and what the windows get
     // on it follows from that alone.
-    s.windows = std::make_unique<QtWindowSystem>(choosePolicy(probeSession()));
+    s.windows = withLayerSurfaces(std::make_unique<QtWindowSystem>(choosePolicy(probeSession())));
     s.power = createSystemPowerSource();
     s.settings = std::make_unique<QSettingsStore>();
     s.tray = std::make_unique<QtTrayService>();
@@ -33,7 +34,13 @@ void preferX11()
         return;
     const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
         || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (wayland && qEnvironmentVariableIsSet("DISPLAY"))
+    if (!wayland)
+        return;
+    // Where the compositor stands the meter and the strips on its overlay
+    // layer, the whole program is shown natively, XWayland or not.
+    if (nativeWaylandSession())
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    else if (qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 

@@ -43,9 +43,11 @@ struct Services {
     static Services system();
 };
 
-// Before the application object exists: on a Wayland session with X11 at
-// hand, and no platform chosen by the user, ask Qt for X11, which window
-// placement, the pointer position and the topmost band need.
+// Before the application object exists, where the user chose no platform:
+// on a Wayland session whose compositor offers layer surfaces, ask Qt for its
+// Wayland platform (see nativeWaylandSession); on any other Wayland session
+// with X11 at hand, for X11, which window placement, the pointer position
+// and the topmost band need there.
 void preferX11();
 
 } // namespace ampelle

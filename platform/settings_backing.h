@@ -12,6 +12,10 @@ namespace ampelle {
 // rather than in files under the user's configuration folder.
 bool settingsInRegistry();
 
+// The key under HKEY_CURRENT_USER\Software that holds each application's
+// key of settings, in the registry; empty where there is none.
+const char *registryFolder();
+
 // What tells one state of a file from another without reading it: a file
 // replaced by another (a new file renamed onto its name) or written again
 // has another stamp. Fields a system does not report stay 0.

@@ -35,7 +35,12 @@ QString QSettingsStore::file(const QString &appName) const
 
 std::unique_ptr<QSettings> QSettingsStore::registry(const QString &appName) const
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, appName, appName);
+    auto settings = std::make_unique<QSettings>(
+        QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(registryFolder()), appName);
+    // Only the application's own key: no values from the folder's other
+    // keys or the machine's.
+    settings->setFallbacksEnabled(false);
+    return settings;
 }
 
 std::optional<SettingsText> QSettingsStore::fileText(const QString &path)

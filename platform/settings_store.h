@@ -38,8 +38,9 @@ public:
 
 // On Linux the file <config home>/<app>/<app>.conf (config home is
 // $XDG_CONFIG_HOME, by default ~/.config), in the text of settings_text.h;
-// on Windows the registry under HKEY_CURRENT_USER\Software\<app>\<app>,
-// through QSettings. With a folder given, each application's values live in
+// on Windows the registry under HKEY_CURRENT_USER\Software\<registry
+// folder>\<app>\<section> (settings_backing.h), as text values, through
+// QSettings. With a folder given, each application's values live in
 // the file <folder>/<app>.conf instead, on every system.
 //
 // Saved values wait in the store until flushed; reads see them, and

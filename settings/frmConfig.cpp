@@ -66,7 +66,7 @@ frmConfig::frmConfig(Globals &globals)
     setShowInTaskbar(false);
     setWindowTitle(tr("Ampelle - Settings"));
     // The designed window, grown by the group of further options below it.
-    setGeometryTwips({0, 0, 9855, 7155});
+    setGeometryTwips({0, 0, 9855, 7515});
     // The layout leaves no room for larger or wider text.
     setFont(defaultFormFont());
     buildControls();
@@ -239,7 +239,7 @@ void frmConfig::buildMoreOptions()
     };
 
     Frame6 = new Frame(this, QStringLiteral("Frame6"), tr("More Options"));
-    Frame6->setGeometryTwips({360, 5280, 9375, 1755});
+    Frame6->setGeometryTwips({360, 5280, 9375, 2115});
     chkTrayLevel = check("chkTrayLevel", tr("Show the charge in the tray icon"), {120, 300, 4575, 255});
     chkChargedNote = check("chkChargedNote", tr("Display message when the battery is charged"), {4800, 300, 4455, 255});
 
@@ -259,11 +259,19 @@ void frmConfig::buildMoreOptions()
     lblCriticalNote = label("lblCriticalNote", QString(), {120, 1380, 9135, 255});
     lblCriticalNote->setForeColor(rgbColour(192, 0, 0));
 
+    chkDeviceWarning
+        = check("chkDeviceWarning", tr("Warn when another device's battery is low"), {120, 1740, 4695, 255});
+    lblDeviceLowLevel = label("lblDeviceLowLevel", tr("Low at:"), {4920, 1740, 975, 255});
+    txtDeviceLowLevel = text("txtDeviceLowLevel", {5880, 1710, 375, 285});
+    lblDevicePercent = label("lblDevicePercent", QStringLiteral("%"), {6360, 1740, 135, 255});
+
     m_fields.push_back({Setting::TrayLevel, chkTrayLevel, nullptr});
     m_fields.push_back({Setting::ChargedNote, chkChargedNote, nullptr});
     m_fields.push_back({Setting::CriticalLevel, nullptr, txtCriticalActionLevel, lblCriticalLevel, Frame6});
     m_fields.push_back({Setting::CriticalDelay, nullptr, txtCriticalDelay, lblCriticalDelay, Frame6});
     m_fields.push_back({Setting::CriticalCommand, nullptr, txtCriticalCommand, lblCriticalCommand, Frame6});
+    m_fields.push_back({Setting::DeviceWarning, chkDeviceWarning, nullptr});
+    m_fields.push_back({Setting::DeviceLowLevel, nullptr, txtDeviceLowLevel, lblDeviceLowLevel, Frame6});
 
     connect(cboCriticalAction, &QComboBox::currentIndexChanged, this, &frmConfig::criticalChoice_Change);
     connect(txtCriticalActionLevel, &QLineEdit::textChanged, this, &frmConfig::criticalChoice_Change);
@@ -341,7 +349,7 @@ void frmConfig::nameForScreenReaders()
     // The unit after a field describes it.
     const std::pair<TextBox *, Label *> units[] = {{txtDisplayDuration, Label6}, {txtDisplayTransparency, Label20},
         {txtCriticalLevel, Label3}, {txtFullLevel, Label4}, {txtCriticalActionLevel, lblCriticalPercent},
-        {txtCriticalDelay, lblCriticalSeconds}};
+        {txtCriticalDelay, lblCriticalSeconds}, {txtDeviceLowLevel, lblDevicePercent}};
     for (const auto &[field, unit] : units)
         field->setAccessibleDescription(unit->Caption());
     // The picture reads "Donate"; its tip says what a click on it does.

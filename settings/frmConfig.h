@@ -97,6 +97,10 @@ public:
     // What the choices need: a warning about UPower's own level, a
     // command, or an action the system does not allow now.
     Label *lblCriticalNote = nullptr;
+    CheckBox *chkDeviceWarning = nullptr;
+    Label *lblDeviceLowLevel = nullptr;
+    TextBox *txtDeviceLowLevel = nullptr;
+    Label *lblDevicePercent = nullptr;
 
     // Handlers
     void cmdDone_Click();

@@ -83,6 +83,22 @@ void BatteryHistory::append(const HistorySample &taken)
     emit changed();
 }
 
+double BatteryHistory::typicalDrawOnBattery(Samples::const_iterator first, Samples::const_iterator last)
+{
+    std::vector<double> draws;
+    draws.reserve(kTypicalDrawSamples);
+    for (auto it = last; it != first && draws.size() < kTypicalDrawSamples;) {
+        --it;
+        if (it->acStatus == 0 && it->watts > 0)
+            draws.push_back(it->watts);
+    }
+    if (draws.size() < kTypicalDrawLeast)
+        return 0;
+    const auto middle = draws.begin() + std::ptrdiff_t(draws.size() / 2);
+    std::nth_element(draws.begin(), middle, draws.end());
+    return *middle;
+}
+
 qint64 BatteryHistory::keptFrom(qint64 now) const
 {
     if (!m_confirmedTime)

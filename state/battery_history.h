@@ -105,6 +105,14 @@ public:
 
     Timer flushTimer{[this] { flush(); }};
 
+    // The draw this machine usually has on battery: the median of the known
+    // draws of the latest kTypicalDrawSamples samples on battery, in watts;
+    // 0 while fewer than kTypicalDrawLeast of them are known.
+    static constexpr std::size_t kTypicalDrawSamples = 600;
+    static constexpr std::size_t kTypicalDrawLeast = 30;
+    double typicalDrawOnBattery() const { return typicalDrawOnBattery(m_samples.begin(), m_samples.end()); }
+    static double typicalDrawOnBattery(Samples::const_iterator first, Samples::const_iterator last);
+
 signals:
     // Samples were loaded or added.
     void changed();

@@ -20,6 +20,8 @@ template <typename TextOf> void readOptions(ExtraSettings &extras, TextOf textOf
     extras.criticalDelay = number(Setting::CriticalDelay);
     extras.criticalCommand = textOf(Setting::CriticalCommand);
     extras.chargedNote = number(Setting::ChargedNote) == 1;
+    extras.deviceWarning = number(Setting::DeviceWarning) == 1;
+    extras.deviceLowLevel = number(Setting::DeviceLowLevel);
 }
 
 } // namespace
@@ -49,6 +51,8 @@ void saveExtraSettings(SettingsStore &store, const ExtraSettings &extras)
     saveText(store, Setting::CriticalDelay, decimalText(extras.criticalDelay));
     saveText(store, Setting::CriticalCommand, extras.criticalCommand);
     saveText(store, Setting::ChargedNote, decimalText(extras.chargedNote ? 1 : 0));
+    saveText(store, Setting::DeviceWarning, decimalText(extras.deviceWarning ? 1 : 0));
+    saveText(store, Setting::DeviceLowLevel, decimalText(extras.deviceLowLevel));
 }
 
 } // namespace ampelle

@@ -28,6 +28,9 @@ struct ExtraSettings {
     QString criticalCommand;
     // One strip when the battery becomes full on mains.
     bool chargedNote;
+    // One strip when another device's battery falls to deviceLowLevel.
+    bool deviceWarning;
+    int deviceLowLevel;
 };
 
 // Reads the options; a missing key takes its default, and a value that is

@@ -46,6 +46,8 @@ enum class Setting {
     CriticalDelay,
     CriticalCommand,
     ChargedNote,
+    DeviceWarning,
+    DeviceLowLevel,
 };
 
 // What an option holds, which decides how it is loaded, what the settings
@@ -103,7 +105,7 @@ struct StoredSetting {
 // loaded. Keys, defaults, kinds and ranges are read from here by the loader,
 // the settings dialog, the graph window, the manual page and the tests; no
 // other source names a key.
-inline constexpr std::array<StoredSetting, 30> kSettings{{
+inline constexpr std::array<StoredSetting, 32> kSettings{{
     {Setting::ShowGraph, kSettingsSection, "ShowGraph", "0", OptionKind::MenuCheck, kNoRange,
         "The check mark of the menu item Show Line Graph."},
     {Setting::DisplaySwitch, kSettingsSection, "DisplaySwitch", "0", OptionKind::Flag, kAny16,
@@ -159,8 +161,9 @@ inline constexpr std::array<StoredSetting, 30> kSettings{{
     {Setting::TrayLevel, kExtrasSection, "TrayLevel", "0", OptionKind::Flag, kAny16,
         "Show the charge in the tray icon, and the status, time left and draw in its tip."},
     {Setting::CriticalAction, kExtrasSection, "CriticalAction", "none", OptionKind::Choice, kNoRange,
-        "What to do when the battery reaches CriticalLevel on battery power, after a countdown of CriticalDelay "
-        "seconds that mains power cancels; once per discharge.",
+        "What to do when the battery's measured level stands at CriticalLevel or below on battery power for two "
+        "readings in a row, after a countdown of CriticalDelay seconds that mains power, the level rising again, "
+        "or a click on its strip cancels; once per discharge.",
         "none|suspend|hybrid-sleep|hibernate|power-off|command"},
     {Setting::CriticalLevel, kExtrasSection, "CriticalLevel", "5", OptionKind::Int16, {1, 100, true},
         "Percentage at or below which the critical action starts its countdown."},
@@ -172,6 +175,11 @@ inline constexpr std::array<StoredSetting, 30> kSettings{{
         "shell."},
     {Setting::ChargedNote, kExtrasSection, "ChargedNote", "0", OptionKind::Flag, kAny16,
         "Show one strip when the battery, charging on mains power, reaches BatteryFull."},
+    {Setting::DeviceWarning, kExtrasSection, "DeviceWarning", "0", OptionKind::Flag, kAny16,
+        "Show one strip when the battery of another device (a wireless mouse, keyboard or headset) falls to "
+        "DeviceLowLevel while it does not charge; at most once a day for each device."},
+    {Setting::DeviceLowLevel, kExtrasSection, "DeviceLowLevel", "10", OptionKind::Int16, {1, 99, true},
+        "Percentage at or below which another device's battery counts as low, for DeviceWarning."},
 }};
 
 // The design's options, first in the table, all in kSettingsSection.

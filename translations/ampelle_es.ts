@@ -146,6 +146,170 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>Could not run the critical command: %1</source>
         <translation>No se pudo ejecutar la orden crítica: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Cancelar la suspensión</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Cancelar la suspensión híbrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Cancelar la hibernación</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Cancelar el apagado</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Cancelar la orden crítica</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Prueba: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Pulse aquí para cancelar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Acción cancelada: la batería vuelve a estar al %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>no hay ninguna orden</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fin de la prueba: ahora se ejecutaría</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Acción descartada: no se puede leer la fuente</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Acción descartada: no se puede leer la carga</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Acción cancelada en esta descarga</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>SAI</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Panel táctil</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altavoz</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>crítico</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>lleno</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>nivel desconocido</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, cargando</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Batería %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Batería baja: %1</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::HealthGraph</name>
@@ -244,6 +408,16 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% con batería</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, retenida en su límite de carga</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, cargando, %2 para completar</translation>
     </message>
 </context>
 <context>
@@ -473,6 +647,14 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <translation>Introduzca una orden para «%1».</translation>
     </message>
     <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Avisar si la batería de otro dispositivo está baja</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Baja al:</translation>
+    </message>
+    <message>
         <source>Donate</source>
         <translation>Donar</translation>
     </message>
@@ -656,6 +838,11 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     <message>
         <source>Debug Percentage</source>
         <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Batería retenida en su límite, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -146,6 +146,170 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>Could not run the critical command: %1</source>
         <translation>Impossibile eseguire il comando critico: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Annulla sospensione</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Annulla sospensione ibrida</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Annulla ibernazione</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Annulla spegnimento</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Annulla comando critico</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Prova: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Fare clic qui per annullare</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Azione annullata: batteria di nuovo al %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>nessun comando impostato</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Fine prova: l&apos;azione partirebbe ora</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Azione annullata: alimentazione illeggibile</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Azione annullata: carica illeggibile</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Azione annullata per questa scarica</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Cuffie</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Altoparlante</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Lettore multimediale</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>critico</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pieno</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>livello sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, in carica</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Batteria %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Batteria scarica: %1</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::HealthGraph</name>
@@ -244,6 +408,16 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% a batteria</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, ferma al limite di carica</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, in carica, %2 al completamento</translation>
     </message>
 </context>
 <context>
@@ -473,6 +647,14 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <translation>Inserisci un comando per «%1».</translation>
     </message>
     <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Avvisa se la batteria di un altro dispositivo è scarica</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Scarica al:</translation>
+    </message>
+    <message>
         <source>Donate</source>
         <translation>Dona</translation>
     </message>
@@ -656,6 +838,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Batteria ferma al limite di carica, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -145,6 +145,170 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>Could not run the critical command: %1</source>
         <translation>Kan de kritieke opdracht niet uitvoeren: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Pauzeren annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Hybride slaapstand annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Slaapstand annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Uitschakelen annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Kritieke opdracht annuleren</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Klik hier om te annuleren</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Actie geannuleerd: accu weer op %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>geen opdracht ingesteld</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Einde test: nu zou de actie starten</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Actie vervalt: voeding onleesbaar</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Actie vervalt: lading onleesbaar</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Actie geannuleerd voor deze ontlading</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Accu</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Toetsenbord</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Luidspreker</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Mediaspeler</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>kritiek</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>laag</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normaal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoog</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>vol</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>niveau onbekend</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, laadt op</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Accu %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Accu bijna leeg: %1</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::HealthGraph</name>
@@ -243,6 +407,16 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% op accu</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, vastgehouden op de laadgrens</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, wordt opgeladen, nog %2</translation>
     </message>
 </context>
 <context>
@@ -472,6 +646,14 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <translation>Voer een opdracht in voor &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Melding bij lege accu van ander apparaat</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Laag bij:</translation>
+    </message>
+    <message>
         <source>Donate</source>
         <translation>Doneren</translation>
     </message>
@@ -655,6 +837,11 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     <message>
         <source>Debug Percentage</source>
         <translation>Debugpercentage</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Accu vastgehouden op laadgrens, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -146,6 +146,170 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>Could not run the critical command: %1</source>
         <translation>Nie można uruchomić polecenia krytycznego: %1</translation>
     </message>
+    <message>
+        <source>Cancel Suspend</source>
+        <translation>Anuluj uśpienie</translation>
+    </message>
+    <message>
+        <source>Cancel Hybrid Sleep</source>
+        <translation>Anuluj uśpienie hybrydowe</translation>
+    </message>
+    <message>
+        <source>Cancel Hibernate</source>
+        <translation>Anuluj hibernację</translation>
+    </message>
+    <message>
+        <source>Cancel Power Off</source>
+        <translation>Anuluj wyłączenie</translation>
+    </message>
+    <message>
+        <source>Cancel Critical Command</source>
+        <translation>Anuluj polecenie krytyczne</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <extracomment>The countdown of the critical action run for the Debug test percentage, which does nothing at its end.</extracomment>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Click here to cancel</source>
+        <extracomment>The second line of the critical action&apos;s countdown strip.</extracomment>
+        <translation>Kliknij, aby anulować</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled: the battery is at %1% again</source>
+        <translation>Akcja anulowana: bateria znów ma %1%</translation>
+    </message>
+    <message>
+        <source>no command is set</source>
+        <translation>nie ustawiono polecenia</translation>
+    </message>
+    <message>
+        <source>Test over: the critical action would run now</source>
+        <translation>Koniec testu: teraz nastąpiłaby akcja</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the power source cannot be read</source>
+        <translation>Akcja pominięta: nieznane źródło zasilania</translation>
+    </message>
+    <message>
+        <source>Critical action dropped: the battery level cannot be read</source>
+        <translation>Akcja pominięta: nieznany poziom baterii</translation>
+    </message>
+    <message>
+        <source>Critical action cancelled for this discharge</source>
+        <translation>Akcja anulowana do następnego ładowania</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceLines</name>
+    <message>
+        <source>Battery</source>
+        <extracomment>The kinds of device whose batteries the status window and the tray tip list.</extracomment>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation>Touchpad</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Zestaw słuchawkowy</translation>
+    </message>
+    <message>
+        <source>Speaker</source>
+        <translation>Głośnik</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Kontroler</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Media player</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A device&apos;s kind and its model, e.g. &quot;Mouse MX Master 3&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A device&apos;s charge in percent, a whole number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <extracomment>The coarse level of a device that tells no percentage.</extracomment>
+        <translation>krytyczny</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niski</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalny</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>wysoki</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pełny</translation>
+    </message>
+    <message>
+        <source>level unknown</source>
+        <translation>poziom nieznany</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <extracomment>A device&apos;s level while it charges.</extracomment>
+        <translation>%1, ładowanie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of a device&apos;s battery: its name and level, e.g. &quot;Mouse: 40%&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Battery %1: %2</source>
+        <extracomment>One of the machine&apos;s own batteries, numbered from 1, and its level.</extracomment>
+        <translation>Bateria %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::DeviceWarning</name>
+    <message>
+        <source>Low battery: %1</source>
+        <extracomment>A strip when a device&apos;s battery runs low; %1 is its line, e.g. &quot;Mouse: 8%&quot;.</extracomment>
+        <translation>Słaba bateria: %1</translation>
+    </message>
 </context>
 <context>
     <name>ampelle::HealthGraph</name>
@@ -244,6 +408,16 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Ampelle: %1% on battery</source>
         <translation>Ampelle: %1% na akumulatorze</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, held at its charge limit</source>
+        <extracomment>The tray icon&apos;s tip on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Ampelle: %1%, utrzymywana na limicie ładowania</translation>
+    </message>
+    <message>
+        <source>Ampelle: %1%, charging, %2 until charged</source>
+        <extracomment>The tray icon&apos;s tip while the battery charges: %2 is the time (such as 1:20) until it is as full as it will get, at its charge limit where one is set.</extracomment>
+        <translation>Ampelle: %1%, ładowanie, jeszcze %2</translation>
     </message>
 </context>
 <context>
@@ -473,6 +647,14 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <translation>Wprowadź polecenie w polu „%1”.</translation>
     </message>
     <message>
+        <source>Warn when another device&apos;s battery is low</source>
+        <translation>Ostrzegaj, gdy bateria innego urządzenia jest słaba</translation>
+    </message>
+    <message>
+        <source>Low at:</source>
+        <translation>Słaba przy:</translation>
+    </message>
+    <message>
         <source>Donate</source>
         <translation>Przekaż darowiznę</translation>
     </message>
@@ -656,6 +838,11 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     <message>
         <source>Debug Percentage</source>
         <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>Battery held at its charge limit, %1%</source>
+        <extracomment>The status window&apos;s third line, in place of the time left, on mains while the battery is kept from charging at the limit set for it (%1 is its charge in percent).</extracomment>
+        <translation>Bateria na limicie ładowania, %1%</translation>
     </message>
     <message>
         <source>The test percentage must be a number from 0 to 100; leave it empty to show the measured one again.</source>

@@ -9,6 +9,11 @@ bool settingsInRegistry()
     return false;
 }
 
+const char *registryFolder()
+{
+    return "";
+}
+
 std::optional<FileStamp> fileStamp(const std::filesystem::path &path)
 {
     struct stat info {};

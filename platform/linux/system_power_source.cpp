@@ -53,6 +53,13 @@ QString SystemPowerSource::nameInUse()
                                    : QStringLiteral("UPower on the system bus, which does not answer now");
 }
 
+void SystemPowerSource::setTypicalDraw(double watts)
+{
+    if (m_upower)
+        m_upower->setTypicalDraw(watts);
+    m_files->setTypicalDraw(watts);
+}
+
 PowerSource &SystemPowerSource::inUse()
 {
     PowerSource &source = chosen();

@@ -43,7 +43,10 @@ public:
     double drawWatts() override { return inUse().drawWatts(); }
     bool heldAtChargeLimit() override { return inUse().heldAtChargeLimit(); }
     BatteryHealth health() override { return inUse().health(); }
+    std::int32_t secondsToFull() override { return inUse().secondsToFull(); }
+    void setTypicalDraw(double watts) override;
     PowerReading reading() override { return inUse().reading(); }
+    const DeviceBatteries &deviceBatteries() override { return inUse().deviceBatteries(); }
 
     // What the next read comes from, as told on stderr.
     QString nameInUse();

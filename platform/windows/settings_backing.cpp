@@ -9,6 +9,14 @@ bool settingsInRegistry()
     return true;
 }
 
+const char *registryFolder()
+{
+    // Where the per-user settings functions of the runtime that earlier
+    // builds of the program ran on kept each program's sections, as text
+    // values: the settings an earlier install left are read as they are.
+    return "VB and VBA Program Settings";
+}
+
 std::optional<FileStamp> fileStamp(const std::filesystem::path &path)
 {
     // No file number without opening the file: the size and the time of the

@@ -3,8 +3,10 @@
 #include "state/globals.h"
 #include "state/settings_keys.h"
 #include "support/captured_stderr.h"
+#ifndef _WIN32
 #include "support/file_watch.h"
 #include "support/full_disk.h"
+#endif
 #include "support/meter_fixture.h"
 #include "support/test_platform.h"
 
@@ -391,6 +393,7 @@ private slots:
             QCOMPARE(*copy, text);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A toggle the disk has no room for leaves the stored state as it was:
     // the next load shows that, and the next toggle with room again is
     // stored as usual.
@@ -415,7 +418,9 @@ private slots:
         fx.main->mPopLineGraph_Click();
         QCOMPARE(fx.env.stored("ShowGraph"), QStringLiteral("1"));
     }
+#endif
 
+#ifndef _WIN32 // Windows tells no one of a file's opens
     // One showing of the settings dialog ended with Done: the dialog reads
     // the file that another program changed when it opens; Done writes it
     // once, and neither Done nor the reload after it reads it again, while
@@ -463,6 +468,7 @@ private slots:
         QVERIFY(env.g.extras.trayLevel);
         QCOMPARE(env.g.extras.criticalLevel, 8);
     }
+#endif
 
     void menuClickTogglesOnce()
     {

@@ -370,7 +370,8 @@ private slots:
         const struct {
             qint16 ac, percent;
             bool fails;
-        } ticks[] = {{0, 20, false}, {0, 5, false}, {1, 90, false}, {1, 100, false}, {1, 100, true}, {0, 60, false}};
+        } ticks[] = {{0, 20, false}, {0, 5, false}, {0, 5, false}, {1, 90, false}, {1, 100, false}, {1, 100, true},
+            {0, 60, false}};
         for (const auto &t : ticks) {
             const std::array before{power.refreshes, power.acReads, power.percentReads, power.lifeTimeReads,
                 power.wattsReads, power.heldReads};
@@ -389,9 +390,10 @@ private slots:
         QStringList raised;
         for (const QList<QVariant> &message : messages)
             raised << message.at(0).toString();
-        QVERIFY(raised.contains(QStringLiteral("Suspending in 60 seconds unless the charger is plugged in")));
+        QVERIFY(raised.contains(
+            QStringLiteral("Suspending in 60 seconds unless the charger is plugged in\nClick here to cancel")));
         QVERIFY(raised.contains(QStringLiteral("Battery Fully Charged")));
-        QCOMPARE(fx.env.g.history->samples().size(), std::size_t(5));
+        QCOMPARE(fx.env.g.history->samples().size(), std::size_t(6));
         QCOMPARE(fx.env.trayArea.icons().first()->tip, QStringLiteral("Ampelle: 60% on battery, 1:00 left, 9 W"));
     }
 

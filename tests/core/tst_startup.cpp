@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace ampelle;
 
 namespace {
@@ -41,8 +45,22 @@ struct HeldInstance {
     QString lock = instance->lockPath();
     QString socket = instance->socketPath();
 
-    bool held() const { return QFile::exists(lock) && QFile::exists(socket); }
-    bool gone() const { return !QFile::exists(lock) && !QFile::exists(socket); }
+    bool held() const { return QFile::exists(lock) && listening(); }
+    bool gone() const { return !QFile::exists(lock) && !listening(); }
+
+#ifdef _WIN32
+    // The socket is a named pipe, which is there while it is served.
+    bool listening() const
+    {
+        const std::wstring pipe = L"\\\\.\\pipe\\" + socket.toStdWString();
+        return WaitNamedPipeW(pipe.c_str(), 1) || GetLastError() == ERROR_SEM_TIMEOUT;
+    }
+#else
+    bool listening() const
+    {
+        return QFile::exists(socket);
+    }
+#endif
 };
 
 } // namespace

@@ -143,6 +143,38 @@ private slots:
         QCOMPARE(fx.env.power.lifeTimeReads, 1);
     }
 
+    // On mains at the charge limit the third line says the battery is held
+    // there, with the charge shown beside it; without a charge, or not held,
+    // it says what it always did.
+    void heldAtTheChargeLimit_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("debugPercent");
+        QTest::addColumn<QString>("timeText");
+
+        const QString noTime = QStringLiteral("Cannot determine remaining battery time");
+        QTest::newRow("held at 80 %") << 80 << true << -1 << "Battery held at its charge limit, 80%";
+        QTest::newRow("held, a test percentage") << 80 << true << 50 << "Battery held at its charge limit, 50%";
+        QTest::newRow("held, charge unknown") << 255 << true << -1 << noTime;
+        QTest::newRow("not held") << 80 << false << -1 << noTime;
+    }
+
+    void heldAtTheChargeLimit()
+    {
+        QFETCH(int, percent);
+        QFETCH(bool, held);
+        QFETCH(int, debugPercent);
+        Fixture fx;
+        fx.env.power.set(PowerSource::kAcMains, static_cast<std::int16_t>(percent), PowerSource::kUnknownTime);
+        fx.env.power.heldAtLimit = held;
+        fx.f->iDebugPercent = static_cast<qint16>(debugPercent);
+        fx.f->takePowerReading();
+        fx.f->UpdatePowerStatus();
+        QTEST(fx.shown().label3, "timeText");
+        QCOMPARE(fx.shown().lblTime, QStringLiteral("Chg"));
+    }
+
     void fillFollowsTheOutline()
     {
         // The fill is computed from the outline as it stands, not from the

@@ -63,6 +63,9 @@ struct Overflow {
 
 // The controls of a window whose text does not fit, in the control's own
 // font, each with what it needs.
+// The least size the countdown's strip sets its text in.
+constexpr qreal kUrgentLeastPoints = 16;
+
 QList<Overflow> cutOff(const QWidget *window)
 {
     QList<Overflow> problems;
@@ -330,6 +333,12 @@ private slots:
 
     void windowsFit()
     {
+#ifdef _WIN32
+        // Windows draws these texts with its own faces (Trebuchet MS, MS Sans
+        // Serif), which the offscreen platform under Wine does not have: the
+        // stand-ins' widths tell nothing of Windows.
+        QSKIP("the texts are measured in Windows' own faces, which are not at hand here");
+#endif
         QFETCH(QString, language);
         const Translations translations({language}, folders(), nullptr);
         QCOMPARE(translations.language(), language == QLatin1String("en") ? QString() : language);
@@ -362,8 +371,12 @@ private slots:
             problems += cutOff(fx.main->m_frmMsg.get());
         }
 
-        // The critical action's countdown, for every action, and the notice
-        // of a full battery.
+        // The critical action's countdown on its urgent strip, for every
+        // action, as itself and as a test, its notices, and the notice of a
+        // full battery.
+        QStringList small;
+        const auto critical
+            = [](const char *text) { return QCoreApplication::translate("ampelle::CriticalCountdown", text); };
         for (const char *countdown :
             {"Suspending in %1 unless the charger is plugged in", "Hybrid sleep in %1 unless the charger is plugged in",
                 "Hibernating in %1 unless the charger is plugged in",
@@ -373,10 +386,27 @@ private slots:
                 const QString left = seconds == 1
                     ? QCoreApplication::translate("ampelle::CriticalCountdown", "1 second")
                     : QCoreApplication::translate("ampelle::CriticalCountdown", "%n seconds", nullptr, seconds);
-                fx.main->ShowNotice(QCoreApplication::translate("ampelle::CriticalCountdown", countdown).arg(left), 0);
-                problems += cutOff(fx.main->m_frmMsg.get());
+                const QString text = critical(countdown).arg(left);
+                for (const QString &shown : {text, critical("Test: %1").arg(text)}) {
+                    fx.main->showCountdown(shown + u'\n' + critical("Click here to cancel"));
+                    problems += cutOff(fx.main->m_frmMsg.get());
+                    // Readable at a glance: never set as small as a fitted notice may be.
+                    const QFont font = fx.main->m_frmMsg.get()->lblMsg->font();
+                    if (font.pointSizeF() < kUrgentLeastPoints)
+                        small.append(QStringLiteral("%1 pt: %2").arg(font.pointSizeF()).arg(shown));
+                }
             }
         }
+        for (const QString &notice : {critical("Critical action cancelled for this discharge"),
+                 critical("Critical action cancelled: the battery is at %1% again").arg(100),
+                 critical("Critical action dropped: the power source cannot be read"),
+                 critical("Critical action dropped: the battery level cannot be read"),
+                 critical("Test over: the critical action would run now"),
+                 critical("Could not run the critical command: %1").arg(critical("no command is set"))}) {
+            fx.main->ShowNotice(notice, 3);
+            problems += cutOff(fx.main->m_frmMsg.get());
+        }
+        QCOMPARE(small, QStringList());
         fx.main->ShowNotice(QCoreApplication::translate("ampelle::ChargedNote", "Battery Fully Charged"), 3);
         problems += cutOff(fx.main->m_frmMsg.get());
 
@@ -442,7 +472,10 @@ private slots:
     // A screen reader tells the dialog's fields apart in every language:
     // each field is named after its own label (its buddy), not its group,
     // no two fields of one group share a name, and the picture is named.
-    void dialogNamedForScreenReaders_data() { windowsFit_data(); }
+    void dialogNamedForScreenReaders_data()
+    {
+        windowsFit_data();
+    }
 
     void dialogNamedForScreenReaders()
     {

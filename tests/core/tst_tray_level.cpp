@@ -134,7 +134,7 @@ private slots:
             {"battery, neither", kBattery, 5, -1, -1, false, "Ampelle: 5% on battery"},
             {"charging", kMains, 80, -1, -1, false, "Ampelle: 80%, charging"},
             {"full on mains", kMains, 97, -1, -1, false, "Ampelle: 97%, on mains power"},
-            {"held at the charge limit", kMains, 80, -1, -1, true, "Ampelle: 80%, on mains power"},
+            {"held at the charge limit", kMains, 80, -1, -1, true, "Ampelle: 80%, held at its charge limit"},
             {"source unknown", kUnknown, 40, -1, -1, false, "Ampelle: 40%"},
             {"charge unknown", kBattery, kUnknown, -1, -1, false, "Ampelle: battery status unknown"},
         };
@@ -183,6 +183,34 @@ private slots:
         Rig rig(true);
         rig.env.power.wear = {fullWh, designWh, cycles};
         rig.tick(kBattery, 57);
+        QTEST(rig.icon()->tip, "tip");
+    }
+
+    // While charging, the time until charged where the source tells it (to
+    // the charge limit where one is set); full or held, none.
+    void theTipTellsTheTimeToFull_data()
+    {
+        QTest::addColumn<qint16>("percent");
+        QTest::addColumn<qint32>("toFull");
+        QTest::addColumn<bool>("heldAtLimit");
+        QTest::addColumn<QString>("tip");
+
+        QTest::newRow("charging") << qint16(60) << qint32(80 * 60) << false
+                                  << "Ampelle: 60%, charging, 1:20 until charged";
+        QTest::newRow("charging, no time") << qint16(60) << qint32(-1) << false << "Ampelle: 60%, charging";
+        QTest::newRow("full") << qint16(97) << qint32(600) << false << "Ampelle: 97%, on mains power";
+        QTest::newRow("held") << qint16(80) << qint32(-1) << true << "Ampelle: 80%, held at its charge limit";
+    }
+
+    void theTipTellsTheTimeToFull()
+    {
+        QFETCH(qint16, percent);
+        QFETCH(qint32, toFull);
+        QFETCH(bool, heldAtLimit);
+        Rig rig(true);
+        rig.env.power.toFull = toFull;
+        rig.env.power.heldAtLimit = heldAtLimit;
+        rig.tick(kMains, percent);
         QTEST(rig.icon()->tip, "tip");
     }
 

@@ -15,6 +15,9 @@
 #                          reach weston as its input devices
 #   wayland_leave          ends the session, back to the bare X server
 #
+# With WL_XWAYLAND=0 sway and KWin come up without XWayland; DISPLAY then
+# stays the bare X server's, which the session's clients are not given.
+#
 # While a session is up, DISPLAY names its XWayland server (on which the
 # suite's X tools are let in), and these act on the compositor itself:
 #   wl_shot FILE        a screenshot, taken by the compositor
@@ -45,6 +48,7 @@ WL_W=1280 WL_H=800
 # corner, in a band 40 pixels wide that no check looks at (sway draws the
 # pointer into its screenshots).
 WL_PARK_X=$((WL_W - 20)) WL_PARK_Y=20
+WL_XWAYLAND=${WL_XWAYLAND:-1} # 0: sway and KWin start no X server
 WL_SOCKET=""         # its Wayland socket in WL_RUN, once it is up
 WL_WANTED_SOCKET=wayland-e2e
 
@@ -157,7 +161,7 @@ wayland_enter() {
   case $kind in
   sway)
     {
-      echo "xwayland force"
+      if ((WL_XWAYLAND)); then echo "xwayland force"; else echo "xwayland disable"; fi
       echo "output HEADLESS-1 resolution ${WL_W}x$WL_H position 0 0"
       echo "default_border none"
     } >"$WL_DIR/sway.conf"
@@ -168,8 +172,10 @@ wayland_enter() {
     # The packaged binary carries a file capability that a user outside a
     # real login may not take on: a plain copy of it runs instead.
     cp /usr/bin/kwin_wayland "$WL_DIR/kwin_wayland" && chown "$WL_UID:$WL_UID" "$WL_DIR/kwin_wayland" || return 1
+    local xwayland=--xwayland
+    ((WL_XWAYLAND)) || xwayland=""
     wl_run "$WL_COMPOSITOR_LOG" env KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
-      QT_QPA_PLATFORM=offscreen XDG_CURRENT_DESKTOP=KDE "$WL_DIR/kwin_wayland" --virtual --xwayland \
+      QT_QPA_PLATFORM=offscreen XDG_CURRENT_DESKTOP=KDE "$WL_DIR/kwin_wayland" --virtual $xwayland \
       --width "$WL_W" --height "$WL_H" --socket "$WL_WANTED_SOCKET" --no-lockscreen --no-global-shortcuts --no-kactivities
     ;;
   mutter)
@@ -220,7 +226,9 @@ wayland_enter() {
     tail -n 20 "$WL_COMPOSITOR_LOG" | sed 's/^/         /'
     return 1
   fi
-  wl_open_xwayland || { tail -n 20 "$WL_COMPOSITOR_LOG" | sed 's/^/         /'; return 1; }
+  if ((WL_XWAYLAND)) || [[ $kind != sway && $kind != kwin ]]; then
+    wl_open_xwayland || { tail -n 20 "$WL_COMPOSITOR_LOG" | sed 's/^/         /'; return 1; }
+  fi
   wl_start_input || return 1
   if [[ $kind == weston ]]; then
     # weston's X11 backend moves its pointer by the steps its X server's
@@ -229,7 +237,7 @@ wayland_enter() {
     DISPLAY=$WL_HOST_X move_pointer $((WL_W - 1)) $((WL_H - 1)) && DISPLAY=$WL_HOST_X move_pointer 0 0 || return 1
   fi
   wl_pointer "$WL_PARK_X" "$WL_PARK_Y" || return 1
-  e2e_note "wayland: $kind on $WL_SOCKET, XWayland on $WL_X ($WL_DIR)"
+  e2e_note "wayland: $kind on $WL_SOCKET, XWayland on ${WL_X:-none} ($WL_DIR)"
 }
 
 wayland_leave() {
@@ -349,14 +357,15 @@ wl_shot() { # FILE: the compositor's picture of the output
 
 WL_KEYLOG=""
 
-# wl_native_window COLOUR: a maximised native window in one colour
-# (wl_window) that logs the letters it gets into WL_KEYLOG.
+# wl_native_window COLOUR [fullscreen]: a maximised (or fullscreen) native
+# window in one colour (wl_window) that logs the letters it gets into
+# WL_KEYLOG.
 wl_native_window() {
   [[ -x "$WL_WINDOW_BIN" ]] || { E2E_SEEN="the native window wl_window was not built"; return 1; }
   cp "$WL_WINDOW_BIN" "$WL_DIR/wl_window"
   WL_KEYLOG="$WL_DIR/keylog"
   as_session touch "$WL_KEYLOG"
-  wl_run "$E2E_TMP/wayland-window.log" "$WL_DIR/wl_window" "$1" "$WL_KEYLOG"
+  wl_run "$E2E_TMP/wayland-window.log" "$WL_DIR/wl_window" "$1" "$WL_KEYLOG" ${2:+"$2"}
   wait_until 10 wl_area_is "$1" 0 0 $((WL_W - 40)) "$WL_H"
 }
 
@@ -415,9 +424,10 @@ wl_app_prepare() {
   E2E_TMP=$tmp
 }
 
-# wl_app_launch: the program as the session's user, as a user would start
-# it in the session (it picks XWayland itself); its output in the run's
-# scratch folder.
+# wl_app_launch [NAME=VALUE...]: the program as the session's user, as a
+# user would start it in the session (it picks its platform itself), with
+# more of its environment where given; its output in the run's scratch
+# folder.
 wl_app_launch() {
   [[ -x "$WL_DIR/ampelle" ]] || cp "$AMPELLE" "$WL_DIR/ampelle"
   chown -R "$WL_UID:$WL_UID" "$WL_DIR"
@@ -425,7 +435,7 @@ wl_app_launch() {
   WL_LOG_MARK=$(wc -l <"$WL_COMPOSITOR_LOG")
   wl_env
   e2e_start_bg "$E2E_APP_LOG" "${WL_AS[@]}" HOME="${E2E_APP_DIR:?}/home" XDG_CONFIG_HOME="$E2E_APP_DIR/config" \
-    XDG_STATE_HOME="$E2E_APP_DIR/home/.local/state" AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$WL_DIR/ampelle"
+    XDG_STATE_HOME="$E2E_APP_DIR/home/.local/state" AMPELLE_POWER_SUPPLY_DIR="$E2E_POWER" "$@" "$WL_DIR/ampelle"
   E2E_APP_PID=$E2E_LAST_PID
 }
 
@@ -466,7 +476,8 @@ wl_strip_shown() {
   E2E_SEEN="windows on screen: $(awk '{ printf "[%sx%s+%s+%s] ", $4, $5, $2, $3 }' <<<"$list")"
   awk -v w="$MSG_W" '$4 == w { found = 1 } END { exit !found }' <<<"$list"
 }
-wl_meter_hidden() { ! wl_meter_id >/dev/null; }
+# Without XWayland only the screen tells.
+wl_meter_hidden() { [[ -n "$WL_X" ]] && ! wl_meter_id >/dev/null; }
 # wl_meter_out_of_sight COLOUR "X Y W H": the meter is hidden, or the screen
 # shows only COLOUR where it stood (under XWayland it steps aside on its
 # spot, fully transparent, and stays mapped). Above and left of the pointer
@@ -547,12 +558,32 @@ wl_pointer_away_and_back() {
   wait_until "$patience" wl_meter_in_sight "$colour" "$spot" && back=$((WL_SPOT_SHOT_AT - t0))
   E2E_SEEN="back after $back ms"
   ((back >= 0)) || E2E_SEEN="not back within $patience s"
-  E2E_SEEN+="; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null)"
+  [[ -n "$WL_X" ]] && E2E_SEEN+="; XWayland has the pointer at $(xdotool getmouselocation 2>/dev/null)"
   e2e_note "       ($E2E_SEEN)"
   check "the meter is back within 1.5 s" test "$back" -ge 0 -a "$back" -le 1500
   check "faded in to alpha 51 at its place" wait_until 3 wl_blended $((METER_LEFT + 1)) \
     $((WL_H - METER_BOTTOM_GAP - METER_H + 100)) ffffff "$colour" 51
   check "the native window keeps the keys after the meter came back" wl_keys_reach_native back
+}
+
+# wl_session_scenario STEPS ARG...: STEPS ARG... in a session of their own,
+# which is ended after them with the program.
+wl_session_scenario() {
+  "$@"
+  local status=$?
+  app_stop_in_session
+  wayland_leave
+  return $status
+}
+
+# wl_meter_jumps_aside COLOUR: with FadeMeter 0 and the meter seen at the
+# left edge (WL_METER_BOX), the pointer onto it sends it to the right edge.
+wl_meter_jumps_aside() {
+  local mx my mw mh
+  read -r mx my mw mh <<<"$WL_METER_BOX"
+  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
+  check "it jumps to the right edge" wait_until 3 wl_meter_at_right "$1"
+  wl_pointer "$WL_PARK_X" "$WL_PARK_Y"
 }
 
 # wl_meter_at_right COLOUR: a screenshot shows the meter at the right edge,

@@ -3,9 +3,12 @@
 #include "graph/frmGraph.h"
 #include "state/battery_history.h"
 #include "support/captured_stderr.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 #include "support/test_platform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -60,7 +63,7 @@ bool isLine(QRgb c)
     return qBlue(c) > 200 && qRed(c) < 120 && qGreen(c) < 120;
 }
 
-bool near(QRgb c, QColor want)
+bool nearColour(QRgb c, QColor want)
 {
     return std::abs(qRed(c) - want.red()) <= 2 && std::abs(qGreen(c) - want.green()) <= 2
         && std::abs(qBlue(c) - want.blue()) <= 2;
@@ -122,18 +125,51 @@ private slots:
 
         // On mains the plot is shaded, on battery it is not.
         const QColor shade(191, 191, 255);
-        QVERIFY(near(px(graph.xOf(kEnd - 150 * 60), graph.yOf(10)), shade));
-        QVERIFY(near(px(graph.xOf(kEnd - 150 * 60), graph.yOf(90)), shade));
-        QVERIFY(near(px(graph.xOf(kEnd - 5 * kHour + 10 * 60), graph.yOf(10)), Qt::white));
+        QVERIFY(nearColour(px(graph.xOf(kEnd - 150 * 60), graph.yOf(10)), shade));
+        QVERIFY(nearColour(px(graph.xOf(kEnd - 150 * 60), graph.yOf(90)), shade));
+        QVERIFY(nearColour(px(graph.xOf(kEnd - 5 * kHour + 10 * 60), graph.yOf(10)), Qt::white));
 
         // In the hour without record: no line, no shade, only the grid.
         const QColor grid(217, 217, 217);
         for (qint64 t : {kEnd - 4 * kHour + 5 * 60, kEnd - 210 * 60, kEnd - 3 * kHour - 5 * 60}) {
             for (const auto &[y, c] : column(t)) {
-                QVERIFY2(near(c, Qt::white) || near(c, grid),
+                QVERIFY2(nearColour(c, Qt::white) || nearColour(c, grid),
                     qPrintable(QStringLiteral("pixel %1 at y %2 in the gap").arg(QColor(c).name()).arg(y)));
             }
         }
+    }
+
+    // A window that is not the active one draws as the active one does: the
+    // Windows style makes the inactive highlight the colour of the window,
+    // which would take the line and the mains band with it.
+    void inactiveWindowKeepsTheLineAndTheBand()
+    {
+        test::TestEnvironment env;
+        recordFixture(*env.g.history);
+        BatteryGraph graph(*env.g.history);
+        QPalette palette = fixedPalette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Window));
+        palette.setColor(QPalette::Inactive, QPalette::Base, palette.color(QPalette::Window));
+        graph.setPalette(palette);
+        graph.resize(600, 300);
+        graph.setSpan(6 * kHour);
+        graph.setEnd(kEnd);
+        QWidget other;
+        graph.show();
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(other.isActiveWindow());
+        QVERIFY(!graph.isActiveWindow());
+
+        const QImage image = graph.grab().toImage();
+        const QRectF plot = graph.plotArea();
+        int linePixels = 0;
+        const int x = int(graph.xOf(kEnd - 5 * kHour));
+        for (int y = int(plot.top()) + 1; y < int(plot.bottom()) - 1; ++y)
+            linePixels += isLine(image.pixel(x, y));
+        QVERIFY2(linePixels > 0, "no line in the column");
+        QVERIFY(nearColour(image.pixel(int(graph.xOf(kEnd - 150 * 60)), int(graph.yOf(10))), QColor(191, 191, 255)));
+        QVERIFY(nearColour(image.pixel(int(graph.xOf(kEnd - 5 * kHour + 10 * 60)), int(graph.yOf(10))), Qt::white));
     }
 
     void valueUnderThePointer()
@@ -309,6 +345,7 @@ private slots:
         QCOMPARE(holder->cboSpan->currentText(), QStringLiteral("24 hours"));
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     void aPlaceThatCannotBeSavedIsTold()
     {
         test::TestEnvironment env;
@@ -327,6 +364,7 @@ private slots:
         holder->Unload();
         QCOMPARE(quiet.text(), QByteArray());
     }
+#endif
 
     // The read-out under the pointer tells the nearer of the two samples
     // around it: the charge there, and on battery until the plug-in's.
@@ -369,7 +407,10 @@ private slots:
     // Thinned to a few points a pixel column, or drawn as a bar a column, a
     // line covers the same pixels as through every sample: no dip or peak of
     // a column disappears.
-    void thinningKeepsEveryColumnsLowestAndHighest_data() { scaleRows(); }
+    void thinningKeepsEveryColumnsLowestAndHighest_data()
+    {
+        scaleRows();
+    }
 
     void thinningKeepsEveryColumnsLowestAndHighest()
     {

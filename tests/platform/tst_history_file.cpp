@@ -1,13 +1,17 @@
 #include "platform/history_store.h"
 #include "support/decimal_comma.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace ampelle;
 
@@ -33,11 +37,13 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+#ifndef _WIN32
 mode_t modeOf(const QString &path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+#endif
 
 QList<qint64> timesOf(const std::vector<HistorySample> &samples)
 {
@@ -324,6 +330,7 @@ private slots:
         QCOMPARE(read->percent, 80);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // On a full disk neither a rewrite nor an append changes the file: it
     // stays byte for byte, with no half-written file beside it.
     void aFullDiskShortensNothing_data()
@@ -383,7 +390,9 @@ private slots:
         QTest::newRow("made by a rewrite") << "rewrite";
         QTest::newRow("left open, then read") << "read";
     }
+#endif
 
+#ifndef _WIN32 // file modes are Linux's
     void theUsersAlone()
     {
         QFETCH(QString, how);
@@ -410,7 +419,21 @@ private slots:
         if (how != QLatin1String("read"))
             QCOMPARE(modeOf(dir.filePath(QStringLiteral("state"))), mode_t(0700));
     }
+#endif
 
+#ifdef _WIN32
+    // In the user's local application data folder, whatever the variables of
+    // Linux say.
+    void theFolderIsTheLocalApplicationData()
+    {
+        qputenv("XDG_STATE_HOME", QDir::tempPath().toLocal8Bit());
+        const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+        QVERIFY(!local.isEmpty());
+        QCOMPARE(HistoryFileStore().path(), local + QStringLiteral("/Ampelle/history"));
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(HistoryFileStore().path(), local + QStringLiteral("/Ampelle/history"));
+    }
+#else
     void stateHomeChoosesTheFolder()
     {
         QTemporaryDir dir;
@@ -422,6 +445,7 @@ private slots:
         qunsetenv("XDG_STATE_HOME");
         QCOMPARE(HistoryFileStore().path(), QDir::homePath() + QStringLiteral("/.local/state/Ampelle/history"));
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestHistoryFile)

@@ -43,8 +43,9 @@ private slots:
         }
         // Both have read the empty history before either writes.
         for (auto &process : processes) {
-            QVERIFY(process->canReadLine() || process->waitForReadyRead(30000));
-            QCOMPARE(process->readLine(), QByteArray("loaded\n"));
+            QTRY_VERIFY_WITH_TIMEOUT(process->canReadLine(), 30000);
+            // (A line end on Windows is "\r\n".)
+            QCOMPARE(process->readLine().trimmed(), QByteArray("loaded"));
         }
         // Both go at once.
         for (auto &process : processes) {

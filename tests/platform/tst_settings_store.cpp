@@ -1,7 +1,9 @@
 #include "platform/settings_store.h"
 #include "support/captured_stderr.h"
+#ifndef _WIN32
 #include "support/file_watch.h"
 #include "support/full_disk.h"
+#endif
 
 #include <QDateTime>
 #include <QDir>
@@ -10,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace ampelle;
 
@@ -119,7 +125,9 @@ private slots:
     void failedFlushThenWorkingOne_data()
     {
         QTest::addColumn<QString>("failure");
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
         QTest::newRow("disk full") << "full";
+#endif
         QTest::newRow("folder in place of the file") << "folder";
     }
 
@@ -136,10 +144,12 @@ private slots:
         const QByteArray before = contents(file);
 
         {
+#ifndef _WIN32
             std::unique_ptr<test::FullDisk> full;
             if (failure == QLatin1String("full"))
                 full = std::make_unique<test::FullDisk>();
             else
+#endif
                 QVERIFY(QDir(dir.path()).mkdir("Ampelle.conf"));
             store.SaveSetting("Ampelle", "Options", "Lost", "2");
             QVERIFY(!store.flush("Ampelle"));
@@ -180,6 +190,7 @@ private slots:
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", ""), QStringLiteral("4"));
     }
 
+#ifndef _WIN32 // Windows tells no one of a file's opens
     // The file is read once for any number of reads while it stays as it
     // is, and not again after this store's own write, which it knows.
     void readsParseTheFileOnceWhileItStays()
@@ -211,6 +222,7 @@ private slots:
         QCOMPARE(seen.writesInPlace, 0);
         QCOMPARE(contents(file), QByteArray("[Extras]\nC=3\n\n[Options]\nA=10\nB=2\n"));
     }
+#endif
 
     // A change another program makes is read at the next read, however it
     // is made; the stat that tells it costs no read of an unchanged file.
@@ -263,9 +275,11 @@ private slots:
         }
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"), read);
 
+#ifndef _WIN32 // Windows tells no one of a file's opens
         test::FileWatch watch(file);
         QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "default"), read);
         QCOMPARE(watch.take().opens, 0);
+#endif
     }
 
     // A file as QSettings writes it reads the same here; what it would decode
@@ -355,16 +369,20 @@ private slots:
                                   << "is a folder";
         QTest::newRow("beyond 1 MiB") << "large"
                                       << "is larger than 1 MiB (104857600 bytes)";
+#ifndef _WIN32 // Windows has no file mode without reading
         QTest::newRow("unreadable") << "unreadable"
                                     << "cannot be read (Permission denied)";
+#endif
     }
 
     void fileThatCannotBeTaken()
     {
         QFETCH(QString, kind);
         QFETCH(QString, why);
+#ifndef _WIN32
         if (kind == QLatin1String("unreadable") && geteuid() == 0)
             QSKIP("root reads a file without read permission");
+#endif
         QTemporaryDir dir;
         const QString file = QDir(dir.path()).filePath("Ampelle.conf");
         const QByteArray text = "[Options]\nKey=stored\n";
@@ -381,14 +399,18 @@ private slots:
         QSettingsStore store(dir.path());
         QByteArray said;
         {
+#ifndef _WIN32 // Windows tells no one of a file's opens
             test::FileWatch watch(file);
+#endif
             test::CapturedStderr err;
             QCOMPARE(store.GetSetting("Ampelle", "Options", "Key", "dflt"), QStringLiteral("dflt"));
             QCOMPARE(store.GetSetting("Ampelle", "Options", "Other", "dflt"), QStringLiteral("dflt"));
             said = err.text();
+#ifndef _WIN32
             // A file too large is not even opened.
             if (kind == QLatin1String("large"))
                 QCOMPARE(watch.take().opens, 0);
+#endif
         }
         QCOMPARE(QString::fromLocal8Bit(said),
             QStringLiteral("ampelle: the settings file %1 %2; using the defaults and saving nothing over it\n")
@@ -414,6 +436,7 @@ private slots:
         }
     }
 
+#ifndef _WIN32
     void defaultLocationFollowsConfigHome()
     {
         QTemporaryDir dir;
@@ -423,6 +446,45 @@ private slots:
         QVERIFY(store.flush("Ampelle"));
         QCOMPARE(store.location("Ampelle"), QDir(dir.path()).filePath("Ampelle/Ampelle.conf"));
     }
+#else
+    // Without a folder, the values are those of the user's registry key that
+    // earlier installs kept them in, a key for each section, as text; the
+    // folder's other keys lend it nothing.
+    void defaultLocationIsTheKeyOfEarlierInstalls()
+    {
+        const QString folder = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
+        const QString key = folder + QStringLiteral("\\Ampelle");
+        const auto clear = [&] {
+            QSettings(key, QSettings::NativeFormat).remove(QString());
+            QSettings(folder + QStringLiteral("\\OrganizationDefaults"), QSettings::NativeFormat).remove(QString());
+        };
+        clear();
+        QSettings(key + QStringLiteral("\\Options"), QSettings::NativeFormat).setValue("Earlier", "7");
+        QSettings(folder + QStringLiteral("\\OrganizationDefaults\\Options"), QSettings::NativeFormat)
+            .setValue("Lent", "x");
+
+        QSettingsStore store;
+        QCOMPARE(store.location("Ampelle"), u'\\' + key);
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Earlier", "absent"), QStringLiteral("7"));
+        QCOMPARE(store.GetSetting("Ampelle", "Options", "Lent", "absent"), QStringLiteral("absent"));
+        store.SaveSetting("Ampelle", "Options", "Key", "1");
+        store.SaveSetting("Ampelle", "Extras", "Other", " 5 ");
+        QVERIFY(store.flush("Ampelle"));
+
+        const auto text = [](const wchar_t *section, const wchar_t *name) {
+            const std::wstring path = std::wstring(L"Software\\VB and VBA Program Settings\\Ampelle\\") + section;
+            wchar_t value[64] = {};
+            DWORD size = sizeof value;
+            if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size)
+                != ERROR_SUCCESS)
+                return QStringLiteral("no text value");
+            return QString::fromWCharArray(value);
+        };
+        QCOMPARE(text(L"Options", L"Key"), QStringLiteral("1"));
+        QCOMPARE(text(L"Extras", L"Other"), QStringLiteral(" 5 "));
+        clear();
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1,3 +1,4 @@
+#include "platform/linux/sysfs/device_supplies.h"
 #include "platform/linux/sysfs/supply_tree.h"
 #include "platform/linux/sysfs/sysfs_power_source.h"
 #include "support/fake_supply_files.h"
@@ -43,12 +44,14 @@ struct CountedSource {
         auto made = std::make_unique<test::FakeSupplyFiles>("/ps");
         files = made.get();
         files->write(tree);
-        source = std::make_unique<SysfsPowerSource>(QStringLiteral("/ps"), std::move(made));
+        source = std::make_unique<SysfsPowerSource>(QStringLiteral("/ps"), std::move(made), [this] { return now; });
     }
 
-    // A monitor tick's use: one refresh, then every value, some twice.
+    // A monitor tick's use, two seconds after the last: one refresh, then
+    // every value, some twice.
     void tick()
     {
+        now += 2;
         source->refresh();
         for (int i = 0; i < 2; ++i) {
             source->ACStatus();
@@ -60,6 +63,7 @@ struct CountedSource {
 
     test::FakeSupplyFiles *files = nullptr;
     std::unique_ptr<SysfsPowerSource> source;
+    double now = 1000;
 };
 
 // A mains adapter, a battery with energy files, one with charge files, and a
@@ -208,9 +212,15 @@ private slots:
             << QStringList{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/energy_now=30000000",
                    "BAT0/energy_full=40000000", "BAT0/power_now=5000000", "BAT1/type=Battery", "BAT1/capacity=20"}
             << 0 << 48 << -1;
-        QTest::newRow("time_to_empty_now")
+        // The driver's own time is the rate of the moment's: the program's own
+        // estimate wins, and the driver's serves where there is none.
+        QTest::newRow("time_to_empty_now beside energy and draw")
             << adapterOff + halfFull + QStringList{"BAT0/status=Discharging", "BAT0/time_to_empty_now=5400"} << 0 << 50
-            << 5400;
+            << 10800;
+        QTest::newRow("time_to_empty_now without a draw") << adapterOff
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/energy_now=30000000",
+                    "BAT0/energy_full=60000000", "BAT0/time_to_empty_now=5400"}
+                                                          << 0 << 50 << 5400;
         QTest::newRow("time_to_empty_now while charging")
             << adapterOn + halfFull + QStringList{"BAT0/status=Charging", "BAT0/time_to_empty_now=5400"} << 1 << 50
             << -1;
@@ -428,19 +438,39 @@ private slots:
         QCOMPARE(c.files->reads["BAT0/energy_full"], 1);
     }
 
-    void deviceSuppliesAreReadNoFurtherThanTypeAndScope()
+    // A Device-scope battery is read when it appears and then once a minute,
+    // never on every tick: for the kernel's HID batteries each read is a
+    // request to the device. Any other Device-scope supply, no further than
+    // its type and scope.
+    void deviceSuppliesAreReadOnceAMinute()
     {
         std::vector<std::string> tree = kTwoBatteries;
-        tree.insert(tree.end(), {"dock/type=USB", "dock/scope=Device", "dock/online=1", "dock/status=Charging"});
+        tree.insert(tree.end(),
+            {"dock/type=USB", "dock/scope=Device", "dock/online=1", "dock/status=Charging",
+                "mouse/model_name=MX Anywhere"});
         CountedSource c(tree);
         for (int i = 0; i < 3; ++i)
             c.tick();
-        for (const char *device : {"mouse", "dock"}) {
-            std::vector<std::string> touched = c.files->touched(device);
-            std::sort(touched.begin(), touched.end());
-            QCOMPARE(touched, (std::vector<std::string>{"scope", "type"}));
-            QCOMPARE(c.files->opens[std::string(device) + "/type"], 1);
+        std::vector<std::string> touched = c.files->touched("dock");
+        std::sort(touched.begin(), touched.end());
+        QCOMPARE(touched, (std::vector<std::string>{"scope", "type"}));
+        touched = c.files->touched("mouse");
+        std::sort(touched.begin(), touched.end());
+        QCOMPARE(touched, (std::vector<std::string>{"capacity", "model_name", "scope", "status", "type"}));
+        for (const char *file : {"mouse/type", "mouse/capacity", "mouse/status", "mouse/model_name"})
+            QCOMPARE(c.files->opens[file], 1);
+
+        c.files->write({"mouse/capacity=25"});
+        int ticks = 3;
+        while (c.source->deviceBatteries().devices.at(0).percent == 30 && ticks < 2 * DeviceSupplies::kReadEvery) {
+            c.tick();
+            ++ticks;
         }
+        QCOMPARE(ticks, DeviceSupplies::kReadEvery + 1);
+        QCOMPARE(c.files->opens["mouse/capacity"], 2);
+        QCOMPARE(c.files->opens["mouse/model_name"], 1);
+        for (const char *device : {"mouse", "dock"})
+            QCOMPARE(c.files->opens[std::string(device) + "/type"], 1);
         // An adapter gives only whether it is online.
         std::vector<std::string> adapter = c.files->touched("AC");
         std::sort(adapter.begin(), adapter.end());
@@ -479,6 +509,107 @@ private slots:
         c.files->removeFile("BAT0", "energy_now");
         c.tick();
         QCOMPARE(int(c.source->BatteryLifePercent()), 80);
+    }
+
+    // A folder as the kernel lays it out: two batteries of the machine, a
+    // mouse's and a game controller's HID batteries and a pen's that tells
+    // only a coarse level. The machine's values are over its batteries
+    // alone; the others come and go with their folders.
+    void otherBatteriesOfARealFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(),
+            {"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/scope=System", "BAT0/status=Discharging",
+                "BAT0/energy_now=30000000", "BAT0/energy_full=40000000", "BAT1/type=Battery", "BAT1/status=Charging",
+                "BAT1/capacity=50", "hid-00:1f:20:aa:bb:cc-battery/type=Battery",
+                "hid-00:1f:20:aa:bb:cc-battery/scope=Device", "hid-00:1f:20:aa:bb:cc-battery/status=Discharging",
+                "hid-00:1f:20:aa:bb:cc-battery/capacity=40",
+                "hid-00:1f:20:aa:bb:cc-battery/model_name=Wireless Mouse M185",
+                "sony_controller_battery_a0:ab:51:00:00:01/type=Battery",
+                "sony_controller_battery_a0:ab:51:00:00:01/scope=Device",
+                "sony_controller_battery_a0:ab:51:00:00:01/status=Charging",
+                "sony_controller_battery_a0:ab:51:00:00:01/capacity=85", "wacom_battery_0/type=Battery",
+                "wacom_battery_0/scope=Device", "wacom_battery_0/status=Discharging",
+                "wacom_battery_0/capacity_level=Low"});
+        SysfsPowerSource source(dir.path());
+        source.refresh();
+        // The plain average of the two: the second gives only its capacity.
+        QCOMPARE(int(source.BatteryLifePercent()), 63);
+        QCOMPARE(int(source.ACStatus()), 0);
+
+        const DeviceBatteries &batteries = source.deviceBatteries();
+        QCOMPARE(batteries.system.size(), std::size_t(2));
+        QCOMPARE(batteries.system[0].id, std::string("BAT0"));
+        QCOMPARE(batteries.system[0].percent, std::optional<int>(75));
+        QVERIFY(!batteries.system[0].charging);
+        QCOMPARE(batteries.system[1].percent, std::optional<int>(50));
+        QVERIFY(batteries.system[1].charging);
+
+        QCOMPARE(batteries.devices.size(), std::size_t(3));
+        const DeviceBattery &mouse = batteries.devices[0];
+        QCOMPARE(int(mouse.kind), int(DeviceKind::Mouse));
+        QCOMPARE(mouse.model, std::string("Wireless Mouse M185"));
+        QCOMPARE(mouse.percent, std::optional<int>(40));
+        QVERIFY(!mouse.charging);
+        const DeviceBattery &controller = batteries.devices[1];
+        QCOMPARE(int(controller.kind), int(DeviceKind::GameController));
+        QCOMPARE(controller.percent, std::optional<int>(85));
+        QVERIFY(controller.charging);
+        const DeviceBattery &pen = batteries.devices[2];
+        QCOMPARE(int(pen.kind), int(DeviceKind::Tablet));
+        QCOMPARE(pen.percent, std::nullopt);
+        QCOMPARE(int(pen.level), int(CoarseLevel::Low));
+
+        // One battery of the machine needs no line of its own; the mouse
+        // switched off goes at the next reading.
+        QVERIFY(QDir(dir.filePath(QStringLiteral("BAT1"))).removeRecursively());
+        QVERIFY(QDir(dir.filePath(QStringLiteral("hid-00:1f:20:aa:bb:cc-battery"))).removeRecursively());
+        source.refresh();
+        QCOMPARE(source.deviceBatteries().system.size(), std::size_t(0));
+        QCOMPARE(source.deviceBatteries().devices.size(), std::size_t(2));
+        QCOMPARE(source.deviceBatteries().devices[0].id, std::string("sony_controller_battery_a0:ab:51:00:00:01"));
+        QCOMPARE(int(source.BatteryLifePercent()), 75);
+
+        // Paired again, it is read at once.
+        writeTree(dir.path(),
+            {"hid-00:1f:20:aa:bb:cc-battery/type=Battery", "hid-00:1f:20:aa:bb:cc-battery/scope=Device",
+                "hid-00:1f:20:aa:bb:cc-battery/capacity=39"});
+        source.refresh();
+        QCOMPARE(source.deviceBatteries().devices.size(), std::size_t(3));
+        QCOMPARE(source.deviceBatteries().devices[0].percent, std::optional<int>(39));
+        QCOMPARE(int(source.deviceBatteries().devices[0].kind), int(DeviceKind::Other));
+    }
+
+    void deviceKindFromNameAndModel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mouse by model") << "hid-aa-battery"
+                                        << "Bluetooth Mouse M557" << int(DeviceKind::Mouse);
+        QTest::newRow("keyboard by model") << "hid-bb-battery"
+                                           << "Magic Keyboard" << int(DeviceKind::Keyboard);
+        QTest::newRow("Logitech receiver") << "hidpp_battery_0"
+                                           << "MX Master 3" << int(DeviceKind::Mouse);
+        QTest::newRow("Logitech keyboard") << "hidpp_battery_1"
+                                           << "K380 Keyboard" << int(DeviceKind::Keyboard);
+        QTest::newRow("PlayStation") << "ps-controller-battery-a0:ab"
+                                     << "" << int(DeviceKind::GameController);
+        QTest::newRow("Wacom") << "wacom_battery_0"
+                               << "" << int(DeviceKind::Tablet);
+        QTest::newRow("headset") << "hid-cc-battery"
+                                 << "Arctis Headset" << int(DeviceKind::Headset);
+        QTest::newRow("nothing to tell") << "hid-dd-battery"
+                                         << "" << int(DeviceKind::Other);
+    }
+
+    void deviceKindFromNameAndModel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, model);
+        QFETCH(int, kind);
+        QCOMPARE(int(DeviceSupplies::kindOf(name.toStdString(), model.toStdString())), kind);
     }
 
     void firstValueBeforeAnyRefreshTakesAReading()
@@ -528,7 +659,7 @@ private slots:
     }
 
     // The time left follows a smoothed draw: a moment's spike in power_now
-    // moves it little, a lasting change within about a minute of readings.
+    // moves it little, a lasting change within minutes.
     void timeLeftFollowsTheSmoothedDraw()
     {
         CountedSource c(kFourHours);
@@ -545,15 +676,15 @@ private slots:
             c.tick();
         QVERIFY(std::abs(c.source->BatteryLifeTime() - 14400) < 14400 / 50);
 
-        // Twice the draw from now on: past halfway to two hours within a
-        // minute of readings, and there within three.
+        // Twice the draw from now on: past halfway to two hours within two
+        // minutes of readings, and there within fifteen.
         c.files->write({"BAT0/power_now=20000000"});
         c.tick();
         QVERIFY(c.source->BatteryLifeTime() > 14400 * 9 / 10);
-        for (int i = 1; i < 30; ++i)
+        for (int i = 1; i < 60; ++i)
             c.tick();
         QVERIFY2(c.source->BatteryLifeTime() < 10800, qPrintable(QString::number(c.source->BatteryLifeTime())));
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 390; ++i)
             c.tick();
         QVERIFY2(std::abs(c.source->BatteryLifeTime() - 7200) < 7200 / 20,
             qPrintable(QString::number(c.source->BatteryLifeTime())));
@@ -561,10 +692,11 @@ private slots:
     }
 
     // Sequences of power_now readings, in watts, from a battery holding
-    // 50 Wh (18000 s at 10 W): "W*N" is N readings of W, "none" a reading
-    // without the file, "switch" another source serving in between. The
-    // time left after the last reading lies within the bounds; the draw
-    // given beside it is the one the time was reckoned with.
+    // 50 Wh (18000 s at 10 W), as the estimator gets them (its own table
+    // has the rest): "W*N" is N readings of W, "none" a reading without the
+    // file, "switch" another source serving in between. The time left after
+    // the last reading lies within the bounds; the draw given beside it is
+    // the one the time was reckoned with.
     void smoothedDraw_data()
     {
         QTest::addColumn<QString>("readings");
@@ -575,23 +707,12 @@ private slots:
         QTest::newRow("zeros only") << "0*4" << -1 << -1;
         QTest::newRow("zeros then steady") << "0*4 10" << exact << exact;
         QTest::newRow("zeros then steady for a minute") << "0*4 10*30" << exact << exact;
-        QTest::newRow("tiny then steady") << "0.1 10*4" << exact << exact;
-        QTest::newRow("tiny then steady for a minute") << "0.1 10*30" << exact << exact;
-        QTest::newRow("a spike first, then steady") << "60 10*3" << exact << exact;
-        QTest::newRow("two spikes first, then steady") << "60*2 10*4" << exact << exact;
-        QTest::newRow("a spike in the second reading") << "10 60" << exact << exact;
-        QTest::newRow("steady with one spike") << "10*30 60" << exact << exact;
-        QTest::newRow("steady with one spike, then steady") << "10*30 60 10*3" << exact << exact;
-        QTest::newRow("steady with one dip") << "10*30 2" << exact << exact;
-        // Six seconds of a heavy load shorten the time left, not to a sixth.
-        QTest::newRow("steady with a burst of three") << "10*30 60*3 10" << 15000 << 18000;
+        // A spike counts as twice the draw, for one reading of a minute.
+        QTest::newRow("steady with one spike") << "10*30 60" << 17400 << 17500;
+        QTest::newRow("steady with one dip") << "10*30 2" << 18000 << 18600;
         QTest::newRow("steady then unknown") << "10*30 0*5" << exact << exact;
         QTest::newRow("steady then unreadable") << "10*30 none*5" << exact << exact;
-        QTest::newRow("steady then unknown for over a minute") << "10*30 0*31" << -1 << -1;
-        QTest::newRow("steady, unknown, steady again") << "10*30 0*31 10" << exact << exact;
-        // Past halfway to the new time within a minute.
-        QTest::newRow("twice the draw for a minute") << "10*30 20*30" << 9000 << 13500;
-        QTest::newRow("three times the draw") << "10*30 30*5" << 6000 << 6000;
+        QTest::newRow("steady then unknown for over a minute") << "10*30 0*31" << exact << exact;
         QTest::newRow("a source switch") << "60*30 switch 10" << exact << exact;
         QTest::newRow("a source switch, then zeros") << "60*30 switch 0*3" << -1 << -1;
         // Beyond what any laptop draws a reading is none, however long it stays.
@@ -686,39 +807,89 @@ private slots:
         QCOMPARE(int(source.BatteryLifeTime()), -1);
     }
 
-    // The threshold is only looked at while the battery stands without
-    // charging, and then as one of its sizes.
+    // The threshold is only looked at while the battery charges (up to it)
+    // or stands without charging, and then as one of its sizes; the
+    // capacity only while it stands.
     void chargeThresholdIsReadWhileNotCharging()
     {
-        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Charging",
+        CountedSource c({"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/status=Discharging",
             "BAT0/energy_now=47000000", "BAT0/energy_full=60000000", "BAT0/power_now=10000000", "BAT0/capacity=79",
             "BAT0/charge_control_end_threshold=80"});
         for (int i = 0; i < 3; ++i)
             c.tick();
         QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 0);
+        c.files->write({"BAT0/status=Charging"});
+        for (int i = 0; i < 3; ++i)
+            c.tick();
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+        QCOMPARE(c.files->reads["BAT0/capacity"], 0);
         QVERIFY(!c.source->heldAtChargeLimit());
+        // 1 Wh short of the threshold's 48 Wh at 10 W.
+        QCOMPARE(int(c.source->secondsToFull()), 360);
 
         c.files->write(
             {"BAT0/status=Not charging", "BAT0/energy_now=48000000", "BAT0/capacity=80", "BAT0/power_now=0"});
         for (int i = 0; i < 5; ++i)
             c.tick();
         QVERIFY(c.source->heldAtChargeLimit());
-        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 1);
+        QCOMPARE(c.files->reads["BAT0/charge_control_end_threshold"], 2);
 
         // Unplugged: drains from the limit.
         c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=8000000"});
-        c.tick();
+        for (int i = 0; i < 6; ++i)
+            c.tick();
         QVERIFY(!c.source->heldAtChargeLimit());
         QCOMPARE(int(c.source->BatteryLifeTime()), 21600);
+    }
+
+    // While charging: to the lowest end threshold where one is set, else to
+    // full, at the draw of the moment.
+    void secondsToFull_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<int>("seconds");
+
+        const QStringList mains{"AC/type=Mains", "AC/online=1"};
+        // 30 of 60 Wh, taking 15 W.
+        const QStringList charging{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/energy_now=30000000",
+            "BAT0/energy_full=60000000", "BAT0/power_now=15000000"};
+        QTest::newRow("to full") << mains + charging << 7200;
+        QTest::newRow("to a threshold of 80 %")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=80"} << 4320;
+        QTest::newRow("past the threshold")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=40"} << -1;
+        QTest::newRow("threshold 0 is none")
+            << mains + charging + QStringList{"BAT0/charge_control_end_threshold=0"} << 7200;
+        QTest::newRow("no draw") << mains + charging + QStringList{"BAT0/power_now=0"} << -1;
+        QTest::newRow("draining") << mains + charging + QStringList{"BAT0/status=Discharging"} << -1;
+        QTest::newRow("full") << mains + charging + QStringList{"BAT0/status=Full"} << -1;
+        // 2 of 4 Ah at 1 A and a design voltage of 10 V: 20 of 40 Wh at 10 W.
+        QTest::newRow("charge files") << mains
+                + QStringList{"BAT0/type=Battery", "BAT0/status=Charging", "BAT0/charge_now=2000000",
+                    "BAT0/charge_full=4000000", "BAT0/current_now=1000000", "BAT0/voltage_min_design=10000000"}
+                                      << 7200;
+    }
+
+    void secondsToFull()
+    {
+        QFETCH(QStringList, tree);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(), tree);
+        SysfsPowerSource source(dir.path());
+        QTEST(int(source.secondsToFull()), "seconds");
+        QCOMPARE(source.reading().secondsToFull, source.secondsToFull());
     }
 
     void smoothingStartsAgain_data()
     {
         QTest::addColumn<std::vector<std::string>>("change");
+        QTest::addColumn<bool>("heldBack");
 
-        QTest::newRow("on mains and back") << std::vector<std::string>{"AC/online=1", "BAT0/status=Charging"};
+        QTest::newRow("on mains and back") << std::vector<std::string>{"AC/online=1", "BAT0/status=Charging"} << true;
         QTest::newRow("a battery comes") << std::vector<std::string>{"BAT1/type=Battery", "BAT1/energy_now=0",
-            "BAT1/energy_full=10000000", "BAT1/power_now=0", "BAT0/power_now=20000000"};
+            "BAT1/energy_full=10000000", "BAT1/power_now=0", "BAT0/power_now=20000000"}
+                                         << false;
     }
 
     void smoothingStartsAgain()
@@ -733,6 +904,12 @@ private slots:
         // draw: only the readings since the change count.
         c.files->write({"AC/online=0", "BAT0/status=Discharging", "BAT0/power_now=20000000"});
         c.tick();
+        // Off the mains again, the first ten seconds' draws are held back.
+        QFETCH(bool, heldBack);
+        for (int i = 0; heldBack && i < 5; ++i) {
+            QCOMPARE(int(c.source->BatteryLifeTime()), -1);
+            c.tick();
+        }
         QCOMPARE(int(c.source->BatteryLifeTime()), 7200);
         QCOMPARE(c.source->drawWatts(), 20.0);
     }

@@ -40,10 +40,14 @@ QVariant i64(qlonglong value)
 }
 
 // The display device as the service gives it, with the service's own types.
+// Its Energy is what lasts toEmpty seconds at the rate; none without a time.
 QVariantMap display(uint type, uint state, double percent, qlonglong toEmpty, bool present = true, double rate = 10.0)
 {
-    return {{"Type", u32(type)}, {"State", u32(state)}, {"Percentage", percent}, {"TimeToEmpty", i64(toEmpty)},
-        {"IsPresent", present}, {"EnergyRate", rate}};
+    QVariantMap properties{{"Type", u32(type)}, {"State", u32(state)}, {"Percentage", percent},
+        {"TimeToEmpty", i64(toEmpty)}, {"IsPresent", present}, {"EnergyRate", rate}};
+    if (toEmpty > 0)
+        properties.insert("Energy", double(toEmpty) * rate / 3600);
+    return properties;
 }
 
 QVariantMap with(QVariantMap properties, const QString &name, const QVariant &value)
@@ -223,14 +227,23 @@ private slots:
             << battery << with(draining, "Percentage", u32(80)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
         QTest::newRow("IsPresent as text")
             << battery << with(draining, "IsPresent", "true") << DeviceList{} << 0 << 255 << -1 << -1.0;
+        // The service's own time is never looked at: the time is the
+        // program's, from Energy over EnergyRate.
         QTest::newRow("no time to empty yet")
-            << battery << with(draining, "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80 << -1 << 12.5;
-        QTest::newRow("time to empty negative")
-            << battery << with(draining, "TimeToEmpty", i64(-60)) << DeviceList{} << 0 << 80 << -1 << 12.5;
-        QTest::newRow("time to empty past 32 bits") << battery << with(draining, "TimeToEmpty", i64(qlonglong(1) << 40))
-                                                    << DeviceList{} << 0 << 80 << -1 << 12.5;
+            << battery << with(draining, "TimeToEmpty", i64(0)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("time to empty far from Energy over EnergyRate")
+            << battery << with(draining, "TimeToEmpty", i64(360000)) << DeviceList{} << 0 << 80 << 14400 << 12.5;
         QTest::newRow("time to empty as text")
-            << battery << with(draining, "TimeToEmpty", "14400") << DeviceList{} << 0 << 80 << -1 << 12.5;
+            << battery << with(draining, "TimeToEmpty", "14400") << DeviceList{} << 0 << 80 << 14400 << 12.5;
+        QTest::newRow("energy rate 0 is an unknown draw")
+            << battery << with(draining, "EnergyRate", 0.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
+        QTest::newRow("no energy") << battery << display(kBattery, kDischarging, 80, 0, true, 12.5) << DeviceList{} << 0
+                                   << 80 << -1 << 12.5;
+        QTest::newRow("energy as text") << battery << with(draining, "Energy", "50") << DeviceList{} << 0 << 80 << -1
+                                        << 12.5;
+        QTest::newRow("energy negative") << battery << with(draining, "Energy", -1.0) << DeviceList{} << 0 << 80 << -1
+                                         << 12.5;
+        QTest::newRow("energy 0") << battery << with(draining, "Energy", 0.0) << DeviceList{} << 0 << 80 << 0 << 12.5;
         QTest::newRow("time to empty while charging is not shown")
             << mains << with(charging, "TimeToEmpty", i64(3600)) << DeviceList{} << 1 << 60 << -1 << -1.0;
         QTest::newRow("state out of range on battery counts as draining")
@@ -238,7 +251,7 @@ private slots:
         QTest::newRow("state unknown on mains is not draining")
             << mains << with(draining, "State", u32(0)) << DeviceList{} << 1 << 80 << -1 << -1.0;
         QTest::newRow("negative energy rate")
-            << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << 14400 << -1.0;
+            << battery << with(draining, "EnergyRate", -4.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
         // Beyond what any laptop draws the rate is a misread, and so is the
         // time reckoned from it.
         QTest::newRow("energy rate of 9.2e12 W")
@@ -246,8 +259,9 @@ private slots:
             << -1 << -1.0;
         QTest::newRow("energy rate of 501 W")
             << battery << with(draining, "EnergyRate", 501.0) << DeviceList{} << 0 << 80 << -1 << -1.0;
+        // 50 Wh at 500 W.
         QTest::newRow("energy rate of 500 W")
-            << battery << with(draining, "EnergyRate", 500.0) << DeviceList{} << 0 << 80 << 14400 << 500.0;
+            << battery << with(draining, "EnergyRate", 500.0) << DeviceList{} << 0 << 80 << 360 << 500.0;
         QTest::newRow("OnBattery as text, a line-power device online")
             << onBattery("no") << with(draining, "State", u32(0)) << DeviceList{linePower(false), linePower(true)} << 1
             << 80 << -1 << -1.0;
@@ -279,7 +293,10 @@ private slots:
 
         QTEST(int(upowerACStatus(readings)), "ac");
         QTEST(int(upowerBatteryLifePercent(readings)), "percent");
-        QTEST(int(upowerBatteryLifeTime(readings)), "seconds");
+        // The time of a first reading.
+        TimeLeftEstimator estimator;
+        estimator.add(upowerReading(readings, 0));
+        QTEST(int(estimator.seconds()), "seconds");
         QTEST(upowerDrawWatts(readings), "watts");
     }
 
@@ -403,6 +420,45 @@ private slots:
         QTEST(upowerHeldAtChargeLimit(readings), "held");
     }
 
+    // While charging: to the lowest threshold enabled, else to full, at the
+    // rate of the moment; the service's TimeToFull is not looked at.
+    void secondsToFullMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<DeviceList>("devices");
+        QTest::addColumn<int>("seconds");
+
+        // 30 of 60 Wh, taking 15 W.
+        const QVariantMap charging{{"Type", u32(kBattery)}, {"State", u32(kCharging)}, {"IsPresent", true},
+            {"Percentage", 50.0}, {"Energy", 30.0}, {"EnergyFull", 60.0}, {"EnergyRate", 15.0},
+            {"TimeToFull", i64(100)}};
+        const QVariantMap threshold80{{"ChargeThresholdEnabled", true}, {"ChargeEndThreshold", u32(80)}};
+        QVariantMap battery80 = threshold80;
+        battery80.insert("Type", u32(kBattery));
+        QVariantMap displayAt80 = charging;
+        displayAt80.insert(threshold80);
+
+        QTest::newRow("to full") << charging << DeviceList{} << 7200;
+        QTest::newRow("to the display device's threshold") << displayAt80 << DeviceList{} << 4320;
+        QTest::newRow("a threshold not enabled")
+            << with(displayAt80, "ChargeThresholdEnabled", false) << DeviceList{} << 7200;
+        QTest::newRow("to a battery's threshold") << charging << DeviceList{battery80} << 4320;
+        QTest::newRow("past the threshold") << with(displayAt80, "Energy", 50.0) << DeviceList{} << -1;
+        QTest::newRow("no rate") << with(charging, "EnergyRate", 0.0) << DeviceList{} << -1;
+        QTest::newRow("no size") << with(charging, "EnergyFull", "60") << DeviceList{} << -1;
+        QTest::newRow("draining") << with(charging, "State", u32(kDischarging)) << DeviceList{} << -1;
+    }
+
+    void secondsToFullMapping()
+    {
+        QFETCH(QVariantMap, displayDevice);
+        QFETCH(DeviceList, devices);
+        UPowerReadings readings{onBattery(false), displayDevice, {}};
+        for (int i = 0; i < devices.size(); ++i)
+            readings.devices.insert(UPowerMock::devicePath(QStringLiteral("device%1").arg(i)), devices[i]);
+        QTEST(int(upowerSecondsToFull(readings)), "seconds");
+    }
+
     void choice_data()
     {
         QTest::addColumn<QString>("forced");
@@ -445,6 +501,7 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<double>("watts");
 
+        // 4 h at 11 W, whatever the service's own time says.
         QTest::newRow("on battery at 80 % with 4 h left")
             << QByteArray(R"({"OnBattery": true})") << display(kBattery, kDischarging, 80, 4 * 3600, true, 11) << 0
             << 80 << 4 * 3600 << 11.0;
@@ -473,22 +530,64 @@ private slots:
         QCOMPARE(test::readingDiffers(source), QString());
     }
 
+    // The service's TimeToEmpty says 100 hours of a battery holding 40 Wh
+    // at 10 W: the time left is the program's own, four hours. A rate of 0
+    // is no draw: at first nothing to reckon with, later no reading, never
+    // a draw of 0 W.
+    void ownEstimateOverTheService()
+    {
+        QVariantMap battery{{"Type", u32(kBattery)}, {"State", u32(kDischarging)}, {"Percentage", 40.0},
+            {"IsPresent", true}, {"Energy", 40.0}, {"EnergyRate", 0.0}, {"TimeToEmpty", i64(360000)}};
+        startMock(R"({"OnBattery": true})", battery);
+        double now = 1000;
+        UPowerPowerSource source(m_client, UPowerPowerSource::kDefaultTimeoutMs, [&now] { return now; });
+        QCOMPARE(source.BatteryLifeTime(), -1);
+        QCOMPARE(source.drawWatts(), PowerSource::kUnknownDraw);
+
+        QString error;
+        QVERIFY2(m_mock->setDisplay({{"EnergyRate", 10.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 14400, 3000);
+        QCOMPARE(source.drawWatts(), 10.0);
+        for (int i = 0; i < 30; ++i, now += 2)
+            source.refresh();
+
+        QVERIFY2(m_mock->setDisplay({{"EnergyRate", 0.0}, {"Percentage", 39.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 39, 3000);
+        for (int i = 0; i < 30; ++i, now += 2) {
+            source.refresh();
+            QCOMPARE(source.BatteryLifeTime(), 14400);
+            QCOMPARE(source.drawWatts(), 10.0);
+        }
+        // The typical draw from the history: the service's restart
+        // forgets the readings, not the history.
+        source.setTypicalDraw(8);
+        source.startOver();
+        QCOMPARE(source.BatteryLifeTime(), 18000);
+        QCOMPARE(source.drawWatts(), PowerSource::kUnknownDraw);
+    }
+
     // Changes between two reads come from the service's signals: of the
     // display device, of the daemon, and of line-power devices added,
     // changed and removed.
     void followsChanges()
     {
         startMock(R"({"OnBattery": false})", display(kBattery, kCharging, 79, 0));
-        UPowerPowerSource source(m_client);
+        double now = 1000;
+        UPowerPowerSource source(m_client, UPowerPowerSource::kDefaultTimeoutMs, [&now] { return now; });
         QCOMPARE(source.BatteryLifePercent(), 79);
         QCOMPARE(source.ACStatus(), 1);
 
+        // Unplugged: the draws of the first seconds are held back.
         QString error;
         QVERIFY2(m_mock->setDisplay(
-                     {{"State", u32(kDischarging)}, {"Percentage", 78.0}, {"TimeToEmpty", i64(7200)}}, &error),
+                     {{"State", u32(kDischarging)}, {"Percentage", 78.0}, {"Energy", 20.0}, {"TimeToEmpty", i64(3600)}},
+                     &error),
             qPrintable(error));
-        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 7200, 3000);
-        QCOMPARE(source.BatteryLifePercent(), 78);
+        QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 78, 3000);
+        QCOMPARE(source.BatteryLifeTime(), -1);
+        now += 12;
+        source.refresh();
+        QCOMPARE(source.BatteryLifeTime(), 7200);
         QVERIFY2(m_mock->setProperty(kDaemonPath, kDaemonInterface, "OnBattery", true, &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
 
@@ -512,6 +611,139 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(source.ACStatus(), 0, 3000);
     }
 
+    // Which of the service's devices are the other batteries, and what each
+    // line holds.
+    void deviceMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("device");
+        // kind, model, percent (-1 none), coarse level, charging; an empty
+        // kind: no device.
+        QTest::addColumn<QString>("expected");
+        const auto mouse = [](double percent) {
+            return QVariantMap{{"Type", u32(kMouse)}, {"PowerSupply", false}, {"IsPresent", true},
+                {"Model", QStringLiteral("MX Anywhere 3")}, {"Percentage", percent}, {"State", u32(kDischarging)},
+                {"BatteryLevel", u32(1)}};
+        };
+        QTest::newRow("mouse with its model") << mouse(40) << "Mouse|MX Anywhere 3|40|None|0";
+        QTest::newRow("rounded") << mouse(39.6) << "Mouse|MX Anywhere 3|40|None|0";
+        QTest::newRow("percentage out of range") << mouse(140) << "Mouse|MX Anywhere 3|-1|None|0";
+        QTest::newRow("charging") << with(mouse(40), "State", u32(kCharging)) << "Mouse|MX Anywhere 3|40|None|1";
+        QTest::newRow("model of another type") << with(mouse(40), "Model", 5) << "Mouse||40|None|0";
+        QTest::newRow("coarse level only")
+            << QVariantMap{{"Type", u32(6)}, {"Percentage", 55.0}, {"BatteryLevel", u32(3)}} << "Keyboard||-1|Low|0";
+        QTest::newRow("full") << QVariantMap{{"Type", u32(17)}, {"BatteryLevel", u32(8)}, {"Percentage", 100.0}}
+                              << "Headset||-1|Full|0";
+        QTest::newRow("headphones") << QVariantMap{{"Type", u32(19)}, {"Percentage", 70.0}} << "Headset||70|None|0";
+        QTest::newRow("gaming input") << QVariantMap{{"Type", u32(12)}, {"Percentage", 70.0}}
+                                      << "GameController||70|None|0";
+        QTest::newRow("pen") << QVariantMap{{"Type", u32(13)}, {"Percentage", 70.0}} << "Tablet||70|None|0";
+        QTest::newRow("phone") << QVariantMap{{"Type", u32(8)}, {"Percentage", 70.0}} << "Phone||70|None|0";
+        QTest::newRow("UPS") << QVariantMap{{"Type", u32(kUps)}, {"Percentage", 70.0}} << "Ups||70|None|0";
+        QTest::newRow("kind the program has no name for")
+            << QVariantMap{{"Type", u32(27)}, {"Percentage", 70.0}} << "Other||70|None|0";
+        QTest::newRow("battery that powers no system")
+            << QVariantMap{{"Type", u32(kBattery)}, {"PowerSupply", false}, {"Percentage", 70.0}} << "Other||70|None|0";
+        QTest::newRow("line power") << linePower(true) << "";
+        QTest::newRow("system battery") << QVariantMap{{"Type", u32(kBattery)}, {"PowerSupply", true},
+            {"Percentage", 70.0}} << "";
+        QTest::newRow("not present") << with(mouse(40), "IsPresent", false) << "";
+    }
+
+    void deviceMapping()
+    {
+        QFETCH(QVariantMap, device);
+        QFETCH(QString, expected);
+        UPowerReadings readings;
+        readings.devices.insert(UPowerMock::devicePath(QStringLiteral("dev")), device);
+        const DeviceBatteries batteries = upowerDeviceBatteries(readings);
+        QVERIFY(batteries.system.empty());
+        if (expected.isEmpty()) {
+            QVERIFY(batteries.devices.empty());
+            return;
+        }
+        QCOMPARE(batteries.devices.size(), std::size_t(1));
+        const DeviceBattery &d = batteries.devices.front();
+        static const char *const kinds[] = {"SystemBattery", "Ups", "Mouse", "Keyboard", "Touchpad", "Headset",
+            "Speakers", "Tablet", "GameController", "Phone", "MediaPlayer", "Other"};
+        static const char *const levels[] = {"None", "Critical", "Low", "Normal", "High", "Full"};
+        const QString seen = QStringLiteral("%1|%2|%3|%4|%5")
+                                 .arg(QLatin1String(kinds[int(d.kind)]), QString::fromStdString(d.model))
+                                 .arg(d.percent.value_or(-1))
+                                 .arg(QLatin1String(levels[int(d.level)]))
+                                 .arg(d.charging ? 1 : 0);
+        QCOMPARE(seen, expected);
+        QCOMPARE(d.id, UPowerMock::devicePath(QStringLiteral("dev")).toStdString());
+    }
+
+    // Two batteries that power the machine get a line each; one alone none.
+    void systemBatteries()
+    {
+        UPowerReadings readings;
+        const auto battery = [](double percent, uint state) {
+            return QVariantMap{
+                {"Type", u32(kBattery)}, {"PowerSupply", true}, {"Percentage", percent}, {"State", u32(state)}};
+        };
+        readings.devices.insert(QStringLiteral("/b/BAT0"), battery(80, kDischarging));
+        QVERIFY(upowerDeviceBatteries(readings).system.empty());
+        readings.devices.insert(QStringLiteral("/b/BAT1"), battery(20, kCharging));
+        const DeviceBatteries two = upowerDeviceBatteries(readings);
+        QCOMPARE(two.system.size(), std::size_t(2));
+        QCOMPARE(two.system[0].percent, std::optional<int>(80));
+        QVERIFY(!two.system[0].charging);
+        QCOMPARE(two.system[1].percent, std::optional<int>(20));
+        QVERIFY(two.system[1].charging);
+        QVERIFY(two.devices.empty());
+    }
+
+    // Devices paired, changed, switched off while the program runs: each
+    // shows from the service's signal on, without polling.
+    void devicesComeAndGo()
+    {
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 60, 3600));
+        QString error;
+        QVERIFY2(m_mock->addDevice("mouse_dev",
+                     {{"Type", u32(kMouse)}, {"PowerSupply", false}, {"IsPresent", true},
+                         {"Model", QStringLiteral("M185")}, {"Percentage", 40.0}},
+                     &error),
+            qPrintable(error));
+        UPowerPowerSource source(m_client);
+        QCOMPARE(source.deviceBatteries().devices.size(), std::size_t(1));
+        QCOMPARE(source.deviceBatteries().devices[0].percent, std::optional<int>(40));
+        QCOMPARE(source.deviceBatteries().devices[0].model, std::string("M185"));
+
+        QVERIFY2(
+            m_mock->addDevice("keyboard_dev",
+                {{"Type", u32(6)}, {"PowerSupply", false}, {"BatteryLevel", u32(4)}, {"Percentage", 10.0}}, &error),
+            qPrintable(error));
+        QVERIFY2(
+            m_mock->addDevice("headset_dev",
+                {{"Type", u32(17)}, {"PowerSupply", false}, {"Percentage", 90.0}, {"State", u32(kCharging)}}, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.deviceBatteries().devices.size(), std::size_t(3), 3000);
+        const std::vector<DeviceBattery> devices = source.deviceBatteries().devices;
+        QCOMPARE(int(devices[0].kind), int(DeviceKind::Headset));
+        QVERIFY(devices[0].charging);
+        QCOMPARE(int(devices[1].kind), int(DeviceKind::Keyboard));
+        QCOMPARE(int(devices[1].level), int(CoarseLevel::Critical));
+        QCOMPARE(int(devices[2].kind), int(DeviceKind::Mouse));
+
+        QVERIFY2(m_mock->setProperty(UPowerMock::devicePath("mouse_dev"), kDeviceInterface, "Percentage", 39.0, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.deviceBatteries().devices.back().percent, std::optional<int>(39), 3000);
+
+        QVERIFY2(m_mock->removeDevice("mouse_dev", &error), qPrintable(error));
+        QVERIFY2(m_mock->removeDevice("keyboard_dev", &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.deviceBatteries().devices.size(), std::size_t(1), 3000);
+        QCOMPARE(int(source.deviceBatteries().devices[0].kind), int(DeviceKind::Headset));
+        // The laptop's values are the display device's throughout.
+        QCOMPARE(source.BatteryLifePercent(), 60);
+
+        // The service gone, so are its devices.
+        m_mock->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!source.isAvailable(), 3000);
+        QVERIFY(source.deviceBatteries().devices.empty());
+    }
+
     // Values of the wrong D-Bus type, and a malformed signal, count as
     // unknown or are ignored; the source goes on.
     void wrongTypes()
@@ -524,14 +756,14 @@ private slots:
         const QString displayPath = QLatin1String(UPowerMock::kDisplayPath);
         QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "Percentage", "fifty", &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 255, 3000);
-        QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "TimeToEmpty", "3600", &error), qPrintable(error));
+        QVERIFY2(m_mock->setProperty(displayPath, kDeviceInterface, "Energy", "10", &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), -1, 3000);
         QVERIFY2(m_mock->emitSignal(displayPath, "org.freedesktop.DBus.Properties", "PropertiesChanged", "si",
                      {kDeviceInterface, 7}, &error),
             qPrintable(error));
         QVERIFY2(m_mock->emitSignal(kDaemonPath, kDaemonInterface, "DeviceAdded", "i", {7}, &error), qPrintable(error));
 
-        QVERIFY2(m_mock->setDisplay({{"Percentage", 50.0}, {"TimeToEmpty", i64(1800)}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->setDisplay({{"Percentage", 50.0}, {"Energy", 5.0}}, &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifePercent(), 50, 3000);
         QCOMPARE(source.BatteryLifeTime(), 1800);
         QVERIFY(source.isAvailable());
@@ -585,8 +817,13 @@ private slots:
         QCOMPARE(test::readingDiffers(chosen), QString());
 
         QString error;
-        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}}, &error), qPrintable(error));
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Percentage", 70.0}, {"Energy", 35.0},
+                                        {"EnergyFull", 50.0}, {"EnergyRate", 10.0}},
+                     &error),
+            qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+        // No threshold: 15 Wh short of full at 10 W.
+        QCOMPARE(chosen.reading().secondsToFull, 5400);
 
         // The battery, which tells its threshold, is full at it.
         QVERIFY2(m_mock->addDevice("battery_BAT0",
@@ -601,6 +838,9 @@ private slots:
                      UPowerMock::devicePath("battery_BAT0"), kDeviceInterface, "ChargeEndThreshold", u32(90), &error),
             qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!chosen.heldAtChargeLimit(), 3000);
+        // Charging on, to the battery's 90 %: 5 Wh short of 45 Wh at 10 W.
+        QVERIFY2(m_mock->setDisplay({{"State", u32(kCharging)}, {"Energy", 40.0}}, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(chosen.reading().secondsToFull, 1800, 3000);
     }
 
     // The service's properties are read when it appears and then only
@@ -636,7 +876,8 @@ private slots:
             const int read = logged(log, "GetAll");
             QCOMPARE(read, 2);
             for (int minutes = 1; minutes <= 3; ++minutes) {
-                QVERIFY2(m_mock->setDisplay({{"TimeToEmpty", i64(14400 - 60 * minutes)}}, &error), qPrintable(error));
+                QVERIFY2(
+                    m_mock->setDisplay({{"Energy", (14400 - 60 * minutes) * 10.0 / 3600}}, &error), qPrintable(error));
                 QTRY_COMPARE_WITH_TIMEOUT(source.BatteryLifeTime(), 14400 - 60 * minutes, 3000);
             }
             QCOMPARE(logged(log, "GetAll"), read);

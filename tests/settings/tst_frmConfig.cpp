@@ -3,7 +3,9 @@
 #include "state/links.h"
 #include "state/settings_keys.h"
 #include "state/version.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 #include "support/test_platform.h"
 
 #include <QAccessible>
@@ -571,12 +573,13 @@ private slots:
             QCOMPARE(cfg->txtFullLevel->Text(), QStringLiteral("90"));
             QCOMPARE(env.g.iFadeMeter, qint16(0));
             if (auto *refusing = dynamic_cast<RefusingStore *>(env.host.os.settings.get()))
-                // The designed eighteen and the six options of the group below them.
-                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 + 6 : 0);
+                // The designed eighteen and the eight options of the group below them.
+                QCOMPARE(refusing->saves, failure == QLatin1String("flush") ? 18 + 8 : 0);
         }
         env.host.os.settings = std::move(original);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A save the disk has no room for is reported once and keeps the dialog
     // open; with room again the next Done saves and closes.
     void doneAfterFailedSave()
@@ -599,7 +602,9 @@ private slots:
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("90"));
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
+#endif
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // Escape after a failed save: the edits are gone for good. A later write
     // of another key carries none of them, the dialog opened again shows
     // what is stored, and its Done saves and closes.
@@ -636,6 +641,7 @@ private slots:
         QCOMPARE(env.stored(key(Setting::BatteryFull)), QStringLiteral("97"));
         QCOMPARE(env.stored(key(Setting::MeterRight)), QStringLiteral("0"));
     }
+#endif
 
     void versionLabel()
     {
@@ -654,7 +660,7 @@ private slots:
         dialog->Show();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Ampelle - Settings"));
         // The designed 657 x 376, grown by the group of further options below.
-        QCOMPARE(dialog->size(), QSize(657, 477));
+        QCOMPARE(dialog->size(), QSize(657, 501));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         const Qt::WindowFlags flags = dialog->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -714,7 +720,8 @@ private slots:
             "txtDisplayTransparency", "txtColDrainBg", "txtColDrainOut", "txtColDrainFill", "txtColDrainTxt",
             "txtColChargeBg", "txtColChargeOut", "txtColChargeFill", "txtColChargeTxt", "txtCriticalLevel",
             "txtFullLevel", "chkDisableTrans", "chkFade", "chkMeterRight", "cmdDone", "chkTrayLevel", "chkChargedNote",
-            "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel", "txtCriticalDelay"};
+            "cboCriticalAction", "txtCriticalCommand", "txtCriticalActionLevel", "txtCriticalDelay", "chkDeviceWarning",
+            "txtDeviceLowLevel"};
         QStringList visited;
         for (int i = 0; i <= expected.size(); ++i) {
             QWidget *focus = QApplication::focusWidget();

@@ -63,6 +63,8 @@ private slots:
         QCOMPARE(cfg->txtCriticalDelay->Text(), "60");
         QCOMPARE(cfg->txtCriticalCommand->Text(), "");
         QCOMPARE(cfg->lblCriticalNote->Caption(), "");
+        QVERIFY(!cfg->chkDeviceWarning->isChecked());
+        QCOMPARE(cfg->txtDeviceLowLevel->Text(), "10");
     }
 
     // Only what the system allows without asking is offered; a stored
@@ -109,6 +111,13 @@ private slots:
                                   << "0" << delay;
         QTest::addRow("delay of an hour and more") << "txtCriticalDelay"
                                                    << "3601" << delay;
+        const QString device = "Please enter a number from 1 to 99 for \"More Options: Low at\".";
+        QTest::addRow("device level 0") << "txtDeviceLowLevel"
+                                        << "0" << device;
+        QTest::addRow("device level 100") << "txtDeviceLowLevel"
+                                          << "100" << device;
+        QTest::addRow("device level of words") << "txtDeviceLowLevel"
+                                               << "ten" << device;
     }
 
     void badNumbersAreRefusedAsInTheDesignedBoxes()
@@ -206,6 +215,8 @@ private slots:
         choose(cfg->cboCriticalAction, "Power off");
         cfg->txtCriticalActionLevel->setText("8");
         cfg->txtCriticalDelay->setText("30");
+        cfg->chkDeviceWarning->setChecked(true);
+        cfg->txtDeviceLowLevel->setText("15");
         cfg->cmdDone_Click();
         QVERIFY(!cfg.exists());
 
@@ -215,6 +226,8 @@ private slots:
         QCOMPARE(saved.criticalAction, CriticalAction::PowerOff);
         QCOMPARE(saved.criticalLevel, 8);
         QCOMPARE(saved.criticalDelay, 30);
+        QVERIFY(saved.deviceWarning);
+        QCOMPARE(saved.deviceLowLevel, 15);
         const QString app = QString::fromLatin1(kSettingsApp);
         QCOMPARE(reread.GetSetting(app, QString::fromLatin1(kExtrasSection), "CriticalAction", ""), "power-off");
         QCOMPARE(reread.GetSetting(app, QString::fromLatin1(kSettingsSection), "CriticalAction", "absent"), "absent");

@@ -2,9 +2,12 @@
 #include "state/battery_history.h"
 #include "support/captured_stderr.h"
 #include "support/fake_history.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -409,6 +412,7 @@ private slots:
         QCOMPARE(stored, expected);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A rewrite on a full disk leaves the file byte for byte as it was,
     // tells so once in a line, and writes it all once the disk has room.
     void aFullDiskKeepsEveryByte()
@@ -449,6 +453,7 @@ private slots:
         QCOMPARE(timesOf(store.load().samples), expected);
         QVERIFY(expected.size() > int(stored.size()));
     }
+#endif
 
     // A draw finer than the file's tenth of a watt: the sample written and
     // the one in memory stay one sample through a rewrite.
@@ -514,6 +519,38 @@ private slots:
         QCOMPARE(timesOf(history.between(300, 400)), QList<qint64>{280});
         QVERIFY(BatteryHistory::isGap(at(100), at(100 + BatteryHistory::kGapSeconds + 1)));
         QVERIFY(!BatteryHistory::isGap(at(100), at(100 + BatteryHistory::kGapSeconds)));
+    }
+
+    // The typical draw on battery: the median of the latest known draws on
+    // battery, none until half an hour of them is known.
+    void typicalDrawOnBattery_data()
+    {
+        QTest::addColumn<QString>("stretches");
+        QTest::addColumn<double>("watts");
+
+        // "AC:W*N": N samples with that AC status and draw ("-" unknown).
+        QTest::newRow("none") << "" << 0.0;
+        QTest::newRow("too few") << "0:9*29" << 0.0;
+        QTest::newRow("half an hour") << "0:9*30" << 9.0;
+        QTest::newRow("mains and unknown draws left out") << "0:9*20 1:30*100 0:-*50 0:0*50 0:11*20" << 11.0;
+        QTest::newRow("the median, not the mean") << "0:8*40 0:50*10" << 8.0;
+        QTest::newRow("only the latest") << "0:20*700 0:10*600" << 10.0;
+    }
+
+    void typicalDrawOnBattery()
+    {
+        QFETCH(QString, stretches);
+        BatteryHistory::Samples samples;
+        qint64 t = 1000;
+        for (const QString &stretch : stretches.split(u' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = stretch.split(QRegularExpression(QStringLiteral("[:*]")));
+            QCOMPARE(parts.size(), 3);
+            for (int i = 0; i < parts[2].toInt(); ++i) {
+                const double w = parts[1] == u'-' ? HistorySample::kUnknownDraw : parts[1].toDouble();
+                samples.push_back({t += 60, 50, parts[0].toInt(), w});
+            }
+        }
+        QTEST(BatteryHistory::typicalDrawOnBattery(samples.begin(), samples.end()), "watts");
     }
 };
 

@@ -56,6 +56,8 @@ private slots:
         QCOMPARE(extras.criticalDelay, 60);
         QCOMPARE(extras.criticalCommand, QString());
         QCOMPARE(extras.chargedNote, false);
+        QCOMPARE(extras.deviceWarning, false);
+        QCOMPARE(extras.deviceLowLevel, 10);
     }
 
     // Each stored text as it is read: what the option takes is kept, what
@@ -91,6 +93,10 @@ private slots:
             {"action in capitals", "CriticalAction", "Power-Off", "none", true},
             {"unknown action", "CriticalAction", "explode", "none", true},
             {"command as it stands", "CriticalCommand", "  a 'b c' ", "  a 'b c' ", false},
+            {"device warning on", "DeviceWarning", "1", "1", false},
+            {"device level", "DeviceLowLevel", "20", "20", false},
+            {"device level of 100", "DeviceLowLevel", "100", "10", true},
+            {"device level of 0", "DeviceLowLevel", "0", "10", true},
         };
         for (const auto &row : rows)
             QTest::addRow("%s", row.name) << QString::fromLatin1(row.key) << QString::fromLatin1(row.text)

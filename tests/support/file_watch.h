@@ -1,5 +1,8 @@
 #pragma once
 
+// Linux only: Windows tells no one of a file's opens and reads, and the tests
+// that count them are built on Linux alone.
+
 #include <QDir>
 #include <QFile>
 #include <QString>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Linux only: Windows has no limit on the size of one process's files, and
+// the tests that fill the disk are built on Linux alone.
+
 #include <sys/resource.h>
 
 #include <csignal>

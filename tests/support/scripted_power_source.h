@@ -16,6 +16,9 @@ public:
     double watts = kUnknownDraw;
     bool heldAtLimit = false;
     BatteryHealth wear;
+    // The other batteries, as deviceBatteries() gives them.
+    DeviceBatteries devices;
+    std::int32_t toFull = kUnknownTime;
 
     bool failAcStatus = false;
     bool failPercent = false;
@@ -67,6 +70,9 @@ public:
         ++wattsReads;
         return watts;
     }
+
+    const DeviceBatteries &deviceBatteries() override { return devices; }
+    std::int32_t secondsToFull() override { return toFull; }
 
     bool heldAtChargeLimit() override
     {

@@ -1,12 +1,22 @@
 #include "support/test_platform.h"
 
+#include <QFont>
+
 #include "state/settings_keys.h"
 
 namespace ampelle::test {
 
 TestEnvironment::TestEnvironment()
     : g(host)
-{}
+{
+#ifdef _WIN32
+    // Windows has Arial and Courier New; the offscreen platform under Wine
+    // has the faces of the test's font folder, where their metric twins
+    // stand in for them (as the Linux tests get them through fontconfig).
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+#endif
+}
 
 void TestEnvironment::storeExtra(const QString &key, const QString &text)
 {

@@ -150,10 +150,12 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
     }
     readWear(t, s);
     // A battery that stands on mains without charging may be held at its
-    // end threshold, which its capacity is compared with.
-    if (s.status == "Not charging")
+    // end threshold, which its capacity is compared with; one that charges
+    // charges up to it.
+    const bool standing = s.status == "Not charging";
+    if (standing || s.status == "Charging")
         s.chargeEndThreshold = size(t, ChargeEndThreshold);
-    if (!hasOwnShare(s) || s.chargeEndThreshold) {
+    if (!hasOwnShare(s) || (standing && s.chargeEndThreshold)) {
         s.capacity = number(t, Capacity);
         // The kernel's percentage runs from 0 to 100; anything else is unknown.
         if (s.capacity && (*s.capacity < 0 || *s.capacity > 100))

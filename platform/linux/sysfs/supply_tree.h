@@ -63,7 +63,8 @@ std::optional<double> parseNumber(const std::string &text);
 // changes, and its charge_control_end_threshold, which
 // only its owner changes, are read on its first reading, when its status
 // changes, and every kSizesEvery readings; its other values on every reading.
-// The threshold and the capacity are only read while it is "Not charging".
+// The threshold is only read while it is "Charging" or "Not charging", the
+// capacity (where energy or charge serve) only while it is "Not charging".
 // Files stay open between readings; a file that is missing is not tried
 // again until the supply's folder changes, and the folder's listing, taken on
 // every reading, tells when supplies come and go.

@@ -1,5 +1,7 @@
 #include "platform/linux/sysfs/sysfs_power_source.h"
 
+#include "platform/linux/boot_clock.h"
+#include "platform/linux/sysfs/device_supplies.h"
 #include "platform/linux/sysfs/supply_tree.h"
 
 #include <algorithm>
@@ -126,6 +128,33 @@ std::vector<Amounts> amountsOf(const Batteries &batteries)
     return all;
 }
 
+// One battery's own percentage: its content over its size, else its capacity.
+std::optional<double> ownPercent(const Supply &battery, const Amounts &amounts)
+{
+    if (amounts.now && amounts.full)
+        return *amounts.now / *amounts.full * 100;
+    return battery.capacity;
+}
+
+// Each of the machine's batteries on a line of its own, where it has more
+// than one, in place of what lines held.
+void listSystemBatteries(const Batteries &batteries, const std::vector<Amounts> &all, std::vector<DeviceBattery> &lines)
+{
+    if (batteries.size() < 2) {
+        lines.clear();
+        return;
+    }
+    lines.resize(batteries.size());
+    for (std::size_t i = 0; i < batteries.size(); ++i) {
+        DeviceBattery &line = lines[i];
+        line.id = batteries[i]->name;
+        line.kind = DeviceKind::SystemBattery;
+        const std::optional<double> own = ownPercent(*batteries[i], all[i]);
+        line.percent = own ? std::optional<int>(int(std::lround(std::clamp(*own, 0.0, 100.0)))) : std::nullopt;
+        line.charging = batteries[i]->status == "Charging";
+    }
+}
+
 std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &all)
 {
 
@@ -142,12 +171,7 @@ std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &a
         double total = 0;
         int counted = 0;
         for (std::size_t i = 0; i < batteries.size(); ++i) {
-            std::optional<double> own;
-            if (all[i].now && all[i].full)
-                own = *all[i].now / *all[i].full * 100;
-            else if (batteries[i]->capacity)
-                own = *batteries[i]->capacity;
-            if (own) {
+            if (const std::optional<double> own = ownPercent(*batteries[i], all[i])) {
                 total += std::clamp(*own, 0.0, 100.0);
                 ++counted;
             }
@@ -161,10 +185,6 @@ std::int16_t percentOf(const Batteries &batteries, const std::vector<Amounts> &a
     return std::int16_t(std::lround(std::clamp(*fraction, 0.0, 100.0)));
 }
 
-// Below this draw the reading is noise, not a machine running for days.
-constexpr double kMinDrawMicrowatts = 100000;
-// The same limit for a draw known only as current: 0.1 W at a 10 V pack.
-constexpr double kMinDrawMicroamps = 10000;
 // Beyond these the reading is a misread: no laptop draws more than
 // PowerSource::kMostDrawWatts, nor, as current, 500 W at a 5 V pack.
 constexpr double kMaxDrawMicrowatts = PowerSource::kMostDrawWatts * 1e6;
@@ -233,6 +253,30 @@ BatteryHealth healthOf(const Batteries &batteries, const std::vector<Amounts> &a
     return health;
 }
 
+// The time to the end threshold while charging, or to full without one.
+std::int32_t toFullOf(const Batteries &batteries, const std::vector<Amounts> &all)
+{
+    if (!anyStatus(batteries, "Charging") || anyStatus(batteries, "Discharging"))
+        return PowerSource::kUnknownTime;
+    const std::optional<Sum> now = sumOf(all, &Amounts::now);
+    const std::optional<Sum> full = sumOf(all, &Amounts::full);
+    const std::optional<Sum> rate = sumOf(all, &Amounts::draw);
+    if (!now || !full || !rate || now->inCharge != full->inCharge || rate->inCharge != now->inCharge)
+        return PowerSource::kUnknownTime;
+    double limit = 100;
+    for (const Supply *b : batteries) {
+        if (b->chargeEndThreshold && *b->chargeEndThreshold >= 1 && *b->chargeEndThreshold <= 100)
+            limit = std::min(limit, *b->chargeEndThreshold);
+    }
+    const double lacking = full->value * limit / 100 - now->value;
+    const double least = (now->inCharge ? TimeLeftEstimator::kLeastAmperes : TimeLeftEstimator::kLeastWatts) * 1e6;
+    const double most = now->inCharge ? kMaxDrawMicroamps : kMaxDrawMicrowatts;
+    if (lacking <= 0 || rate->value < least || rate->value > most)
+        return PowerSource::kUnknownTime;
+    const double seconds = std::round(lacking / rate->value * 3600);
+    return seconds <= kMaxSaneSeconds ? std::int32_t(seconds) : PowerSource::kUnknownTime;
+}
+
 std::vector<std::uint64_t> idsOf(const Batteries &batteries)
 {
     std::vector<std::uint64_t> ids;
@@ -244,45 +288,15 @@ std::vector<std::uint64_t> idsOf(const Batteries &batteries)
 
 } // namespace
 
-void SmoothedDraw::add(double reading)
-{
-    m_recent[std::size_t(m_nextRecent)] = reading;
-    m_nextRecent = (m_nextRecent + 1) % kMedianOf;
-    m_recentCount = std::min(m_recentCount + 1, kMedianOf);
-
-    // The lower median: of two readings the smaller, so that a spike in the
-    // second reading stays out as well.
-    std::array<double, kMedianOf> sorted = m_recent;
-    const auto end = sorted.begin() + m_recentCount;
-    const auto median = sorted.begin() + (m_recentCount - 1) / 2;
-    std::nth_element(sorted.begin(), median, end);
-    const double m = *median;
-
-    // A median beyond the factor counts as if it were on its edge, until it
-    // has stood there long enough to be the draw.
-    const double low = m_average / kFactor;
-    const double high = m_average * kFactor;
-    const int side = m > high ? 1 : m < low ? -1 : 0;
-    m_beyond = side != 0 && side == m_side ? m_beyond + 1 : side != 0 ? 1 : 0;
-    m_side = side;
-    if (m_samples == 0 || m_beyond >= kSettledAfter) {
-        m_samples = 1;
-        m_average = m;
-        m_beyond = 0;
-        m_side = 0;
-        return;
-    }
-    ++m_samples;
-    m_average += (std::clamp(m, low, high) - m_average) / std::min(m_samples, kReadings);
-}
-
 SysfsPowerSource::SysfsPowerSource(QString folder)
-    : SysfsPowerSource(std::move(folder), createSupplyFiles())
+    : SysfsPowerSource(std::move(folder), createSupplyFiles(), bootClockSeconds)
 {}
 
-SysfsPowerSource::SysfsPowerSource(QString folder, std::unique_ptr<SupplyFiles> files)
+SysfsPowerSource::SysfsPowerSource(QString folder, std::unique_ptr<SupplyFiles> files, TimeLeftEstimator::Clock clock)
     : m_files(std::move(files))
+    , m_clock(std::move(clock))
     , m_tree(std::make_unique<SupplyTree>(folder.toStdString(), *m_files))
+    , m_deviceSupplies(std::make_unique<DeviceSupplies>(folder.toStdString(), *m_files))
 {}
 
 SysfsPowerSource::~SysfsPowerSource() = default;
@@ -303,47 +317,53 @@ void SysfsPowerSource::refresh()
     r.percent = percentOf(batteries, all);
     r.held = heldAtLimit(supplies, batteries, all);
     r.health = healthOf(batteries, all);
+    r.toFull = toFullOf(batteries, all);
 
-    // The running average belongs to one power source, one set of batteries
-    // and one unit; it starts again when any of them changes or the
-    // batteries stop draining. A draw of 0 while they drain is a battery
-    // that has not measured it yet, not a machine that takes nothing.
+    // The estimate belongs to one set of batteries and one unit; a draw of 0
+    // while they drain is a battery that has not measured it yet, not a
+    // machine that takes nothing, and the estimator takes it so.
     Smoothing &sm = m_smoothing;
     const bool drains = !batteries.empty() && draining(batteries, r.ac);
     const std::optional<Sum> left = drains ? sumOf(all, &Amounts::now) : std::nullopt;
-    const Sum draw = (drains ? sumOf(all, &Amounts::draw) : std::nullopt).value_or(Sum{0, sm.inCharge});
+    std::optional<Sum> draw;
+    if (drains)
+        draw = sumOf(all, &Amounts::draw);
     const std::vector<std::uint64_t> ids = idsOf(batteries);
-    if (!drains || sm.ac != r.ac || sm.batteries != ids || sm.inCharge != draw.inCharge)
-        sm = Smoothing{{}, 0, draw.inCharge, r.ac, ids};
-    // A draw past what any laptop takes is no reading, like a draw of 0.
-    if (draw.value > 0 && draw.value <= (draw.inCharge ? kMaxDrawMicroamps : kMaxDrawMicrowatts)) {
-        sm.draw.add(draw.value);
-        sm.withoutDraw = 0;
-    } else if (drains && ++sm.withoutDraw > SmoothedDraw::kReadings) {
-        sm.draw.clear();
+    if (sm.batteries != ids) {
+        sm.estimator.startOver();
+        sm.batteries = ids;
     }
+    // µWh and µW, or µAh and µA, to watt or ampere hours and watts or amperes.
+    const bool inCharge = left ? left->inCharge : draw && draw->inCharge;
+    TimeLeftEstimator::Reading reading{m_clock(), drains, -1, -1, !inCharge};
+    if (left)
+        reading.content = left->value / 1e6;
+    // A draw past what any laptop takes is no reading, like a draw of 0.
+    if (draw && draw->inCharge == inCharge && draw->value <= (inCharge ? kMaxDrawMicroamps : kMaxDrawMicrowatts))
+        reading.draw = draw->value / 1e6;
+    sm.estimator.add(reading);
 
-    if (!sm.draw.empty() && !sm.inCharge)
-        r.watts = sm.draw.value() / 1e6;
-
-    if (drains && batteries.size() == 1) {
+    r.seconds = sm.estimator.seconds();
+    if (drains && !inCharge)
+        r.watts = sm.estimator.smoothedDraw();
+    if (r.seconds == kUnknownTime && drains && batteries.size() == 1) {
         const std::optional<double> own = batteries.front()->timeToEmpty;
         if (own && *own > 0 && *own <= kMaxSaneSeconds)
             r.seconds = std::int32_t(*own);
     }
-    const double minDraw = sm.inCharge ? kMinDrawMicroamps : kMinDrawMicrowatts;
-    if (r.seconds == kUnknownTime && left && left->inCharge == sm.inCharge && !sm.draw.empty()
-        && sm.draw.value() >= minDraw) {
-        const double seconds = std::round(left->value / sm.draw.value() * 3600);
-        if (seconds <= std::numeric_limits<std::int32_t>::max())
-            r.seconds = std::int32_t(seconds);
-    }
     m_reading = r;
+
+    // The batteries beside the values: the Device ones, and each of the
+    // machine's where it has more than one.
+    m_deviceSupplies->update(supplies);
+    m_devices.devices = m_deviceSupplies->batteries();
+    listSystemBatteries(batteries, all, m_devices.system);
 }
 
 void SysfsPowerSource::startOver()
 {
-    m_smoothing = Smoothing();
+    m_smoothing.estimator.startOver();
+    m_smoothing.batteries.clear();
     m_reading.reset();
 }
 
@@ -377,6 +397,12 @@ double SysfsPowerSource::drawWatts()
 bool SysfsPowerSource::heldAtChargeLimit()
 {
     return latest().held;
+}
+
+const DeviceBatteries &SysfsPowerSource::deviceBatteries()
+{
+    latest();
+    return m_devices;
 }
 
 } // namespace ampelle

@@ -1,5 +1,7 @@
 #include "platform/linux/upower/upower_power_source.h"
 
+#include "platform/linux/boot_clock.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -164,18 +166,18 @@ std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings)
     return std::int16_t(std::lround(*percentage));
 }
 
-std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings)
+TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time)
 {
-    if (!draining(readings))
-        return PowerSource::kUnknownTime;
-    const std::optional<double> seconds = number(readings.display, "TimeToEmpty");
-    if (!seconds || *seconds <= 0 || *seconds > std::numeric_limits<std::int32_t>::max())
-        return PowerSource::kUnknownTime;
-    // An estimate made from a misread draw is no estimate.
-    const std::optional<double> watts = number(readings.display, "EnergyRate");
-    if (watts && *watts > PowerSource::kMostDrawWatts)
-        return PowerSource::kUnknownTime;
-    return std::int32_t(std::lround(*seconds));
+    TimeLeftEstimator::Reading reading;
+    reading.time = time;
+    reading.draining = draining(readings);
+    if (!reading.draining)
+        return reading;
+    const std::optional<double> energy = number(readings.display, "Energy");
+    if (energy && *energy >= 0)
+        reading.content = *energy;
+    reading.draw = upowerDrawWatts(readings);
+    return reading;
 }
 
 double upowerDrawWatts(const UPowerReadings &readings)
@@ -245,9 +247,134 @@ BatteryHealth upowerHealth(const UPowerReadings &readings)
     return health;
 }
 
+std::int32_t upowerSecondsToFull(const UPowerReadings &readings)
+{
+    if (!hasBattery(readings) || stateOf(readings.display) != kStateCharging)
+        return PowerSource::kUnknownTime;
+    const std::optional<double> energy = number(readings.display, "Energy");
+    const std::optional<double> full = number(readings.display, "EnergyFull");
+    const std::optional<double> rate = number(readings.display, "EnergyRate");
+    if (!energy || !full || !rate || *rate < TimeLeftEstimator::kLeastWatts || *rate > PowerSource::kMostDrawWatts)
+        return PowerSource::kUnknownTime;
+    double limit = 100;
+    const auto lower = [&limit](const QVariantMap &device) {
+        const std::optional<double> threshold = number(device, "ChargeEndThreshold");
+        if (flag(device, "ChargeThresholdEnabled") == true && threshold && *threshold >= 1 && *threshold <= 100)
+            limit = std::min(limit, *threshold);
+    };
+    lower(readings.display);
+    for (const QVariantMap &device : readings.devices) {
+        if (enumeration(device, "Type", std::numeric_limits<quint32>::max()) == kTypeBattery)
+            lower(device);
+    }
+    const double seconds = std::round((*full * limit / 100 - *energy) / *rate * 3600);
+    if (seconds <= 0 || seconds > std::numeric_limits<std::int32_t>::max())
+        return PowerSource::kUnknownTime;
+    return std::int32_t(seconds);
+}
+
+namespace {
+
+// The service's kinds of device as the program names them; those that
+// power the system are not among them.
+DeviceKind kindOf(double type)
+{
+    switch (int(type)) {
+    case 3:
+        return DeviceKind::Ups;
+    case 5:
+        return DeviceKind::Mouse;
+    case 6:
+        return DeviceKind::Keyboard;
+    case 14:
+        return DeviceKind::Touchpad;
+    case 17:
+    case 19:
+        return DeviceKind::Headset;
+    case 18:
+    case 21:
+        return DeviceKind::Speakers;
+    case 10:
+    case 13:
+        return DeviceKind::Tablet;
+    case 12:
+        return DeviceKind::GameController;
+    case 7:
+    case 8:
+        return DeviceKind::Phone;
+    case 9:
+        return DeviceKind::MediaPlayer;
+    default:
+        return DeviceKind::Other;
+    }
+}
+
+CoarseLevel coarseLevelOf(const QVariantMap &device)
+{
+    // 0 unknown and 1 none (the device gives a percentage) are no level.
+    switch (int(enumeration(device, "BatteryLevel", 8).value_or(0))) {
+    case 3:
+        return CoarseLevel::Low;
+    case 4:
+        return CoarseLevel::Critical;
+    case 6:
+        return CoarseLevel::Normal;
+    case 7:
+        return CoarseLevel::High;
+    case 8:
+        return CoarseLevel::Full;
+    default:
+        return CoarseLevel::None;
+    }
+}
+
+DeviceBattery deviceBatteryOf(const QString &path, const QVariantMap &device, DeviceKind kind)
+{
+    DeviceBattery d;
+    d.id = path.toStdString();
+    d.kind = kind;
+    if (const auto model = device.constFind(QStringLiteral("Model"));
+        model != device.constEnd() && model->metaType().id() == QMetaType::QString)
+        d.model = model->toString().trimmed().toStdString();
+    d.level = coarseLevelOf(device);
+    const std::optional<double> percentage = number(device, "Percentage");
+    if (d.level == CoarseLevel::None && percentage && *percentage >= 0 && *percentage <= 100)
+        d.percent = int(std::lround(*percentage));
+    d.charging = stateOf(device) == kStateCharging;
+    return d;
+}
+
+} // namespace
+
+DeviceBatteries upowerDeviceBatteries(const UPowerReadings &readings)
+{
+    DeviceBatteries batteries;
+    for (auto it = readings.devices.constBegin(); it != readings.devices.constEnd(); ++it) {
+        const QVariantMap &device = it.value();
+        if (flag(device, "IsPresent") == false)
+            continue;
+        const double type = enumeration(device, "Type", std::numeric_limits<quint32>::max()).value_or(kTypeUnknown);
+        if (type == kTypeLinePower)
+            continue;
+        const bool powersSystem = flag(device, "PowerSupply") != false;
+        if (type == kTypeBattery && powersSystem)
+            batteries.system.push_back(deviceBatteryOf(it.key(), device, DeviceKind::SystemBattery));
+        else if (type != kTypeUnknown || !powersSystem)
+            batteries.devices.push_back(deviceBatteryOf(it.key(), device, kindOf(type)));
+    }
+    if (batteries.system.size() < 2)
+        batteries.system.clear();
+    return batteries;
+}
+
 UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs)
+    : UPowerPowerSource(std::move(bus), timeoutMs, bootClockSeconds)
+{}
+
+UPowerPowerSource::UPowerPowerSource(QDBusConnection bus, int timeoutMs, TimeLeftEstimator::Clock clock)
     : m_bus(std::move(bus))
     , m_timeoutMs(timeoutMs)
+    , m_clock(std::move(clock))
 {
     if (!m_bus.isConnected())
         return;
@@ -285,19 +412,46 @@ UPowerPowerSource::~UPowerPowerSource() = default;
 
 const UPowerPowerSource::Values &UPowerPowerSource::values()
 {
-    if (m_valuesStale) {
+    if (m_valuesStale || !m_estimated) {
+        estimate();
         m_values = Values();
         if (m_loaded) {
             m_values.ac = upowerACStatus(m_readings);
             m_values.percent = upowerBatteryLifePercent(m_readings);
-            m_values.seconds = upowerBatteryLifeTime(m_readings);
-            m_values.watts = upowerDrawWatts(m_readings);
+            m_values.seconds = m_estimator.seconds();
+            m_values.watts = m_estimator.smoothedDraw();
             m_values.held = upowerHeldAtChargeLimit(m_readings);
             m_values.health = upowerHealth(m_readings);
+            m_values.toFull = upowerSecondsToFull(m_readings);
         }
+        m_devices = m_loaded ? upowerDeviceBatteries(m_readings) : DeviceBatteries();
         m_valuesStale = false;
     }
     return m_values;
+}
+
+void UPowerPowerSource::estimate()
+{
+    // A service that is gone tells nothing of the discharge; when it is
+    // back, its first reading is no change of the power source.
+    if (m_loaded)
+        m_estimator.add(upowerReading(m_readings, m_clock()));
+    else
+        m_estimator.startOver();
+    m_estimated = true;
+}
+
+void UPowerPowerSource::refresh()
+{
+    // The service tells a change when it has one; the estimate moves on
+    // with every tick, each reading weighing the time it stood.
+    m_estimated = false;
+}
+
+void UPowerPowerSource::startOver()
+{
+    m_estimator.startOver();
+    m_estimated = false;
 }
 
 std::int16_t UPowerPowerSource::ACStatus()
@@ -323,6 +477,12 @@ double UPowerPowerSource::drawWatts()
 bool UPowerPowerSource::heldAtChargeLimit()
 {
     return values().held;
+}
+
+const DeviceBatteries &UPowerPowerSource::deviceBatteries()
+{
+    values();
+    return m_devices;
 }
 
 QString UPowerPowerSource::currentOwner()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/power_source.h"
+#include "platform/time_left_estimator.h"
 
 #include <QDBusConnection>
 #include <QHash>
@@ -39,9 +40,14 @@ struct UPowerReadings {
 // BatteryLifePercent: the display device's percentage, kept within 0..100 and
 // rounded, when it is present and a battery or a UPS; otherwise 255.
 //
-// BatteryLifeTime: the display device's time to empty while it drains (state
-// Discharging, or on battery and neither charging nor full), when positive
-// and within 32 bits; otherwise -1. drawWatts: its energy rate then.
+// upowerReading: what the estimator is given at `time`: whether the display
+// device drains (state Discharging, or on battery and neither charging nor
+// full), and then its Energy (watt hours, when not negative) and its
+// EnergyRate (watts; 0, negative or missing is an unknown draw). The
+// service's own TimeToEmpty is not looked at: UPower works it out from the
+// rate of the moment, which jumps with every burst and reads 0 or hours on
+// end just after the cable is pulled. upowerDrawWatts: that rate while the
+// display device drains; otherwise kUnknownDraw.
 //
 // heldAtChargeLimit: on mains with a battery that neither charges nor
 // drains, and either the display device's state is Pending charge (the
@@ -57,10 +63,23 @@ struct UPowerReadings {
 // or a design size leaves the whole health unknown.
 std::int16_t upowerACStatus(const UPowerReadings &readings);
 std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings);
-std::int32_t upowerBatteryLifeTime(const UPowerReadings &readings);
+TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time);
 double upowerDrawWatts(const UPowerReadings &readings);
 bool upowerHeldAtChargeLimit(const UPowerReadings &readings);
 BatteryHealth upowerHealth(const UPowerReadings &readings);
+// upowerSecondsToFull: while the display device is Charging, what its
+// EnergyFull lacks over its EnergyRate, the size taken at the lowest
+// ChargeEndThreshold enabled on it or on a battery; -1 at or past it, or
+// without the values. The service's TimeToFull counts to full whatever the
+// threshold.
+std::int32_t upowerSecondsToFull(const UPowerReadings &readings);
+
+// The batteries beside the display device, by object path. Devices: every
+// device that is present and neither line power nor a battery that powers
+// the system, with its kind, Model, and Percentage, or its BatteryLevel
+// where it reports only that; charging while its State is Charging. System:
+// each battery that powers the system, when there are two or more.
+DeviceBatteries upowerDeviceBatteries(const UPowerReadings &readings);
 
 // The power service org.freedesktop.UPower on a D-Bus connection (the system
 // bus). When the service appears, every property the values need is read
@@ -69,7 +88,9 @@ BatteryHealth upowerHealth(const UPowerReadings &readings);
 // a service that hangs is given up on, never waited for. Nothing here throws.
 //
 // The values are worked out once after each change of what the service told,
-// not on every read.
+// not on every read. The time left is the TimeLeftEstimator's, given a
+// reading at every refresh() and after every change, at the clock's time;
+// drawWatts() is its smoothed draw.
 //
 // While the service has no owner, or it has not answered the reads it gets
 // when it appears, the source is not available and gives the unknown values.
@@ -85,6 +106,7 @@ public:
     // Reads the service before it returns when it is there: waits at most
     // about one timeout.
     explicit UPowerPowerSource(QDBusConnection bus, int timeoutMs = kDefaultTimeoutMs);
+    UPowerPowerSource(QDBusConnection bus, int timeoutMs, TimeLeftEstimator::Clock clock);
     ~UPowerPowerSource() override;
 
     // The service is running and its properties have been read.
@@ -96,7 +118,12 @@ public:
     double drawWatts() override;
     bool heldAtChargeLimit() override;
     BatteryHealth health() override { return values().health; }
+    std::int32_t secondsToFull() override { return values().toFull; }
+    void refresh() override;
+    void startOver() override;
+    void setTypicalDraw(double watts) override { m_estimator.setTypicalDraw(watts); }
     PowerReading reading() override { return readingOf(values()); }
+    const DeviceBatteries &deviceBatteries() override;
 
 signals:
     void availabilityChanged(bool available);
@@ -135,12 +162,18 @@ private:
     // The values as worked out from the readings.
     using Values = Status;
     const Values &values();
+    // Gives the estimator a reading of what the service told last.
+    void estimate();
 
     QDBusConnection m_bus;
     int m_timeoutMs;
+    TimeLeftEstimator::Clock m_clock;
+    TimeLeftEstimator m_estimator;
+    bool m_estimated = false;
     QDBusServiceWatcher *m_watcher = nullptr;
     UPowerReadings m_readings;
     Values m_values;
+    DeviceBatteries m_devices;
     bool m_valuesStale = true;
     QHash<QDBusPendingCallWatcher *, Pending> m_pending;
     quint64 m_generation = 0;

@@ -47,14 +47,14 @@ shown_text() {
 # a11y_names ROLE: the names of the fields of that role, one a line, in order.
 a11y_names() { awk -F'\t' -v role="$1" '$1 == role { print $2 }' <<<"$E2E_A11Y_LINES"; }
 
-# a11y_fields_named LANGUAGE: the dialog's fifteen text fields each carry
+# a11y_fields_named LANGUAGE: the dialog's sixteen text fields each carry
 # their label's text, in that language, in the order they stand, none its
 # group's name; the drop-down is labelled by its label and the picture named.
 a11y_fields_named() {
   local language=$1 text wanted="" got label
   local labels=("Duration to display a message:" "Message transparency:" "Background:" "Graph outline:" "Graph fill:"
     "Text:" "Background:" "Graph outline:" "Graph fill:" "Text:" "Battery Critical Level:"
-    "Battery Effectively Full Above:" "Command:" "Act at or below:" "Warn for:")
+    "Battery Effectively Full Above:" "Command:" "Act at or below:" "Warn for:" "Low at:")
   for text in "${labels[@]}"; do
     wanted+=$(shown_text "$language" ampelle::frmConfig "$text")$'\n'
   done

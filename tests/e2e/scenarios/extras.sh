@@ -146,7 +146,7 @@ sni_level_scenario() {
 
   plug_in 50
   expect "on mains one more of each, the fill blue" wait_until 4 \
-    sni_state "s['NewIcon'] == $icons + 2 and s['NewToolTip'] == $tips + 2 and s['tooltip'] == 'Ampelle: 50%, charging|'
+    sni_state "s['NewIcon'] == $icons + 2 and s['NewToolTip'] == $tips + 2 and s['tooltip'] == 'Ampelle: 50%, charging, 2:30 until charged|'
       and ${SNI_FILL//%s/$LEVEL_MAINS} > 0"
 }
 
@@ -208,18 +208,45 @@ logind_owned() {
 sys.exit(0 if b.name_has_owner("org.freedesktop.login1") else 1)' "$E2E_LOGIND_BUS" 2>/dev/null
 }
 
-# critical_start DELAY: a program on battery at 20 % that suspends at 5 %
-# after DELAY seconds, with logind mocked on its system bus.
+# The countdown's urgent strip (notify/frmMsg.cpp): as wide as a message
+# strip, taller.
+COUNTDOWN_W=647 COUNTDOWN_H=140
+countdown_id() { window_sized "$COUNTDOWN_W" "$COUNTDOWN_H"; }
+countdown_shown() { countdown_id >/dev/null; }
+countdown_gone() { ! countdown_id >/dev/null; }
+
+# logind_untouched: the mocked logind was asked nothing at all about sleep
+# or power, neither whether it would allow it nor to do it.
+logind_untouched() {
+  local calls
+  calls=$(logind_calls | grep -E '^(Can|Suspend|Hibernate|HybridSleep|PowerOff)' | tr '\n' ';')
+  E2E_SEEN="calls: ${calls:-none}"
+  [[ -z "$calls" ]]
+}
+
+# app_said TEXT: the program's standard error holds a line with TEXT.
+app_said() {
+  E2E_SEEN="$(grep -F 'critical' "$E2E_APP_LOG" 2>/dev/null | tr '\n' ';')"
+  grep -qF -- "$1" "$E2E_APP_LOG" 2>/dev/null
+}
+
+# critical_start DELAY [PERCENT [LOGIND_PARAMETERS [SETTING=VALUE...]]]: a
+# program on battery at PERCENT (20 unless told) that suspends at 5 % after
+# DELAY seconds, with logind mocked on its system bus, the template given
+# LOGIND_PARAMETERS (JSON) where set, and the settings given.
 critical_start() {
+  local delay=$1 percent=${2:-20} parameters=${3:-}
+  shift $(($# < 3 ? $# : 3))
   app_prepare critical
-  unplug 20
-  settings_write
-  settings_write_extras CriticalAction=suspend CriticalLevel=5 CriticalDelay="$1"
+  unplug "$percent"
+  settings_write "$@"
+  settings_write_extras CriticalAction=suspend CriticalLevel=5 CriticalDelay="$delay"
   expect "a private system bus" private_bus_start "$E2E_APP_DIR/system" || return 1
   E2E_EXTRA_PIDS+=("$E2E_BUS_PID")
   E2E_LOGIND_BUS=$E2E_BUS_ADDRESS
   e2e_start_bg "$E2E_APP_DIR/logind.log" env DBUS_SYSTEM_BUS_ADDRESS="$E2E_LOGIND_BUS" \
-    DBUS_SESSION_BUS_ADDRESS="$E2E_LOGIND_BUS" "$E2E_PYTHON" -m dbusmock --system --template logind
+    DBUS_SESSION_BUS_ADDRESS="$E2E_LOGIND_BUS" "$E2E_PYTHON" -m dbusmock --system --template logind \
+    ${parameters:+--parameters "$parameters"}
   E2E_EXTRA_PIDS+=("$E2E_LAST_PID")
   expect "logind mocked on it" wait_until 10 logind_owned || return 1
   app_launch DBUS_SYSTEM_BUS_ADDRESS="$E2E_LOGIND_BUS"
@@ -230,12 +257,16 @@ critical_suspend_scenario() {
   critical_start 3 || return 1
   expect "no call while above the level" holds_for 2 logind_called_times Suspend 0 || return 1
   unplug 5
-  expect "at 5 % a strip counts down" wait_until 3 message_shown || return 1
-  expect "it stays up for the countdown, without a call" holds_for 2 eval 'message_shown && logind_called_times Suspend 0' ||
+  expect "two ticks at 5 %, and an opaque strip ${COUNTDOWN_W}x$COUNTDOWN_H counts down" wait_until 5 countdown_shown ||
+    return 1
+  check "the strip is opaque" eval 'window_opacity "$(countdown_id)" 255'
+  expect "it stays up for the countdown, without a call" holds_for 2 eval 'countdown_shown && logind_called_times Suspend 0' ||
     return 1
   expect "then logind gets one Suspend, not interactive" wait_until 4 eval 'logind_calls | grep -qx "Suspend False"' ||
     return 1
-  expect "the strip goes" wait_until 3 message_gone || return 1
+  expect "the strip goes" wait_until 3 countdown_gone || return 1
+  check "standard error tells the request and its end" eval 'app_said "the critical action suspend is asked of the system" &&
+    app_said "the critical action suspend went through"'
   unplug 3
   expect "lower still on battery: no second call" holds_for 6 logind_called_times Suspend 1
 }
@@ -250,15 +281,159 @@ scenario_critical_suspend_once() {
 critical_cancel_scenario() {
   critical_start 4 || return 1
   unplug 5
-  expect "at 5 % a strip counts down" wait_until 3 message_shown || return 1
-  sleep 1
+  expect "at 5 % a strip counts down" wait_until 5 countdown_shown || return 1
   plug_in 5
-  expect "the charger plugged in, the strip goes" wait_until 3 message_gone || return 1
+  expect "the charger plugged in, the strip goes" wait_until 3 countdown_gone || return 1
   expect "and logind never gets a Suspend" holds_for 6 logind_called_times Suspend 0
 }
 
 scenario_critical_cancelled_by_mains() {
   critical_cancel_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# One reading of 0 % for a single tick on a battery at 60 %: the low-battery
+# warning shows that the program read it; no countdown, no question to
+# logind, no Suspend.
+critical_glitch_scenario() {
+  critical_start 3 60 "" DisplayCritical=1 || return 1
+  expect "nothing asked of logind at 60 %" holds_for 2 logind_untouched || return 1
+  unplug 0
+  expect "a tick reads the glitch: the low-battery warning" wait_until 3 message_shown || return 1
+  unplug 60
+  expect "back at 60 %: no countdown and nothing asked of logind" holds_for 8 eval 'countdown_gone && logind_untouched'
+}
+
+scenario_critical_glitch_no_suspend() {
+  critical_glitch_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# The Debug test percentage 3 on a battery at 60 %: the countdown runs,
+# marked as a test, and logind is never asked.
+critical_debug_scenario() {
+  critical_start 3 60 || return 1
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  # The sixth item, "Debug - Set Percentage".
+  xdotool key --delay 80 Down Down Down Down Down Return
+  expect "\"Debug - Set Percentage\" opens its input box" wait_until 3 window_named_shown "Debug Percentage" || return 1
+  xdotool key --delay 60 ctrl+a 3 Return
+  expect "the answer closes it" wait_until 3 eval '! window_named_shown "Debug Percentage"' || return 1
+  expect "a countdown strip, marked as a test" wait_until 4 eval 'countdown_shown && app_said "Debug test percentage at 3 %"' ||
+    return 1
+  expect "its end: the test is over, nothing done" wait_until 6 app_said "the test is over; nothing was done" || return 1
+  expect "and logind was never asked" holds_for 4 logind_untouched
+}
+
+scenario_critical_debug_percentage_no_suspend() {
+  critical_debug_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# A click on the countdown's strip stops it for this discharge.
+critical_click_scenario() {
+  critical_start 5 || return 1
+  unplug 5
+  expect "at 5 % a strip counts down" wait_until 5 countdown_shown || return 1
+  local id
+  id=$(countdown_id)
+  geometry "$id" || return 1
+  move_pointer $((GX + GW / 2)) $((GY + GH / 2)) && xdotool click 1
+  expect "a click takes it down, and a message strip says it is cancelled" wait_until 3 eval 'countdown_gone && message_shown' ||
+    return 1
+  check "standard error says so" app_said "cancelled by the user for this discharge"
+  unplug 4
+  expect "logind never gets a Suspend, lower still" holds_for 9 eval 'logind_called_times Suspend 0 && countdown_gone'
+}
+
+scenario_critical_cancelled_by_click() {
+  critical_click_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# logind needs authorisation for a suspend: told at once, no countdown.
+critical_refusal_scenario() {
+  critical_start 30 20 '{"CanSuspend": "challenge"}' || return 1
+  unplug 5
+  expect "the refusal is told at once in a message strip" wait_until 5 message_shown || return 1
+  expect "with a line on standard error" app_said 'suspend failed: the system does not allow it (logind answers "challenge")' ||
+    return 1
+  expect "no countdown, and no Suspend" holds_for 6 eval 'countdown_gone && logind_called_times Suspend 0'
+}
+
+scenario_critical_refusal_told_at_once() {
+  critical_refusal_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# Levels no battery has, on battery for several ticks: no countdown, nothing
+# asked of logind.
+critical_impossible_scenario() {
+  critical_start 3 || return 1
+  local level
+  for level in -5 255; do
+    unplug "$level"
+    expect "a capacity of $level: no countdown, nothing asked of logind" holds_for 6 \
+      eval 'countdown_gone && logind_untouched' || return 1
+  done
+}
+
+scenario_critical_impossible_levels() {
+  critical_impossible_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# The battery's folder vanishes during the countdown: the level is unknown
+# at its end, and the action is dropped with a strip that says so.
+critical_gone_scenario() {
+  critical_start 4 || return 1
+  unplug 5
+  expect "at 5 % a strip counts down" wait_until 5 countdown_shown || return 1
+  rm -rf "$E2E_POWER/BAT0"
+  expect "the battery gone: the countdown ends in a message strip" wait_until 6 eval 'countdown_gone && message_shown' ||
+    return 1
+  check "standard error says why" eval 'app_said "ended: the battery level cannot be read" ||
+    app_said "ended: the power source cannot be read"'
+  expect "and logind never gets a Suspend" holds_for 6 logind_called_times Suspend 0
+}
+
+scenario_critical_dropped_when_the_battery_goes() {
+  critical_gone_scenario
+  local status=$?
+  extras_stop
+  return $status
+}
+
+# The tray menu's first item while the countdown runs stops it for this
+# discharge; the item leaves the menu with it.
+critical_menu_scenario() {
+  critical_start 6 || return 1
+  unplug 5
+  expect "at 5 % a strip counts down" wait_until 5 countdown_shown || return 1
+  click_tray 3
+  expect "a right click opens the menu" wait_until 3 popup_menu_shown || return 1
+  xdotool key --delay 80 Down Return
+  expect "its first item takes the strip down, and a message strip says it is cancelled" \
+    wait_until 3 eval 'countdown_gone && message_shown' || return 1
+  check "standard error says so" app_said "cancelled by the user for this discharge"
+  expect "logind never gets a Suspend" holds_for 9 eval 'logind_called_times Suspend 0 && countdown_gone'
+}
+
+scenario_critical_cancelled_by_menu() {
+  critical_menu_scenario
   local status=$?
   extras_stop
   return $status

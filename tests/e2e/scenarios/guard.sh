@@ -44,7 +44,10 @@ other_log() { echo "$GUARD_SHARED/other.log"; }
 # answering "shown" to a request and writing to LOG each call and request;
 # its pid in E2E_LAST_PID, once it listens.
 other_listener() {
-  e2e_start_bg "$E2E_APP_DIR/listener.out" as_other "$E2E_PYTHON" -c '
+  # setpriv itself, not as_other: a function run in the background is a
+  # subshell of its own, whose end would leave the listener behind.
+  e2e_start_bg "$E2E_APP_DIR/listener.out" setpriv --reuid="$GUARD_OTHER_UID" --regid="$GUARD_OTHER_UID" \
+    --clear-groups "$E2E_PYTHON" -c '
 import os, socket, sys
 path, log = sys.argv[1:]
 s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)

@@ -87,7 +87,7 @@ scenario_settings_dialog() {
   geometry "$id"
   E2E_SEEN="dialog ${GW}x$GH at x=$GX y=$GY"
   # The designed 657 x 376, and the group of further options below it.
-  expect "the dialog is 657x477 and centred" eval 'test $GW -eq 657 -a $GH -eq 477 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
+  expect "the dialog is 657x501 and centred" eval 'test $GW -eq 657 -a $GH -eq 501 && near $((2 * GX + GW)) $SCREEN_W 2 && near $((2 * GY + GH)) $SCREEN_H 2' || return 1
   # Focus order, top to bottom and left to right: the announcement check
   # box first, then the low-battery message's, the flashing's and the
   # duration; Done after the fifteen fields and boxes that follow it.
@@ -128,7 +128,7 @@ scenario_languages() {
     id=$(window_named "$dialog")
     geometry "$id"
     E2E_SEEN="dialog ${GW}x$GH"
-    check "$language: the dialog keeps its size, 657x477" test "$GW" -eq 657 -a "$GH" -eq 477
+    check "$language: the dialog keeps its size, 657x501" test "$GW" -eq 657 -a "$GH" -eq 501
     # The dialog has the keyboard as it opens.
     xdotool key Escape
     expect "$language: Escape closes it" wait_until 3 eval '! window_named_shown "$dialog"' || return 1

@@ -9,7 +9,11 @@
 # leaving onto the native window, the message strip centred and translucent,
 # and the keys left with the native window throughout.
 wayland_windows() {
-  local kind=$1 colour=2040c0
+  local kind=$1 colour=2040c0 x11=()
+  # sway and KWin offer layer surfaces, on which the program would be shown
+  # natively (scenarios/layer_shell.sh tries that way): asked for X11, it is shown
+  # through XWayland as everywhere else.
+  [[ $kind == sway || $kind == kwin ]] && x11=(QT_QPA_PLATFORM=xcb)
   expect "the $kind session comes up with XWayland" wayland_enter "$kind" || return 1
   expect "a native window in #$colour fills the output" wl_native_window "$colour" || return 1
   expect "keys typed reach the native window" wait_until 5 wl_keys_reach_native native || return 1
@@ -17,7 +21,7 @@ wayland_windows() {
   wl_app_prepare "wayland-$kind"
   unplug 80
   settings_write DisplaySwitch=1 FadeMeter=1 DisplayDuration=4
-  wl_app_launch
+  wl_app_launch "${x11[@]}"
   expect "the meter appears" wait_until 10 wl_meter_shown || return 1
   check "the screen shows it at the left edge, 1000 twips above the bottom, ${METER_W}x$METER_H" \
     wait_until 3 wl_meter_placed "$colour"
@@ -46,23 +50,14 @@ wayland_windows() {
 
   # With FadeMeter 0 the meter changes sides when the pointer touches it.
   settings_write FadeMeter=0
-  wl_app_launch
+  wl_app_launch "${x11[@]}"
   expect "started with FadeMeter=0, the meter appears" wait_until 10 wl_meter_shown || return 1
   expect "at the left edge" wait_until 3 wl_meter_placed "$colour" || return 1
-  read -r mx my mw mh <<<"$WL_METER_BOX"
-  expect "the pointer moves onto the meter" wl_pointer $((mx + mw / 2)) $((my + mh / 2)) || return 1
-  check "it jumps to the right edge" wait_until 3 wl_meter_at_right "$colour"
-  wl_pointer "$WL_PARK_X" "$WL_PARK_Y"
+  wl_meter_jumps_aside "$colour"
 }
 
 # One session per scenario, ended before the next.
-wayland_scenario() {
-  wayland_windows "$1"
-  local status=$?
-  app_stop_in_session
-  wayland_leave
-  return $status
-}
+wayland_scenario() { wl_session_scenario wayland_windows "$1"; }
 
 scenario_wayland_sway_windows() { wayland_scenario sway; }
 scenario_wayland_kwin_windows() { wayland_scenario kwin; }

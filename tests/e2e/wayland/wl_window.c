@@ -4,7 +4,7 @@
 // runs on every headless compositor here (foot divides by an output
 // refresh rate of 0 under KWin's virtual backend).
 //
-//   wl_window RRGGBB KEYLOG
+//   wl_window RRGGBB KEYLOG [fullscreen]
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
@@ -251,8 +251,8 @@ static const struct xdg_toplevel_listener toplevel_listener
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: wl_window RRGGBB KEYLOG\n");
+    if (argc != 3 && !(argc == 4 && strcmp(argv[3], "fullscreen") == 0)) {
+        fprintf(stderr, "usage: wl_window RRGGBB KEYLOG [fullscreen]\n");
         return 2;
     }
     struct window w = {0};
@@ -282,7 +282,10 @@ int main(int argc, char **argv)
     xdg_toplevel_add_listener(w.toplevel, &toplevel_listener, &w);
     xdg_toplevel_set_title(w.toplevel, "ampelle-native");
     xdg_toplevel_set_app_id(w.toplevel, "ampelle-native");
-    xdg_toplevel_set_maximized(w.toplevel);
+    if (argc == 4)
+        xdg_toplevel_set_fullscreen(w.toplevel, NULL);
+    else
+        xdg_toplevel_set_maximized(w.toplevel);
     wl_surface_commit(w.surface);
     while (!w.closed && wl_display_dispatch(display) >= 0) {}
     wl_display_disconnect(display);
