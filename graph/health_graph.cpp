@@ -1,10 +1,10 @@
 #include "graph/health_graph.h"
 
+#include "graph/battery_graph.h"
 #include "state/health_record.h"
 
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +12,6 @@
 namespace ampelle {
 
 namespace {
-
-QColor mix(const QColor &a, const QColor &b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-        float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
 
 QString percentLabel(int percent)
 {
