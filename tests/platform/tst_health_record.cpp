@@ -1,6 +1,8 @@
 #include "platform/file_lock.h"
 #include "platform/health_record.h"
+#ifndef _WIN32
 #include "support/full_disk.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +94,9 @@ private slots:
         QCOMPARE(readFile(file.path()),
             "# Ampelle battery health: date full-Wh design-Wh cycles\n2027-01-02 45.00 50.00 -\n"
             "2027-01-03 44.95 50.00 -\n2027-01-05 44.90 50.00 -\n");
+#ifndef _WIN32 // file modes are Linux's
         QCOMPARE(QFileInfo(file.path()).permissions() & 0x0077, QFileDevice::Permissions());
+#endif
     }
 
     // Lines it cannot read (a later version's, a comment) stay after the day
@@ -139,6 +143,7 @@ private slots:
         QCOMPARE(readFile(first.path()), before);
     }
 
+#ifndef _WIN32 // a full disk for one process is Linux's file-size limit
     // A write that fails (a full disk) leaves the record as it was.
     void aFailedWriteLosesNothing()
     {
@@ -153,6 +158,7 @@ private slots:
         QCOMPARE(readFile(file.path()), before);
         QVERIFY(file.add(day("2027-03-02", 44.9)));
     }
+#endif
 
     // A year of days, cycles in the thousands, stays small.
     void aYearIsSmall()
