@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -218,6 +219,33 @@ private slots:
         QVERIFY(!table->isVisibleTo(&window));
         window.cmdHealth->click();
         QVERIFY(table->isVisibleTo(&window));
+    }
+
+    // The wheel scrolls through the rows its height does not show, and no
+    // further than the last of them.
+    void theTableScrolls()
+    {
+        DischargeTable table({QStringLiteral("a"), QStringLiteral("b")});
+        std::vector<QStringList> rows;
+        for (int i = 0; i < 5; ++i)
+            rows.push_back({QString::number(i), QStringLiteral("x")});
+        table.setRows(rows);
+        table.resize(table.sizeHint());
+        const auto wheel = [&](int delta) {
+            QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&table, &event);
+        };
+        QCOMPARE(table.firstShown(), 0);
+        for (int i = 0; i < 4; ++i)
+            wheel(-120);
+        QCOMPARE(table.firstShown(), 5 - DischargeTable::kRowsShown);
+        wheel(120);
+        QCOMPARE(table.firstShown(), 5 - DischargeTable::kRowsShown - 1);
+        // Fewer rows later: the view stays within them.
+        rows.resize(2);
+        table.setRows(rows);
+        QCOMPARE(table.firstShown(), 0);
     }
 };
 
