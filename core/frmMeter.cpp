@@ -9,6 +9,7 @@
 #include "state/battery_history.h"
 #include "state/device_icon.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 
 #include <QAction>
 #include <QMenu>
@@ -144,6 +145,7 @@ void frmMeter::Form_Load()
     // 8. What earlier runs recorded of the battery, and from it the draw
     //    the time left starts from at the beginning of a discharge.
     g.history->load();
+    g.healthRecord->load();
     g.host.os.power->setTypicalDraw(g.history->typicalDrawOnBattery());
 
     // 9. A line graph left open in the last run comes back once the splash

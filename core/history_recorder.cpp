@@ -4,6 +4,7 @@
 #include "platform/power_source.h"
 #include "state/battery_history.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 
 namespace ampelle {
 
@@ -23,6 +24,9 @@ void HistoryRecorder::record(const PowerReading &reading, qint16 acStatus)
     if (!reading.percent || *reading.percent < 0 || *reading.percent > 100)
         return;
     history.append({now, *reading.percent, acStatus, reading.watts});
+    // The wear goes into the long record once a day, with a date the
+    // history bears out.
+    g.healthRecord->note(reading.health, now, history.confirmedAt(now));
     g.host.os.power->setTypicalDraw(history.typicalDrawOnBattery());
 }
 

@@ -3,6 +3,7 @@
 #include "forms/convert.h"
 #include "platform/power_source.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 
 #include <cmath>
 
@@ -14,6 +15,14 @@ TrayLevel::TrayLevel(Globals &globals, QIcon designed)
 {}
 
 QString TrayLevel::tip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const
+{
+    const QString status = statusTip(ac, percent, reading, full);
+    // The wear after the status, on a line of its own.
+    const QString health = batteryHealthText(reading.health);
+    return health.isEmpty() ? status : status + u'\n' + health;
+}
+
+QString TrayLevel::statusTip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const
 {
     if (percent == PowerSource::kUnknown)
         return tr("Ampelle: battery status unknown");

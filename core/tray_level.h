@@ -34,6 +34,7 @@ public:
 
 private:
     QString tip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const;
+    QString statusTip(qint16 ac, qint16 percent, const PowerReading &reading, bool full) const;
 
     // What the icon shows while the option is on.
     struct Shown {

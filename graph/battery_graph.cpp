@@ -14,13 +14,13 @@
 
 namespace ampelle {
 
-namespace {
-
 QColor mix(const QColor &a, const QColor &b, double share)
 {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
         float(a.greenF() + (b.greenF() - a.greenF()) * share), float(a.blueF() + (b.blueF() - a.blueF()) * share));
 }
+
+namespace {
 
 // 1, 2 or 5 times a power of ten, at least the value.
 double niceCeiling(double value)

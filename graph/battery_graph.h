@@ -3,6 +3,7 @@
 #include "platform/history_store.h"
 #include "state/battery_history.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <deque>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace ampelle {
+
+// The colour `share` of the way from a to b, for the graphs' shades.
+QColor mix(const QColor &a, const QColor &b, double share);
 
 // The line graph of a battery history over a span of time that ends at a
 // given moment: the charge as a line on a 0-100 % scale, the periods on

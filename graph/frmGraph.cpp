@@ -1,10 +1,15 @@
 #include "graph/frmGraph.h"
 
+#include "forms/convert.h"
 #include "graph/battery_graph.h"
+#include "graph/discharge_table.h"
+#include "graph/health_graph.h"
 #include "platform/clock.h"
 #include "state/battery_history.h"
 #include "state/device_icon.h"
+#include "state/discharges.h"
 #include "state/globals.h"
+#include "state/health_record.h"
 #include "state/settings_table.h"
 
 #include <QComboBox>
@@ -16,7 +21,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,21 +69,40 @@ frmGraph::frmGraph(Globals &globals)
     graph = new BatteryGraph(*g.history, this);
     lblPointer = new QLabel(this);
     lblPointer->setMinimumHeight(lblPointer->fontMetrics().height());
-
+    cmdHealth = new QPushButton(tr("Battery health"), this);
+    cmdHealth->setCheckable(true);
+    // Its text whole within the frame, in every language.
+    cmdHealth->setMinimumWidth(cmdHealth->fontMetrics().horizontalAdvance(cmdHealth->text())
+        + 2 * cmdHealth->style()->pixelMetric(QStyle::PM_ButtonMargin) + 8);
+    health = new HealthGraph(this);
+    views = new QStackedWidget(this);
+    views->addWidget(graph);
+    views->addWidget(health);
+    //: The headings of the discharges' table: when unplugged, the time on battery, the energy used, the average
+    //: and the highest draw, and how long a full charge would last at that average.
+    tblDischarges = new DischargeTable(
+        {tr("Unplugged"), tr("On battery"), tr("Used"), tr("Average"), tr("Peak"), tr("Full charge")}, this);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Show the last"), this));
     top->addWidget(cboSpan);
+    top->addWidget(cmdHealth);
     top->addStretch();
     top->addWidget(lblLatest);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(graph, 1);
+    layout->addWidget(views, 1);
+    layout->addWidget(tblDischarges);
     layout->addWidget(lblPointer);
 
     connect(cboSpan, &QComboBox::currentIndexChanged, this, &frmGraph::cboSpan_Change);
     connect(graph, &BatteryGraph::pointedAt, this, &frmGraph::graph_PointedAt);
     connect(graph, &BatteryGraph::pointerLeft, lblPointer, &QLabel::clear);
     connect(g.history.get(), &BatteryHistory::changed, this, &frmGraph::refresh);
+    connect(cmdHealth, &QPushButton::toggled, this, &frmGraph::cmdHealth_Toggled);
+    // A span chosen, the one shown too, brings the charge back.
+    connect(cboSpan, &QComboBox::activated, this, [this] { cmdHealth->setChecked(false); });
+    connect(g.healthRecord.get(), &HealthRecord::changed, this, &frmGraph::healthChanged);
+    healthChanged();
 }
 
 QString frmGraph::describe(const HistorySample &sample)
@@ -179,10 +206,54 @@ void frmGraph::Form_Unload()
 void frmGraph::refresh()
 {
     graph->setEnd(g.host.os.clock->secondsSinceEpoch());
+    listDischarges();
     const std::optional<HistorySample> latest = g.history->latest();
-    lblLatest->setText(
-        //: %1 is the newest recorded sample.
-        latest ? tr("Latest: %1").arg(describe(*latest)) : tr("Nothing recorded yet"));
+    // With the health shown, the health now; otherwise the latest sample.
+    const QString wear = batteryHealthText(g.healthRecord->latest());
+    if (cmdHealth->isChecked() && !wear.isEmpty())
+        lblLatest->setText(wear);
+    else
+        lblLatest->setText(
+            //: %1 is the newest recorded sample.
+            latest ? tr("Latest: %1").arg(describe(*latest)) : tr("Nothing recorded yet"));
+}
+
+void frmGraph::listDischarges()
+{
+    const qint64 end = graph->end();
+    const std::vector<Discharge> found
+        = findDischarges(g.history->samples(), end - graph->span(), end, g.healthRecord->latest().fullWh);
+    const QLocale locale;
+    const auto watts = [&](double w) {
+        return w >= 0 ? QStringLiteral("%1 W").arg(locale.toString(w, 'f', 1)) : QStringLiteral("-");
+    };
+    std::vector<QStringList> rows;
+    rows.reserve(found.size());
+    // The latest first.
+    for (auto d = found.rbegin(); d != found.rend(); ++d) {
+        const QString time = hoursMinutes(d->seconds);
+        rows.push_back({locale.toString(QDateTime::fromSecsSinceEpoch(d->from), QLocale::ShortFormat),
+            //: The time on battery of a discharge still under way.
+            d->running ? tr("%1 so far").arg(time) : time,
+            d->wattHours >= 0 ? QStringLiteral("%1 Wh").arg(locale.toString(d->wattHours, 'f', 1))
+                              : QStringLiteral("-"),
+            watts(d->averageWatts), watts(d->peakWatts),
+            d->fullChargeSeconds >= 0 ? hoursMinutes(d->fullChargeSeconds) : QStringLiteral("-")});
+    }
+    tblDischarges->setRows(std::move(rows));
+    tblDischarges->setVisible(!cmdHealth->isChecked() && !found.empty());
+}
+
+void frmGraph::healthChanged()
+{
+    health->setDays(g.healthRecord->days());
+}
+
+void frmGraph::cmdHealth_Toggled(bool shown)
+{
+    views->setCurrentWidget(shown ? static_cast<QWidget *>(health) : graph);
+    lblPointer->clear();
+    refresh();
 }
 
 void frmGraph::cboSpan_Change()

@@ -5,15 +5,20 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 
 namespace ampelle {
 
 struct Globals;
 class BatteryGraph;
+class HealthGraph;
+class DischargeTable;
 
 // The battery's history as a line graph, in an ordinary resizable tool
 // window: a choice of how far back it looks, the latest value, the graph,
-// and the value under the pointer. It remembers its place, size and span
+// and the value under the pointer; or, at the press of a button, the
+// batteries' health over months and years. It remembers its place, size and span
 // in the settings store, section "Graph".
 class frmGraph : public Form {
     Q_OBJECT
@@ -29,6 +34,13 @@ public:
     QLabel *lblLatest = nullptr;
     BatteryGraph *graph = nullptr;
     QLabel *lblPointer = nullptr;
+    // Beside the spans: the batteries' health over the long record, in
+    // place of the graph while it is pressed.
+    QPushButton *cmdHealth = nullptr;
+    QStackedWidget *views = nullptr;
+    HealthGraph *health = nullptr;
+    // Under the graph: the discharges of the span shown, a row each.
+    DischargeTable *tblDischarges = nullptr;
 
     // The value at a time as the window tells it: time, charge, power
     // source and draw.
@@ -44,6 +56,9 @@ private:
     int spanShowingAll() const;
     void refresh();
     void cboSpan_Change();
+    void cmdHealth_Toggled(bool shown);
+    void healthChanged();
+    void listDischarges();
     void graph_PointedAt(qint64 time);
 
     Globals &g;

@@ -74,20 +74,24 @@ FileText readText(QByteArrayView text)
     return file;
 }
 
-QString stateHome()
+} // namespace
+
+QString stateFolder()
 {
 #ifdef _WIN32
     // The user's local application data folder (%LOCALAPPDATA%): the history
     // is this machine's battery's, which a roaming profile has no use for.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Ampelle");
 #else
     const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
     // The base directory rules ignore a relative path.
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return xdg;
-    return QDir::homePath() + QStringLiteral("/.local/state");
+    const QString home
+        = !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/state");
+    return home + QStringLiteral("/Ampelle");
 #endif
 }
+
+namespace {
 
 QByteArray linesOf(const std::vector<HistorySample> &samples)
 {
@@ -188,7 +192,7 @@ bool isStorable(const HistorySample &s)
 HistoryFileStore::HistoryFileStore(QString folder)
 {
     if (folder.isEmpty())
-        folder = stateHome() + QStringLiteral("/Ampelle");
+        folder = stateFolder();
     m_path = QDir(folder).filePath(QStringLiteral("history"));
 }
 

@@ -60,6 +60,11 @@ struct LoadedHistory {
 std::vector<HistorySample> mergeHistories(
     const std::vector<HistorySample> &a, const std::vector<HistorySample> &b, qint64 keepFrom);
 
+// The folder of the program's state: <state home>/Ampelle, where the state
+// home is $XDG_STATE_HOME or, by default, ~/.local/state (on Windows the local
+// application data folder).
+QString stateFolder();
+
 // Where the battery history persists between runs. More than one program
 // may write the same store (one runs per display); neither loses what the
 // other wrote.

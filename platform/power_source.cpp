@@ -1,6 +1,16 @@
 #include "platform/power_source.h"
 
+#include <cmath>
+
 namespace ampelle {
+
+int BatteryHealth::percent() const
+{
+    if (!(fullWh > 0) || !(designWh > 0) || !std::isfinite(fullWh) || !std::isfinite(designWh))
+        return -1;
+    const double percent = fullWh / designWh * 100;
+    return percent <= kMostPercent ? int(std::lround(percent)) : -1;
+}
 
 bool PowerReading::percentKnown() const
 {
@@ -21,6 +31,7 @@ PowerReading PowerSource::reading()
     } catch (const Error &) {}
     r.watts = drawWatts();
     r.held = heldAtChargeLimit();
+    r.health = health();
     r.secondsToFull = secondsToFull();
     return r;
 }
@@ -33,7 +44,7 @@ const DeviceBatteries &PowerSource::deviceBatteries()
 
 PowerReading PowerSource::readingOf(const Status &status)
 {
-    return {status.ac, status.percent, status.seconds, status.watts, status.held, status.toFull};
+    return {status.ac, status.percent, status.seconds, status.watts, status.held, status.health, status.toFull};
 }
 
 } // namespace ampelle

@@ -13,6 +13,26 @@ namespace ampelle {
 
 struct PowerReading;
 
+// The batteries' wear: their full capacity beside the one they were designed
+// with, in watt-hours, and their charge cycles. A value the batteries do not
+// tell is 0 (the capacities) or -1 (the cycles).
+struct BatteryHealth {
+    static constexpr int kUnknownCycles = -1;
+    // A full capacity further above the design than this is a misread.
+    static constexpr double kMostPercent = 110;
+
+    double fullWh = 0;
+    double designWh = 0;
+    int cycles = kUnknownCycles;
+
+    // The full capacity in percent of the design, rounded; -1 where either
+    // is unknown or they make no sense together (no design, a full capacity
+    // far above it).
+    int percent() const;
+    bool known() const { return percent() >= 0; }
+    friend bool operator==(const BatteryHealth &, const BatteryHealth &) = default;
+};
+
 // The power status as three values. A source that takes readings answers
 // them from its latest reading, which refresh() renews, so the values asked
 // for together come from one moment; before its first refresh() the first
@@ -50,6 +70,9 @@ public:
     // they do not charge and are as full as they will get. Never raises.
     virtual bool heldAtChargeLimit() { return false; }
 
+    // The batteries' wear as the latest reading found it; a source that
+    // cannot tell gives none. Never raises.
+    virtual BatteryHealth health() { return {}; }
     // While the batteries charge, the seconds until they are as full as they
     // will get: to the end threshold their charging stops at where one is
     // set, else to full; kUnknownTime where the source cannot tell. Never
@@ -83,6 +106,7 @@ protected:
         std::int32_t seconds = kUnknownTime;
         double watts = kUnknownDraw;
         bool held = false;
+        BatteryHealth health;
         std::int32_t toFull = kUnknownTime;
     };
     // The reading of a source whose values never raise.
@@ -97,6 +121,7 @@ struct PowerReading {
     std::optional<std::int32_t> seconds;
     double watts = PowerSource::kUnknownDraw;
     bool held = false;
+    BatteryHealth health;
     std::int32_t secondsToFull = PowerSource::kUnknownTime;
 
     // The charge is known: read, and not the unknown value.

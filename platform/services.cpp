@@ -20,6 +20,7 @@ Services Services::system()
     s.dialogs = std::make_unique<QtDialogs>();
     s.clock = std::make_unique<SystemClock>();
     s.history = std::make_unique<HistoryFileStore>();
+    s.healthRecord = std::make_unique<HealthRecordFile>();
     s.termination = createSystemTerminationRequests();
     s.powerActions = createSystemPowerActions();
     s.commands = std::make_unique<ProcessCommandLauncher>();

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/command_launcher.h"
 #include "platform/dialogs.h"
+#include "platform/health_record.h"
 #include "platform/history_store.h"
 #include "platform/power_actions.h"
 #include "platform/power_source.h"
@@ -29,6 +30,7 @@ struct Services {
     std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<HistoryStore> history;
+    std::unique_ptr<HealthRecordStore> healthRecord;
     std::unique_ptr<TerminationRequests> termination;
     std::unique_ptr<PowerActions> powerActions;
     std::unique_ptr<CommandLauncher> commands;

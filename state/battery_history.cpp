@@ -194,6 +194,15 @@ std::optional<HistorySample> BatteryHistory::latestAt(qint64 time) const
     return *(after - 1);
 }
 
+bool BatteryHistory::confirmedAt(qint64 now) const
+{
+    const auto after = std::upper_bound(
+        m_samples.begin(), m_samples.end(), now, [](qint64 t, const HistorySample &s) { return t < s.time; });
+    if (after == m_samples.begin() || now - (after - 1)->time > kGapSeconds)
+        return false;
+    return confirms(std::size_t(after - 1 - m_samples.begin()));
+}
+
 BatteryHistory::Stretch BatteryHistory::between(qint64 from, qint64 to) const
 {
     const auto byTime = [](const HistorySample &s, qint64 t) { return s.time < t; };

@@ -91,6 +91,10 @@ public:
     // The latest sample not later than the clock.
     std::optional<HistorySample> latest() const;
     std::optional<HistorySample> latestAt(qint64 time) const;
+    // Whether the history bears the clock's `now` out: its latest sample not
+    // later than `now` is at most kGapSeconds before it and ends
+    // kConfirmSeconds of recording without a gap.
+    bool confirmedAt(qint64 now) const;
     // The samples from `from` to `to`, and the one just before `from`, so a
     // line drawn through them enters the range at its left edge.
     Stretch between(qint64 from, qint64 to) const;

@@ -11,6 +11,7 @@
 namespace ampelle {
 
 class BatteryHistory;
+class HealthRecord;
 class clsAlphaBlend;
 
 // The program-wide shared state. The application owns one and hands it to
@@ -46,6 +47,8 @@ struct Globals {
 
     // What the monitor has recorded of the battery, for the line graph.
     std::unique_ptr<BatteryHistory> history;
+    // The long record of the batteries' wear, a day a line.
+    std::unique_ptr<HealthRecord> healthRecord;
 };
 
 } // namespace ampelle

@@ -311,6 +311,41 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Noch kein Akkuzustand aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % der Nennkapazität voraussichtlich im %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Unter 80 % der Nennkapazität</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Zu wenige Wochen für eine Prognose</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Kein Verschleiß in Richtung 80 %</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Akkuzustand %1%, %2 Zyklen</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Akkuzustand %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -686,6 +721,40 @@ Die Standardoptionen von Qt, etwa -platform und -display, gelten ebenfalls.</tra
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Akkuzustand</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Abgesteckt</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Mit Akku</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verbraucht</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Volle Ladung</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>bisher %1</translation>
     </message>
 </context>
 <context>

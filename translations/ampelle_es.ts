@@ -312,6 +312,41 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Aún no se ha registrado la salud de la batería</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % del diseño previsto en %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Por debajo del 80 % del diseño</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Pocas semanas registradas para prever</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Sin desgaste hacia el 80 %</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Salud de la batería %1%, %2 ciclos</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Salud de la batería %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -687,6 +722,40 @@ También se aceptan las opciones estándar de Qt, como -platform y -display.</tr
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: sin registro</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Salud de la batería</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Con batería</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 hasta ahora</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,41 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Aucune santé de batterie enregistrée</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % de la capacité nominale prévu en %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Sous 80 % de la capacité nominale</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Trop peu de semaines pour une prévision</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Pas d&apos;usure vers 80 %</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Santé de la batterie %1%, %2 cycles</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Santé de la batterie %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -686,6 +721,40 @@ Les options standard de Qt, comme -platform et -display, sont aussi acceptées.<
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1 : non enregistré</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Santé de la batterie</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Débranché</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Sur batterie</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pointe</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Charge pleine</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 jusqu&apos;ici</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,41 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Nessuna salute della batteria registrata</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80% della capacità nominale previsto a %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Sotto l&apos;80% della capacità nominale</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Troppe poche settimane per una previsione</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Nessuna usura verso l&apos;80%</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Salute batteria %1%, %2 cicli</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Salute batteria %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -687,6 +722,40 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -display.</tran
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: non registrato</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Salute batteria</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Scollegato</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>A batteria</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Consumato</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Carica piena</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 finora</translation>
     </message>
 </context>
 <context>

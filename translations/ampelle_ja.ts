@@ -310,6 +310,41 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>バッテリーの健全性の記録はまだありません</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>設計容量の 80% に達する見込み: %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>設計容量の 80% 未満</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>予測には記録期間が足りません</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>80% に向かう劣化はありません</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>バッテリーの健全性 %1%、%2 サイクル</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>バッテリーの健全性 %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -685,6 +720,40 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: 記録なし</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>バッテリーの健全性</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>電源を外した時刻</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>使用量</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>満充電で</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 (継続中)</translation>
     </message>
 </context>
 <context>

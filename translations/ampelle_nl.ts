@@ -311,6 +311,41 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Nog geen accuconditie vastgelegd</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80% van ontwerp verwacht in %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Onder 80% van ontwerp</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Te weinig weken voor een prognose</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Geen slijtage richting 80%</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Accuconditie %1%, %2 cycli</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Accuconditie %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -686,6 +721,40 @@ De standaardopties van Qt, zoals -platform en -display, werken ook.</translation
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: niet vastgelegd</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Accuconditie</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Losgekoppeld</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Op accu</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verbruikt</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Volle lading</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 tot nu toe</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,41 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Brak zapisanej kondycji baterii</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80% pojemności nominalnej przewidywane: %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Poniżej 80% pojemności nominalnej</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Za mało tygodni na prognozę</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Brak zużycia w kierunku 80%</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Kondycja baterii %1%, cykle: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Kondycja baterii %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -687,6 +722,40 @@ Akceptowane są też standardowe opcje Qt, takie jak -platform i -display.</tran
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: brak zapisu</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Kondycja baterii</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Odłączono</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Na baterii</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Zużyto</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Pełne ładowanie</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 do teraz</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,41 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Nenhuma saúde da bateria registrada ainda</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80% da capacidade prevista em %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Abaixo de 80% da capacidade</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Poucas semanas para uma previsão</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Sem desgaste rumo a 80%</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Saúde da bateria %1%, %2 ciclos</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Saúde da bateria %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -686,6 +721,40 @@ As opções padrão do Qt, como -platform e -display, também são aceitas.</tra
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: sem registro</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Saúde da bateria</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Na bateria</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Carga completa</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 até agora</translation>
     </message>
 </context>
 <context>

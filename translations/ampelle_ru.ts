@@ -312,6 +312,41 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Состояние батареи ещё не записано</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % от номинала ожидается: %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Ниже 80 % от номинала</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Слишком мало недель для прогноза</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Износа к 80 % не видно</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Состояние батареи %1%, циклов: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Состояние батареи %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -687,6 +722,40 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: нет записи</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Состояние батареи</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>От батареи</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Израсходовано</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Полный заряд</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 пока</translation>
     </message>
 </context>
 <context>

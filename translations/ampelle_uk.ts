@@ -312,6 +312,41 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>Стан батареї ще не записано</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>80 % від номіналу очікується: %1</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>Нижче 80 % від номіналу</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>Замало тижнів для прогнозу</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>Зносу до 80 % не видно</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>Стан батареї %1%, циклів: %2</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>Стан батареї %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -687,6 +722,40 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1: немає запису</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>Стан батареї</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>Відключено</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>Від батареї</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Витрачено</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Середнє</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пік</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>Повний заряд</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>%1 поки що</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,41 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
     </message>
 </context>
 <context>
+    <name>ampelle::HealthGraph</name>
+    <message>
+        <source>No battery health recorded yet</source>
+        <translation>尚未记录电池健康度</translation>
+    </message>
+    <message>
+        <source>80% of design expected in %1</source>
+        <extracomment>%1 is a month and its year, such as &quot;May 2029&quot;.</extracomment>
+        <translation>预计于 %1 降至设计容量的 80%</translation>
+    </message>
+    <message>
+        <source>Below 80% of design</source>
+        <translation>低于设计容量的 80%</translation>
+    </message>
+    <message>
+        <source>Too few weeks recorded to project</source>
+        <translation>记录周数太少，无法预测</translation>
+    </message>
+    <message>
+        <source>Not wearing towards 80% of design</source>
+        <translation>未见向 80% 的损耗</translation>
+    </message>
+</context>
+<context>
+    <name>ampelle::HealthRecord</name>
+    <message>
+        <source>Battery health %1%, %2 cycles</source>
+        <translation>电池健康度 %1%，%2 次循环</translation>
+    </message>
+    <message>
+        <source>Battery health %1%</source>
+        <translation>电池健康度 %1%</translation>
+    </message>
+</context>
+<context>
     <name>ampelle::SingleInstance</name>
     <message>
         <source>cannot keep to one instance: no lock file can be made at %1; starting anyway</source>
@@ -684,6 +719,40 @@ Qt&apos;s standard options, such as -platform and -display, are accepted as well
         <source>%1: not recorded</source>
         <extracomment>%1 is a time the pointer is at, when nothing was recorded then.</extracomment>
         <translation>%1：无记录</translation>
+    </message>
+    <message>
+        <source>Battery health</source>
+        <translation>电池健康度</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <extracomment>The headings of the discharges&apos; table: when unplugged, the time on battery, the energy used, the average and the highest draw, and how long a full charge would last at that average.</extracomment>
+        <translation>拔下电源</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <translation>电池供电</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>用电</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Full charge</source>
+        <translation>满电可用</translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <extracomment>The time on battery of a discharge still under way.</extracomment>
+        <translation>已 %1</translation>
     </message>
 </context>
 <context>

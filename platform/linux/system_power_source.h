@@ -42,6 +42,7 @@ public:
     std::int32_t BatteryLifeTime() override { return inUse().BatteryLifeTime(); }
     double drawWatts() override { return inUse().drawWatts(); }
     bool heldAtChargeLimit() override { return inUse().heldAtChargeLimit(); }
+    BatteryHealth health() override { return inUse().health(); }
     std::int32_t secondsToFull() override { return inUse().secondsToFull(); }
     void setTypicalDraw(double watts) override;
     PowerReading reading() override { return inUse().reading(); }

@@ -1,11 +1,15 @@
 // Prints what a repaint of the line graph costs over a full week of history
 // (10,080 samples, one a minute) at each span the window offers, in the
 // window's default size: the graph widget painted into an image, as a
-// resize or an expose paints it. Figures only; no limits.
+// resize or an expose paints it; then the health view's repaint over five
+// years of daily points, and the listing of a week's discharges. Figures
+// only; no limits.
 
 #include "graph/battery_graph.h"
 #include "graph/frmGraph.h"
+#include "graph/health_graph.h"
 #include "state/battery_history.h"
+#include "state/discharges.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -62,5 +66,35 @@ int main(int argc, char **argv)
         std::printf("graph repaint, %s: %.2f ms (median; fastest %.2f, slowest %.2f)\n", names[s],
             costs[costs.size() / 2], costs.front(), costs.back());
     }
+
+    // Five years of days, wearing five points a year with a scatter.
+    std::vector<HealthDay> days;
+    const QDate first = QDate(2027, 1, 1);
+    for (int i = 0; i < 5 * 365; ++i)
+        days.push_back({first.addDays(i), 0.5 * (99 - 5.0 / 365 * i + std::sin(i * 0.7)), 50, i / 2});
+    HealthGraph health;
+    health.resize(graph.size());
+    health.setDays(days);
+    const auto median = [&](const auto &work) {
+        for (int i = 0; i < 3; ++i)
+            work();
+        std::vector<double> costs;
+        for (int i = 0; i < repaints; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            work();
+            costs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(costs.begin(), costs.end());
+        return costs;
+    };
+    const std::vector<double> healthCosts = median([&] { health.render(&image); });
+    std::printf("health repaint, 5 years: %.2f ms (median; fastest %.2f, slowest %.2f; %zu days)\n",
+        healthCosts[healthCosts.size() / 2], healthCosts.front(), healthCosts.back(), days.size());
+    std::size_t found = 0;
+    const std::vector<double> listCosts = median(
+        [&] { found = findDischarges(env.g.history->samples(), end - BatteryHistory::kKeptSeconds, end).size(); });
+    std::printf("discharges of 7 days: %.2f ms (median; fastest %.2f, slowest %.2f; %zu discharges)\n",
+        listCosts[listCosts.size() / 2], listCosts.front(), listCosts.back(), found);
     return 0;
 }

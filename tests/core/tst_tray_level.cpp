@@ -157,6 +157,35 @@ private slots:
         QCOMPARE(rig.icon()->tip, tip);
     }
 
+    // The wear follows the status on a line of its own, only where the
+    // batteries tell a design capacity that makes sense.
+    void theTipTellsTheHealth_data()
+    {
+        QTest::addColumn<double>("fullWh");
+        QTest::addColumn<double>("designWh");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<QString>("tip");
+        const QString status = QStringLiteral("Ampelle: 57% on battery, 1:23 left");
+        QTest::newRow("worn, with cycles") << 43.5 << 50.0 << 312 << status + "\nBattery health 87%, 312 cycles";
+        QTest::newRow("no cycles") << 43.5 << 50.0 << -1 << status + "\nBattery health 87%";
+        QTest::newRow("new and a little above its design")
+            << 52.0 << 50.0 << 3 << status + "\nBattery health 104%, 3 cycles";
+        QTest::newRow("no design") << 43.5 << 0.0 << 312 << status;
+        QTest::newRow("far above its design") << 80.0 << 50.0 << 312 << status;
+        QTest::newRow("no full capacity") << 0.0 << 50.0 << 312 << status;
+    }
+
+    void theTipTellsTheHealth()
+    {
+        QFETCH(double, fullWh);
+        QFETCH(double, designWh);
+        QFETCH(int, cycles);
+        Rig rig(true);
+        rig.env.power.wear = {fullWh, designWh, cycles};
+        rig.tick(kBattery, 57);
+        QTEST(rig.icon()->tip, "tip");
+    }
+
     // While charging, the time until charged where the source tells it (to
     // the charge limit where one is set); full or held, none.
     void theTipTellsTheTimeToFull_data()

@@ -331,8 +331,84 @@ private slots:
         // the first tick. Nothing of the mouse.
         QCOMPARE(c.files->totalReads(), 9 * ticks);
         for (const char *unread : {"BAT0/capacity", "BAT1/capacity", "BAT1/voltage_now", "AC/type", "BAT0/type",
-                 "BAT0/energy_full", "BAT1/charge_full", "BAT1/voltage_min_design"})
+                 "BAT0/energy_full", "BAT1/charge_full", "BAT1/voltage_min_design", "BAT0/energy_full_design",
+                 "BAT0/cycle_count", "BAT1/charge_full_design", "BAT1/cycle_count"})
             QCOMPARE(c.files->reads[unread], 0);
+    }
+
+    // The wear: the full sizes over the design sizes, summed as energy over
+    // the batteries, and the cycles; no health where a design is missing
+    // or makes no sense.
+    void health_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<double>("fullWh");
+        QTest::addColumn<int>("cycles");
+
+        const QStringList energy{"BAT0/type=Battery", "BAT0/status=Discharging", "BAT0/energy_now=30000000",
+            "BAT0/energy_full=43500000", "BAT0/power_now=10000000"};
+        const QStringList charge{"BAT1/type=Battery", "BAT1/status=Discharging", "BAT1/charge_now=1000000",
+            "BAT1/charge_full=2000000", "BAT1/current_now=500000", "BAT1/voltage_min_design=10000000"};
+
+        QTest::newRow("energy, with cycles")
+            << energy + QStringList{"BAT0/energy_full_design=50000000", "BAT0/cycle_count=312"} << 87 << 43.5 << 312;
+        QTest::newRow("energy, cycles 0 are unknown")
+            << energy + QStringList{"BAT0/energy_full_design=50000000", "BAT0/cycle_count=0"} << 87 << 43.5 << -1;
+        QTest::newRow("energy, no cycle file")
+            << energy + QStringList{"BAT0/energy_full_design=50000000"} << 87 << 43.5 << -1;
+        QTest::newRow("charge at the design voltage")
+            << charge + QStringList{"BAT1/charge_full_design=2500000", "BAT1/cycle_count=40"} << 80 << 20.0 << 40;
+        QTest::newRow("two batteries count as one pack") << energy + charge
+                + QStringList{"BAT0/energy_full_design=50000000", "BAT1/charge_full_design=2500000",
+                    "BAT0/cycle_count=300", "BAT1/cycle_count=40"}
+                                                         << 85 << 63.5 << 300;
+        QTest::newRow("no design") << energy + QStringList{"BAT0/cycle_count=312"} << -1 << 0.0 << -1;
+        QTest::newRow("design 0") << energy + QStringList{"BAT0/energy_full_design=0"} << -1 << 0.0 << -1;
+        QTest::newRow("design that is no number")
+            << energy + QStringList{"BAT0/energy_full_design=lots"} << -1 << 0.0 << -1;
+        QTest::newRow("full far above its design")
+            << energy + QStringList{"BAT0/energy_full_design=20000000"} << -1 << 43.5 << -1;
+        QTest::newRow("one of two without a design")
+            << energy + charge + QStringList{"BAT0/energy_full_design=50000000"} << -1 << 0.0 << -1;
+    }
+
+    void health()
+    {
+        QFETCH(QStringList, tree);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeTree(dir.path(), QStringList{"AC/type=Mains", "AC/online=0"} + tree);
+        SysfsPowerSource source(dir.path());
+        source.refresh();
+        const BatteryHealth health = source.health();
+        QTEST(health.percent(), "percent");
+        QFETCH(double, fullWh);
+        if (health.known())
+            QCOMPARE(health.fullWh, fullWh);
+        if (health.known())
+            QTEST(health.cycles, "cycles");
+        QCOMPARE(source.reading().health, health);
+    }
+
+    // A battery that wears shows it within a minute of readings, as its
+    // other sizes do.
+    void healthFollowsTheSizes()
+    {
+        CountedSource c({"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/status=Discharging",
+            "BAT0/energy_now=30000000", "BAT0/energy_full=45000000", "BAT0/power_now=10000000",
+            "BAT0/energy_full_design=50000000", "BAT0/cycle_count=99"});
+        c.tick();
+        QCOMPARE(c.source->health().percent(), 90);
+        QCOMPARE(c.source->health().cycles, 99);
+        c.files->write({"BAT0/energy_full=44000000", "BAT0/cycle_count=100"});
+        c.files->resetCounts();
+        for (int i = 0; i < SupplyTree::kSizesEvery; ++i)
+            c.tick();
+        QCOMPARE(c.source->health().percent(), 88);
+        QCOMPARE(c.source->health().cycles, 100);
+        QCOMPARE(c.files->reads["BAT0/energy_full_design"], 1);
+        QCOMPARE(c.files->reads["BAT0/cycle_count"], 1);
     }
 
     // A battery's sizes are read again when its status changes, at once,

@@ -300,6 +300,72 @@ private slots:
         QTEST(upowerDrawWatts(readings), "watts");
     }
 
+    // The wear from the battery devices, or the display device where there
+    // are none; no health where a design is missing or makes no sense.
+    void healthMapping_data()
+    {
+        QTest::addColumn<QVariantMap>("displayDevice");
+        QTest::addColumn<DeviceList>("devices");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("cycles");
+
+        const QVariantMap shown = display(kBattery, kDischarging, 80, 14400);
+        const QVariantMap worn{{"Type", u32(kBattery)}, {"PowerSupply", true}, {"EnergyFull", 43.5},
+            {"EnergyFullDesign", 50.0}, {"ChargeCycles", 312}};
+        QTest::newRow("a worn battery") << shown << DeviceList{worn} << 87 << 312;
+        QTest::newRow("cycles -1 are unknown") << shown << DeviceList{with(worn, "ChargeCycles", -1)} << 87 << -1;
+        QTest::newRow("cycles 0 are unknown") << shown << DeviceList{with(worn, "ChargeCycles", 0)} << 87 << -1;
+        QTest::newRow("design from Capacity")
+            << shown << DeviceList{with(with(worn, "EnergyFullDesign", 0.0), "Capacity", 80.0)} << 80 << 312;
+        QTest::newRow("two batteries as one pack")
+            << shown
+            << DeviceList{worn,
+                   {{"Type", u32(kBattery)}, {"EnergyFull", 20.0}, {"EnergyFullDesign", 25.0}, {"ChargeCycles", 40}}}
+            << 85 << 312;
+        QTest::newRow("a mouse's battery does not count")
+            << shown << DeviceList{worn, with(with(worn, "PowerSupply", false), "EnergyFullDesign", 0.0)} << 87 << 312;
+        QTest::newRow("the display device without battery devices")
+            << with(with(shown, "EnergyFull", 45.0), "EnergyFullDesign", 50.0) << DeviceList{} << 90 << -1;
+        QTest::newRow("no design") << shown << DeviceList{with(worn, "EnergyFullDesign", 0.0)} << -1 << -1;
+        QTest::newRow("design as text") << shown << DeviceList{with(worn, "EnergyFullDesign", "50")} << -1 << -1;
+        QTest::newRow("full far above its design") << shown << DeviceList{with(worn, "EnergyFull", 70.0)} << -1 << -1;
+        QTest::newRow("no battery at all") << display(0, 0, 0, 0, false, 0) << DeviceList{} << -1 << -1;
+    }
+
+    void healthMapping()
+    {
+        QFETCH(QVariantMap, displayDevice);
+        QFETCH(DeviceList, devices);
+        UPowerReadings readings{onBattery(true), displayDevice, {}};
+        for (int i = 0; i < devices.size(); ++i)
+            readings.devices.insert(UPowerMock::devicePath(QStringLiteral("device%1").arg(i)), devices[i]);
+        const BatteryHealth health = upowerHealth(readings);
+        QTEST(health.percent(), "percent");
+        if (health.known())
+            QTEST(health.cycles, "cycles");
+    }
+
+    // The service's battery device, as it reads it and as it changes.
+    void healthFromTheService()
+    {
+        startMock(R"({"OnBattery": true})", display(kBattery, kDischarging, 80, 14400));
+        QString error;
+        QVERIFY2(m_mock->addDevice("battery_BAT0",
+                     {{"Type", u32(kBattery)}, {"PowerSupply", true}, {"EnergyFull", 45.0}, {"EnergyFullDesign", 50.0},
+                         {"ChargeCycles", 120}},
+                     &error),
+            qPrintable(error));
+        UPowerPowerSource source(m_client);
+        QVERIFY(source.isAvailable());
+        QTRY_COMPARE_WITH_TIMEOUT(source.health().percent(), 90, 3000);
+        QCOMPARE(source.health().cycles, 120);
+        QCOMPARE(source.reading().health, source.health());
+        QVERIFY2(
+            m_mock->setProperty(UPowerMock::devicePath("battery_BAT0"), kDeviceInterface, "EnergyFull", 40.0, &error),
+            qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(source.health().percent(), 80, 3000);
+    }
+
     // What the service says about a charge limit.
     void chargeLimitMapping_data()
     {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/health_record.h"
 #include "platform/history_store.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ampelle::test {
@@ -49,6 +51,28 @@ public:
         if (refuseWrites)
             return std::nullopt;
         stored = mergeHistories(stored, samples, keepFrom);
+        return stored;
+    }
+};
+
+// The long record in memory: the days as a file would keep them, one a
+// date, the first written winning.
+class MemoryHealthRecordStore : public HealthRecordStore {
+public:
+    std::vector<HealthDay> stored;
+    bool refuseWrites = false;
+    int adds = 0;
+
+    std::vector<HealthDay> load() override { return stored; }
+    std::optional<std::vector<HealthDay>> add(const HealthDay &day) override
+    {
+        ++adds;
+        if (refuseWrites)
+            return std::nullopt;
+        const auto place = std::lower_bound(
+            stored.begin(), stored.end(), day, [](const HealthDay &a, const HealthDay &b) { return a.date < b.date; });
+        if (place == stored.end() || place->date != day.date)
+            stored.insert(place, day);
         return stored;
     }
 };

@@ -139,6 +139,7 @@ Services fakeServices(const QString &settingsFolder)
     s.dialogs = std::make_unique<ScriptedDialogs>();
     s.clock = std::make_unique<ManualClock>();
     s.history = std::make_unique<MemoryHistoryStore>();
+    s.healthRecord = std::make_unique<MemoryHealthRecordStore>();
     s.termination = std::make_unique<FakeTerminationRequests>();
     s.powerActions = std::make_unique<FakePowerActions>();
     s.commands = std::make_unique<FakeCommandLauncher>();

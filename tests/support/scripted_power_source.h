@@ -15,6 +15,7 @@ public:
     std::int32_t lifeTime = kUnknownTime;
     double watts = kUnknownDraw;
     bool heldAtLimit = false;
+    BatteryHealth wear;
     // The other batteries, as deviceBatteries() gives them.
     DeviceBatteries devices;
     std::int32_t toFull = kUnknownTime;
@@ -78,6 +79,8 @@ public:
         ++heldReads;
         return heldAtLimit;
     }
+
+    BatteryHealth health() override { return wear; }
 
     std::int32_t BatteryLifeTime() override
     {

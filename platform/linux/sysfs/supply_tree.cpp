@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::array<const char *, SupplyTree::kAttributeCount> kFileNames{"online", "status", "present", "capacity",
     "energy_now", "energy_full", "charge_now", "charge_full", "power_now", "current_now", "voltage_now",
-    "voltage_min_design", "time_to_empty_now", "charge_control_end_threshold"};
+    "voltage_min_design", "time_to_empty_now", "charge_control_end_threshold", "energy_full_design",
+    "charge_full_design", "cycle_count"};
 
 std::string trimmed(const std::string &text)
 {
@@ -147,6 +148,7 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
         if (!s.voltageMinDesign || *s.voltageMinDesign <= 0)
             s.voltageNow = number(t, VoltageNow);
     }
+    readWear(t, s);
     // A battery that stands on mains without charging may be held at its
     // end threshold, which its capacity is compared with; one that charges
     // charges up to it.
@@ -159,6 +161,17 @@ void SupplyTree::readOne(Tracked &t, Supply &s)
         if (s.capacity && (*s.capacity < 0 || *s.capacity > 100))
             s.capacity.reset();
     }
+}
+
+// The design size in the unit the battery's full size is read in, and its
+// cycles: sizes, read as rarely as they are.
+void SupplyTree::readWear(Tracked &t, Supply &s)
+{
+    if (s.energyNow)
+        s.energyFullDesign = size(t, EnergyFullDesign);
+    else
+        s.chargeFullDesign = size(t, ChargeFullDesign);
+    s.cycleCount = size(t, CycleCount);
 }
 
 const std::vector<Supply> &SupplyTree::read()

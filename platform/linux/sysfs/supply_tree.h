@@ -33,6 +33,11 @@ struct Supply {
     std::optional<double> timeToEmpty;
     // The charge, in percent, at which charging stops to spare the battery.
     std::optional<double> chargeEndThreshold;
+    // The sizes the battery was designed with, in the units of energyFull
+    // and chargeFull, and its charge cycles.
+    std::optional<double> energyFullDesign;
+    std::optional<double> chargeFullDesign;
+    std::optional<double> cycleCount;
 
     bool isBattery() const { return type == "Battery"; }
     // A supply whose scope is Device powers a peripheral (a wireless mouse, a
@@ -53,8 +58,9 @@ std::optional<double> parseNumber(const std::string &text);
 // scope are read first, once for as long as it stays in the folder; a
 // supply of scope Device is read no further, an adapter gives only whether it
 // is online, and a battery only the files its values need. A battery's sizes
-// (energy_full, charge_full, voltage_min_design), which only a full charge
-// or another battery changes, and its charge_control_end_threshold, which
+// (energy_full, charge_full, voltage_min_design, with the design sizes and
+// cycle_count beside them), which only a full charge or another battery
+// changes, and its charge_control_end_threshold, which
 // only its owner changes, are read on its first reading, when its status
 // changes, and every kSizesEvery readings; its other values on every reading.
 // The threshold is only read while it is "Charging" or "Not charging", the
@@ -91,6 +97,9 @@ public:
         VoltageMinDesign,
         TimeToEmpty,
         ChargeEndThreshold,
+        EnergyFullDesign,
+        ChargeFullDesign,
+        CycleCount,
         kAttributeCount
     };
 
@@ -116,6 +125,7 @@ private:
     std::optional<double> number(Tracked &t, Attribute a);
     std::optional<double> size(Tracked &t, Attribute a);
     void readOne(Tracked &t, Supply &s);
+    void readWear(Tracked &t, Supply &s);
 
     std::string m_folder;
     SupplyFiles &m_files;

@@ -226,6 +226,33 @@ bool heldAtLimit(const std::vector<Supply> &supplies, const Batteries &batteries
     return held;
 }
 
+// The batteries' full and design sizes in watt-hours, and their cycles.
+BatteryHealth healthOf(const Batteries &batteries, const std::vector<Amounts> &all)
+{
+    BatteryHealth health;
+    double full = 0;
+    double design = 0;
+    for (std::size_t i = 0; i < batteries.size(); ++i) {
+        const Supply &b = *batteries[i];
+        const Amounts &a = all[i];
+        const std::optional<double> own = a.inCharge ? b.chargeFullDesign : b.energyFullDesign;
+        // µAh times µV is 1e6 times µWh.
+        const double toEnergy = !a.inCharge ? 1 : a.voltage ? *a.voltage / 1e6 : 0;
+        if (!a.full || !own || *own <= 0 || toEnergy <= 0) {
+            full = design = 0;
+            break;
+        }
+        full += *a.full * toEnergy;
+        design += *own * toEnergy;
+        if (b.cycleCount && *b.cycleCount > 0)
+            health.cycles = std::max(health.cycles, int(std::min(*b.cycleCount, 1e6)));
+    }
+    // µWh to Wh.
+    health.fullWh = full / 1e6;
+    health.designWh = design / 1e6;
+    return health;
+}
+
 // The time to the end threshold while charging, or to full without one.
 std::int32_t toFullOf(const Batteries &batteries, const std::vector<Amounts> &all)
 {
@@ -289,6 +316,7 @@ void SysfsPowerSource::refresh()
     r.ac = acStatusOf(supplies, batteries);
     r.percent = percentOf(batteries, all);
     r.held = heldAtLimit(supplies, batteries, all);
+    r.health = healthOf(batteries, all);
     r.toFull = toFullOf(batteries, all);
 
     // The estimate belongs to one set of batteries and one unit; a draw of 0

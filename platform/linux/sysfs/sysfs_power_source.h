@@ -58,6 +58,12 @@ class DeviceSupplies;
 // at least one says "Not charging" with its capacity within a point of its
 // charge_control_end_threshold (or above it); the others, if any, are Full or
 // held likewise. Without that file nothing counts as held.
+//
+// health: the batteries' full sizes summed over their design sizes (charge
+// converted to energy at the design or else the present voltage), when every
+// battery gives both; the most cycles any battery's cycle_count tells (0
+// counts as unknown: drivers that keep no count report it). The sizes are
+// read once a minute of readings and when a status changes (see SupplyTree).
 class SysfsPowerSource : public PowerSource {
 public:
     explicit SysfsPowerSource(QString folder);
@@ -73,6 +79,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    BatteryHealth health() override { return latest().health; }
     std::int32_t secondsToFull() override { return latest().toFull; }
     PowerReading reading() override { return readingOf(latest()); }
     void startOver() override;

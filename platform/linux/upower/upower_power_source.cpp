@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace ampelle {
 
@@ -213,6 +214,39 @@ bool upowerHeldAtChargeLimit(const UPowerReadings &readings)
     });
 }
 
+BatteryHealth upowerHealth(const UPowerReadings &readings)
+{
+    std::vector<const QVariantMap *> batteries;
+    for (const QVariantMap &device : readings.devices) {
+        if (enumeration(device, "Type", std::numeric_limits<quint32>::max()) == kTypeBattery
+            && flag(device, "PowerSupply") != false)
+            batteries.push_back(&device);
+    }
+    if (batteries.empty() && hasBattery(readings))
+        batteries.push_back(&readings.display);
+
+    BatteryHealth health;
+    double full = 0;
+    double design = 0;
+    for (const QVariantMap *device : batteries) {
+        const std::optional<double> ownFull = number(*device, "EnergyFull");
+        std::optional<double> ownDesign = number(*device, "EnergyFullDesign");
+        const std::optional<double> capacity = number(*device, "Capacity");
+        if ((!ownDesign || *ownDesign <= 0) && ownFull && capacity && *capacity > 0)
+            ownDesign = *ownFull / *capacity * 100;
+        if (!ownFull || *ownFull <= 0 || !ownDesign || *ownDesign <= 0)
+            return {};
+        full += *ownFull;
+        design += *ownDesign;
+        const std::optional<double> cycles = number(*device, "ChargeCycles");
+        if (cycles && *cycles > 0)
+            health.cycles = std::max(health.cycles, int(std::min(*cycles, 1e6)));
+    }
+    health.fullWh = full;
+    health.designWh = design;
+    return health;
+}
+
 std::int32_t upowerSecondsToFull(const UPowerReadings &readings)
 {
     if (!hasBattery(readings) || stateOf(readings.display) != kStateCharging)
@@ -387,6 +421,7 @@ const UPowerPowerSource::Values &UPowerPowerSource::values()
             m_values.seconds = m_estimator.seconds();
             m_values.watts = m_estimator.smoothedDraw();
             m_values.held = upowerHeldAtChargeLimit(m_readings);
+            m_values.health = upowerHealth(m_readings);
             m_values.toFull = upowerSecondsToFull(m_readings);
         }
         m_devices = m_loaded ? upowerDeviceBatteries(m_readings) : DeviceBatteries();

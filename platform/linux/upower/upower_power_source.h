@@ -54,11 +54,19 @@ struct UPowerReadings {
 // service's word for a battery the system keeps from charging), or the
 // display device or one of the batteries has ChargeThresholdEnabled with
 // its Percentage at most a point below its ChargeEndThreshold.
+//
+// health: the batteries' EnergyFull over their EnergyFullDesign, summed over
+// the battery devices that power the system (the display device's own when
+// there are none), with the design worked out from Capacity where a device
+// gives no usable EnergyFullDesign; the most ChargeCycles any of them tells,
+// -1 and 0 meaning unknown as the service has them. A device without a full
+// or a design size leaves the whole health unknown.
 std::int16_t upowerACStatus(const UPowerReadings &readings);
 std::int16_t upowerBatteryLifePercent(const UPowerReadings &readings);
 TimeLeftEstimator::Reading upowerReading(const UPowerReadings &readings, double time);
 double upowerDrawWatts(const UPowerReadings &readings);
 bool upowerHeldAtChargeLimit(const UPowerReadings &readings);
+BatteryHealth upowerHealth(const UPowerReadings &readings);
 // upowerSecondsToFull: while the display device is Charging, what its
 // EnergyFull lacks over its EnergyRate, the size taken at the lowest
 // ChargeEndThreshold enabled on it or on a battery; -1 at or past it, or
@@ -109,6 +117,7 @@ public:
     std::int32_t BatteryLifeTime() override;
     double drawWatts() override;
     bool heldAtChargeLimit() override;
+    BatteryHealth health() override { return values().health; }
     std::int32_t secondsToFull() override { return values().toFull; }
     void refresh() override;
     void startOver() override;
