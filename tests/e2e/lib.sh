@@ -162,13 +162,31 @@ PY
 
 # Starts Xvfb on a free display (it picks the number itself) and a system
 # tray host along the top edge at the right.
+# A display number from 100 up that no server holds now. Xvfb left to pick
+# takes the lowest free one, and the XWayland of a wlroots compositor looks
+# only among 0 to 32, which the suite's servers side by side would fill.
+e2e_free_display() {
+  local n
+  for ((n = 100 + RANDOM % 800; n < 1000; n++)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { echo "$n"; return 0; }
+  done
+  return 1
+}
+
 e2e_start_display() {
-  local numfile="$E2E_TMP/display-number" n=""
-  : >"$numfile"
-  e2e_start_bg "$E2E_TMP/xvfb.log" Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" \
-    -dpi 96 -nolisten tcp -noreset 3>"$numfile"
-  local xvfb=$E2E_LAST_PID
-  if ! wait_until 15 grep -q '^[0-9][0-9]*$' "$numfile" || ! kill -0 "$xvfb" 2>/dev/null; then
+  local numfile="$E2E_TMP/display-number" n="" xvfb try
+  # Another scenario may take the same free number a moment before: then
+  # this server ends at once, and the next number is tried.
+  for ((try = 0; try < 5; try++)); do
+    : >"$numfile"
+    n=$(e2e_free_display) || break
+    e2e_start_bg "$E2E_TMP/xvfb.log" Xvfb ":$n" -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" \
+      -dpi 96 -nolisten tcp -noreset 3>"$numfile"
+    xvfb=$E2E_LAST_PID
+    wait_until 15 eval 'grep -q "^[0-9][0-9]*$" "$numfile" || ! kill -0 "$xvfb" 2>/dev/null'
+    kill -0 "$xvfb" 2>/dev/null && break
+  done
+  if ! grep -q '^[0-9][0-9]*$' "$numfile" || ! kill -0 "$xvfb" 2>/dev/null; then
     e2e_note "Xvfb did not start:"
     cat "$E2E_TMP/xvfb.log" >&2
     return 1
