@@ -15,7 +15,7 @@ Services Services::system()
     s.windows = withLayerSurfaces(std::make_unique<QtWindowSystem>(choosePolicy(probeSession())));
     s.power = createSystemPowerSource();
     s.settings = std::make_unique<QSettingsStore>();
-    s.tray = std::make_unique<QtTrayService>();
+    s.tray = createSystemTrayService();
     s.urls = std::make_unique<DesktopUrlOpener>();
     s.dialogs = std::make_unique<QtDialogs>();
     s.clock = std::make_unique<SystemClock>();

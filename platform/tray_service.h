@@ -59,4 +59,7 @@ public:
     void popUpMenu(QMenu *menu) override;
 };
 
+// The system's notification area, as the system's own backend offers it.
+std::unique_ptr<TrayService> createSystemTrayService();
+
 } // namespace ampelle
