@@ -27,7 +27,7 @@ settings_write_extras() {
 # ------------------------------------------------- the level on the X tray
 
 # The level icon's colours (state/level_icon.cpp).
-LEVEL_GREEN=28A03C LEVEL_RED=D21E1E LEVEL_MAINS=3C82E6
+LEVEL_GREEN=28A03C LEVEL_ORANGE=E69600 LEVEL_RED=D21E1E LEVEL_MAINS=3C82E6
 
 # tray_fill_rows COLOUR: how many rows of the docked icon hold the fill
 # colour, in TRAY_ROWS; fails when none does.
@@ -45,12 +45,18 @@ tray_fill_rows() {
 # tray_fill_rows_between COLOUR LEAST MOST
 tray_fill_rows_between() { tray_fill_rows "$1" && ((TRAY_ROWS >= $2 && TRAY_ROWS <= $3)); }
 
-scenario_tray_level_xembed() {
-  app_prepare tray_level
+# level_launch NAME: the program on battery at 80 % with the level in its
+# tray icon, its files under NAME.
+level_launch() {
+  app_prepare "$1"
   unplug 80
   settings_write
   settings_write_extras TrayLevel=1
   app_launch
+}
+
+scenario_tray_level_xembed() {
+  level_launch tray_level
   expect "the tray icon is docked" wait_until 6 tray_icon_docked || return 1
   expect "on battery at 80 % the icon has a green fill" wait_until 4 tray_fill_rows "$LEVEL_GREEN" || return 1
   local high=$TRAY_ROWS
