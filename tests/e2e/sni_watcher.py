@@ -4,7 +4,7 @@
     sni_watcher.py BUS_ADDRESS STATE_FILE
 
 Owns org.kde.StatusNotifierWatcher on the bus and says a host is
-registered, so that Qt shows its tray icons as StatusNotifierItems there.
+registered, so that the program shows its tray icon as a StatusNotifierItem there.
 For each item registered it counts the NewIcon and NewToolTip signals and,
 after each, reads the item's ToolTip and IconPixmap. STATE_FILE is replaced
 after every change with one JSON object:
@@ -104,7 +104,8 @@ class Watcher(dbus.service.Object):
 
     @dbus.service.method(WATCHER, in_signature="s", out_signature="", sender_keyword="sender")
     def RegisterStatusNotifierItem(self, service, sender=None):
-        # Qt gives its own bus name; others give an object path.
+        # The program gives its connection's unique name, Qt's icons a
+        # well-known name of that connection; others give an object path.
         path = service if service.startswith("/") else "/StatusNotifierItem"
         self.items.append((sender, path))
         self.StatusNotifierItemRegistered(sender + path)

@@ -126,10 +126,10 @@ sni_start() {
 
 sni_level_scenario() {
   sni_start TrayLevel=1 || return 1
-  # As the item first shows, Qt sends a NewIcon and a NewToolTip of its own
-  # in the same tick as the level's pair, and the watcher reads the item's
-  # tip after each: the counting starts from the level once it shows and the
-  # watcher has handled all that the tick sent.
+  # The item shows in the first tick, with the designed picture and tip,
+  # and the level's pair comes in the same tick; the watcher reads the
+  # item's tip after each signal: the counting starts from the level once it
+  # shows and the watcher has handled all that the tick sent.
   expect "its picture becomes the level, its tip the status" wait_until 4 \
     sni_state 's["NewIcon"] >= 1 and s["tooltip"] == "Ampelle: 80% on battery, 4:00 left, 10 W|"' || return 1
   expect "the watcher has handled all that was sent so far" sni_caught_up || return 1
@@ -168,7 +168,7 @@ scenario_tray_level_sni() {
 sni_designed_scenario() {
   sni_start TrayLevel=0 || return 1
   expect "its tip is the designed one" wait_until 4 sni_state 's["tooltip"] == "Ampelle|"' || return 1
-  # The item shows in the first tick, and the pair Qt sends as it shows
+  # The item shows in the first tick, and whatever it sends as it shows
   # comes in the same tick.
   expect "the watcher has handled all that was sent so far" sni_caught_up || return 1
   local icons tips

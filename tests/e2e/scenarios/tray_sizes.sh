@@ -30,7 +30,7 @@ tray_sizes_scenario() {
   sni_start TrayLevel=1 || return 1
   expect "its picture becomes the level" wait_until 4 \
     sni_state "s['NewIcon'] >= 1 and ${SNI_FILL//%s/$LEVEL_GREEN} > 0" || return 1
-  # At the scale factor too, as far as Qt sends: no picture above 64 px.
+  # At the scale factor too, up to 64 px: no picture above that is sent.
   for n in 16 22 24 32 48; do
     sizes+=("$n")
     ((scale != 1 && n * scale <= 64)) && sizes+=($((n * scale)))
