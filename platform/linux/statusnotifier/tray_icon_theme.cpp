@@ -73,20 +73,22 @@ QString TrayIconTheme::place(const QIcon &icon, const QList<int> &sizes)
         look.addData(pictures.last());
     }
     const QString name = QStringLiteral("ampelle-tray-") + QString::fromLatin1(look.result().toHex().left(16));
-    if (m_names.contains(name)
-        && std::all_of(sizes.begin(), sizes.end(), [this](int s) { return m_indexed.contains(s); }))
-        return name;
-
-    if (!writeIndex(sizes))
-        return {};
-    const QString theme = m_dir->path() + QStringLiteral("/hicolor/");
-    for (qsizetype i = 0; i < sizes.size(); ++i) {
-        const QString folder = theme + sizeFolder(sizes[i]);
-        if (!QDir().mkpath(folder) || !writeFile(folder + u'/' + name + QStringLiteral(".png"), pictures[i])) {
-            remove(name);
+    const bool written = m_names.contains(name)
+        && std::all_of(sizes.begin(), sizes.end(), [this](int s) { return m_indexed.contains(s); });
+    if (!written) {
+        if (!writeIndex(sizes))
             return {};
+        const QString theme = m_dir->path() + QStringLiteral("/hicolor/");
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            const QString folder = theme + sizeFolder(sizes[i]);
+            if (!QDir().mkpath(folder) || !writeFile(folder + u'/' + name + QStringLiteral(".png"), pictures[i])) {
+                remove(name);
+                return {};
+            }
         }
     }
+    // The newest look, written now or shown again, is the one the next look
+    // keeps as the look before.
     m_names.removeAll(name);
     m_names.append(name);
     while (m_names.size() > 2)
